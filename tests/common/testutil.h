@@ -1,0 +1,85 @@
+#pragma once
+// Helpers shared by the model tests.
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "qvrecord.h"
+#include "qvschema.h"
+
+namespace qvtest {
+
+inline std::string DataPath(const std::string& name) { return std::string(RADUZUDU_TEST_DATA) + "/" + name; }
+
+inline std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+inline void WriteFile(const std::string& path, const std::string& data)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << data;
+}
+
+// Text from the second line on: the first line holds the save time.
+inline std::string FromLine2(const std::string& text)
+{
+    const auto pos = text.find('\n');
+    return pos == std::string::npos ? std::string() : text.substr(pos + 1);
+}
+
+// A fresh folder under the system's temporary folder, removed at the end.
+class TempDir {
+public:
+    TempDir()
+    {
+        std::random_device rd;
+        m_path = std::filesystem::temp_directory_path() / ("raduzudu-test-" + std::to_string(rd()) + std::to_string(rd()));
+        std::filesystem::create_directories(m_path);
+    }
+    ~TempDir()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(m_path, ec);
+    }
+    std::string File(const std::string& name) const { return (m_path / name).string(); }
+    const std::filesystem::path& Path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+// Compares two records key by key through the schema; returns the first
+// difference as "SECTION#n.KEY", or an empty string when equal.
+inline std::string FirstDifference(const qv::QVRecord& a, const qv::QVRecord& b)
+{
+    for (const qv::QVSectionDesc* sec = qv::Schema(); sec->name; ++sec) {
+        const int items = sec->IsArray() ? sec->itemCount : 1;
+        for (int i = 0; i < items; ++i) {
+            const uint8_t* pa = qv::SectionBase(a, *sec, i);
+            const uint8_t* pb = qv::SectionBase(b, *sec, i);
+            for (const qv::QVKeyDesc* k = sec->keys; k->name; ++k) {
+                bool same;
+                if (k->Code() == qv::VT_TEXT)
+                    same = std::string(reinterpret_cast<const char*>(pa + k->offset)) ==
+                           std::string(reinterpret_cast<const char*>(pb + k->offset));
+                else {
+                    const std::size_t n = k->ElementSize() * (k->IsArray() ? k->Count() : 1);
+                    same = std::equal(pa + k->offset, pa + k->offset + n, pb + k->offset);
+                }
+                if (!same)
+                    return std::string(sec->name) + "#" + std::to_string(i + 1) + "." + k->name;
+            }
+        }
+    }
+    return std::string();
+}
+
+} // namespace qvtest

@@ -1,0 +1,273 @@
+// The document: new, open with the panel raised to its items, save safely,
+// the save check of the views and the panel change notification.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <streambuf>
+#include <string>
+
+#include "raduzududoc.h"
+#include "testutil.h"
+
+using namespace qv;
+using qvtest::DataPath;
+using qvtest::FromLine2;
+using qvtest::ReadFile;
+using qvtest::TempDir;
+using qvtest::WriteFile;
+
+namespace {
+
+class FakeView : public CQVDocView {
+public:
+    void OnPanelChanged() override { ++panelChanges; }
+    bool CheckBeforeSave() override
+    {
+        ++checks;
+        return allowSave;
+    }
+    int panelChanges = 0;
+    int checks = 0;
+    bool allowSave = true;
+};
+
+TEST(Document, ConstructedAndNew)
+{
+    CRADuzuduDoc doc;
+    EXPECT_EQ(doc.GetPanel().masterType, 1);
+    EXPECT_EQ(doc.GetPanel().masterRelays, 8);
+    EXPECT_EQ(doc.Record().PREFS.INFO_FLAGS, 0x112u);
+    doc.SetModifiedFlag();
+    ASSERT_TRUE(doc.OnNewDocument());
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.Record().PREFS.INFO_FLAGS, 0u); // reset after the panel was set
+    EXPECT_EQ(doc.GetPanel().masterType, 1);
+    EXPECT_EQ(doc.GetPanel().secondaryType, 0);
+    EXPECT_EQ(doc.GetPanel().dimmerBoards, 1);
+    EXPECT_STREQ(doc.Record().PREFS.PANEL_NAME_M, "MASTER PANEL");
+    // The nine arrays are cleared after the reset: cleared values, not reset ones.
+    EXPECT_EQ(doc.Record().SCHEDULE[0].TIME.DAYS_TYPE, DT_MONFRI);
+    EXPECT_EQ(doc.Record().USERS[0].USERLEVEL, 1);
+    EXPECT_EQ(doc.Record().INPUTS[0].MASK.DAYS_TYPE, DT_MONFRI);
+    EXPECT_EQ(doc.Record().DIMINPS[0].PRI_ON[0], 0); // not among the nine
+    EXPECT_EQ(FromLine2(doc.StoreToString()), FromLine2(ReadFile(DataPath("new.qv"))));
+}
+
+TEST(Document, NewSavedAndReopenedNeedsTheSmallestPanel)
+{
+    TempDir dir;
+    CRADuzuduDoc doc;
+    doc.OnNewDocument();
+    ASSERT_TRUE(doc.OnSaveDocument(dir.File("new.qv")));
+    CRADuzuduDoc back;
+    ASSERT_TRUE(back.OnOpenDocument(dir.File("new.qv")));
+    EXPECT_EQ(back.GetPanel().masterType, 0);
+    EXPECT_EQ(back.GetPanel().secondaryType, 0);
+    EXPECT_EQ(back.GetPanel().dimmerBoards, 0);
+    EXPECT_EQ(back.Record().PREFS.INFO_FLAGS, 0x011u);
+    EXPECT_EQ(back.GetPathName(), dir.File("new.qv"));
+}
+
+struct PanelCase {
+    const char* what;
+    std::string body;
+    int master, secondary, boards;
+    uint32_t flags;
+};
+
+TEST(Document, OpenRaisesThePanel)
+{
+    const PanelCase cases[] = {
+        {"flags and MR20", "[PREFS]\r\nINFO_FLAGS = 0x00000112\r\n[RELAYS#20]\r\nFUNC = 0\r\n", 3, 0, 1, 0x114},
+        {"flags and DM11", "[PREFS]\r\nINFO_FLAGS = 0x00000642\r\n[DIMMERS#1]\r\nDIMTOOFF = 1\r\n", 1, 3, 7, 0x742},
+        {"high bits dropped", "[PREFS]\r\nINFO_FLAGS = 0xABCDE112\r\n", 1, 0, 1, 0x112},
+        {"SR03", "[RELAYS#27]\r\nFUNC = 1\r\n", 0, 1, 0, 0x021},
+        {"MR05", "[RELAYS#5]\r\nFUNC = 1\r\n", 1, 0, 0, 0x012},
+        {"MR09", "[RELAYS#9]\r\nFUNC = 1\r\n", 2, 0, 0, 0x013},
+        {"MAX5", "[INPUTS#53]\r\nTYPE = 1\r\n", 3, 0, 0, 0x014},
+        {"MAX3", "[INPUTS#51]\r\nTYPE = 1\r\n", 1, 0, 0, 0x012},
+        {"SAX5", "[INPUTS#59]\r\nTYPE = 1\r\n", 0, 3, 0, 0x041},
+        {"MDC1", "[OUTPUTS#1]\r\nTYPE = 1\r\n", 1, 0, 0, 0x012},
+        {"MDC3", "[OUTPUTS#3]\r\nTYPE = 1\r\n", 3, 0, 0, 0x014},
+        {"SDC2", "[OUTPUTS#5]\r\nTYPE = 1\r\n", 0, 1, 0, 0x021},
+        {"SR17", "[RELAYS#41]\r\nFUNC = 1\r\n", 0, 3, 0, 0x041},
+        {"group mask bit 40", "[GROUPS#1]\r\nRELAYS = 0 0x00000100\r\n", 0, 3, 0, 0x041},
+        {"group not in use", "[GROUPS#1]\r\n", 0, 0, 0, 0x011},
+        {"sweep relay 10", "[SWEEP]\r\nRELAYS = 0x00000200 0\r\n", 2, 0, 0, 0x013},
+        {"DI21 and DM41", "[DIMINPS#5]\r\nTYPE = 1\r\n[DIMMERS#25]\r\nRLRATE = 1\r\n", 0, 0, 10, 0xA11},
+        {"MI20 does not count", "[INPUTS#20]\r\nTYPE = 1\r\n", 0, 0, 0, 0x011},
+        {"flags larger than need", "[PREFS]\r\nINFO_FLAGS = 0x00000F44\r\n", 3, 3, 15, 0xF44},
+    };
+    for (const PanelCase& c : cases) {
+        CRADuzuduDoc doc;
+        ASSERT_TRUE(doc.LoadFromString("; QV test\r\n" + c.body)) << c.what;
+        EXPECT_EQ(doc.GetPanel().masterType, c.master) << c.what;
+        EXPECT_EQ(doc.GetPanel().secondaryType, c.secondary) << c.what;
+        EXPECT_EQ(doc.GetPanel().dimmerBoards, c.boards) << c.what;
+        EXPECT_EQ(doc.Record().PREFS.INFO_FLAGS, c.flags) << c.what;
+    }
+}
+
+TEST(Document, SetPanelConfigNotifiesOnlyOnChange)
+{
+    CRADuzuduDoc doc;
+    FakeView a, b;
+    doc.AddView(&a);
+    doc.AddView(&b);
+    doc.Record().PREFS.INFO_FLAGS = 0xFFF00112;
+    doc.SetPanelConfig(1, 0, 1); // same low bits: nothing happens
+    EXPECT_EQ(a.panelChanges, 0);
+    doc.SetPanelConfig(3, 2, 9);
+    EXPECT_EQ(a.panelChanges, 1);
+    EXPECT_EQ(b.panelChanges, 1);
+    EXPECT_EQ(doc.Record().PREFS.INFO_FLAGS, 0xFFF00934u);
+    EXPECT_EQ(doc.GetPanel().masterRelays, 24);
+    EXPECT_EQ(doc.GetPanel().secondaryRelays, 16);
+    EXPECT_EQ(doc.GetPanel().secondaryAux, 4);
+    EXPECT_EQ(doc.GetPanel().secondaryDryContacts, 2);
+    doc.RemoveView(&a);
+    doc.SetPanelConfig(0, 0, 0);
+    EXPECT_EQ(a.panelChanges, 1);
+    EXPECT_EQ(b.panelChanges, 2);
+}
+
+TEST(Document, ShrinkingThePanelKeepsItems)
+{
+    CRADuzuduDoc doc;
+    doc.SetPanelConfig(3, 0, 1);
+    doc.RelayFunc().SetValid(20);
+    doc.SetPanelConfig(0, 0, 1);
+    EXPECT_FALSE(doc.RelayFunc().Exists(20));
+    EXPECT_TRUE(doc.RelayFunc().IsValid(20));
+    EXPECT_NE(doc.StoreToString().find("[RELAYS#21]"), std::string::npos);
+}
+
+TEST(Document, FirstViewCanRefuseTheSave)
+{
+    TempDir dir;
+    CRADuzuduDoc doc;
+    FakeView first, second;
+    first.allowSave = false;
+    doc.AddView(&first);
+    doc.AddView(&second);
+    doc.SetModifiedFlag();
+    EXPECT_FALSE(doc.OnSaveDocument(dir.File("x.qv")));
+    EXPECT_EQ(first.checks, 1);
+    EXPECT_EQ(second.checks, 0);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_FALSE(std::filesystem::exists(dir.File("x.qv")));
+    first.allowSave = true;
+    EXPECT_TRUE(doc.OnSaveDocument(dir.File("x.qv")));
+    EXPECT_FALSE(doc.IsModified());
+}
+
+TEST(Document, FullFixtureOpensAndSavesUnchanged)
+{
+    TempDir dir;
+    CRADuzuduDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(DataPath("full.qv")));
+    EXPECT_EQ(doc.GetPanel().masterType, 3);
+    EXPECT_EQ(doc.GetPanel().secondaryType, 3);
+    EXPECT_EQ(doc.GetPanel().dimmerBoards, 15);
+    ASSERT_TRUE(doc.OnSaveDocument(dir.File("full.qv")));
+    EXPECT_EQ(FromLine2(ReadFile(dir.File("full.qv"))), FromLine2(ReadFile(DataPath("full.qv"))));
+}
+
+TEST(Document, FailedOpenLeavesTheDocumentAlone)
+{
+    TempDir dir;
+    CRADuzuduDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(DataPath("full.qv")));
+    WriteFile(dir.File("bad.qv"), "[PREFS]\r\nDATE_FMT = 0\r\n");
+    std::string error;
+    EXPECT_FALSE(doc.OnOpenDocument(dir.File("bad.qv"), &error));
+    EXPECT_EQ(error, "Failed to open document.");
+    EXPECT_FALSE(doc.OnOpenDocument(dir.File("missing.qv"), &error));
+    EXPECT_EQ(doc.GetPathName(), DataPath("full.qv"));
+    EXPECT_EQ(doc.Record().PREFS.DATE_FMT, 2);
+    EXPECT_EQ(doc.GetPanel().masterType, 3);
+}
+
+// Lets `limit` bytes through, then fails every write.
+class FailAfter : public std::streambuf {
+public:
+    FailAfter(std::streambuf& target, std::size_t limit) : m_target(target), m_left(limit) {}
+
+protected:
+    int_type overflow(int_type ch) override
+    {
+        if (traits_type::eq_int_type(ch, traits_type::eof()))
+            return traits_type::not_eof(ch);
+        if (m_left == 0)
+            return traits_type::eof();
+        --m_left;
+        return m_target.sputc(traits_type::to_char_type(ch));
+    }
+    std::streamsize xsputn(const char* s, std::streamsize n) override
+    {
+        const std::streamsize take = std::min<std::streamsize>(n, static_cast<std::streamsize>(m_left));
+        const std::streamsize put = m_target.sputn(s, take);
+        m_left -= static_cast<std::size_t>(put);
+        return put;
+    }
+
+private:
+    std::streambuf& m_target;
+    std::size_t m_left;
+};
+
+TEST(Document, FailedSaveKeepsThePreviousFile)
+{
+    TempDir dir;
+    const std::string target = dir.File("site.qv");
+    const std::string previous = ReadFile(DataPath("full.qv"));
+    WriteFile(target, previous);
+
+    CRADuzuduDoc doc;
+    doc.OnNewDocument();
+    const std::size_t size = doc.StoreToString().size();
+    for (std::size_t limit : {std::size_t(0), std::size_t(1), size / 2, size - 1}) {
+        doc.SetModifiedFlag();
+        doc.SetOutputFilter([limit](std::streambuf& t) { return std::make_unique<FailAfter>(t, limit); });
+        std::string error;
+        EXPECT_FALSE(doc.OnSaveDocument(target, &error)) << limit;
+        EXPECT_FALSE(error.empty());
+        EXPECT_TRUE(doc.IsModified());
+        EXPECT_EQ(ReadFile(target), previous) << limit;
+        // No temporary file is left behind.
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1) << limit;
+    }
+    doc.SetOutputFilter({});
+    EXPECT_TRUE(doc.OnSaveDocument(target));
+    EXPECT_EQ(FromLine2(ReadFile(target)), FromLine2(ReadFile(DataPath("new.qv"))));
+}
+
+TEST(Document, SaveToAnImpossiblePlaceFails)
+{
+    TempDir dir;
+    CRADuzuduDoc doc;
+    doc.SetModifiedFlag();
+    std::string error;
+    EXPECT_FALSE(doc.OnSaveDocument(dir.File("no/such/folder/x.qv"), &error));
+    EXPECT_NE(error.find("no/such/folder/x.qv"), std::string::npos) << error;
+    EXPECT_FALSE(doc.OnSaveDocument(dir.Path().string(), &error)); // a folder
+    EXPECT_TRUE(doc.IsModified());
+}
+
+TEST(Document, SaveKeepsPermissionsAndFollowsLinks)
+{
+    namespace fs = std::filesystem;
+    TempDir dir;
+    const std::string real = dir.File("real.qv");
+    WriteFile(real, "old");
+    fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
+    fs::create_symlink(real, dir.File("link.qv"));
+    CRADuzuduDoc doc;
+    ASSERT_TRUE(doc.OnSaveDocument(dir.File("link.qv")));
+    EXPECT_TRUE(fs::is_symlink(dir.File("link.qv")));
+    EXPECT_NE(ReadFile(real), "old");
+    EXPECT_EQ(fs::status(real).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+}
+
+} // namespace
