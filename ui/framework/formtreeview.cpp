@@ -27,6 +27,7 @@ CFormTreeView::CFormTreeView(CRADuzuduView& view, QWidget* parent) : QWidget(par
     m_tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
     m_tree->setExpandsOnDoubleClick(false);
+    m_tree->setItemsExpandable(false);
     layout->addWidget(m_tree);
 
     // Groups never close: a collapse is undone at once.
