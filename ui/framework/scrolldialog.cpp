@@ -38,7 +38,7 @@ CScrollDialog::CScrollDialog(QWidget* parent) : QDialog(parent)
     m_content = new QWidget;
     m_area->setWidget(m_content);
     layout->addWidget(m_area);
-    m_gripper = new QSizeGrip(this);
+    m_gripper = new CGripper(this);
     m_gripper->resize(m_gripper->sizeHint());
     m_area->viewport()->installEventFilter(this);
     qApp->installEventFilter(this);

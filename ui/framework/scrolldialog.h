@@ -6,7 +6,10 @@
 
 class QAbstractButton;
 class QScrollArea;
-class QSizeGrip;
+#include <QSizeGrip>
+
+// The size grip in the lower right corner of a scrolling dialog.
+using CGripper = QSizeGrip;
 
 // Dialogs put their controls into GetContent() (give it a layout). The size
 // the content has when the dialog starts is the size it keeps; the dialog can
@@ -24,7 +27,7 @@ public:
 
     QWidget* GetContent() const { return m_content; }
     QScrollArea* GetScrollArea() const { return m_area; }
-    QSizeGrip* GetGripper() const { return m_gripper; }
+    CGripper* GetGripper() const { return m_gripper; }
     // Enter on OK confirms, Enter on Cancel cancels; Enter elsewhere moves on.
     void SetDefaultButtons(QAbstractButton* ok, QAbstractButton* cancel);
     // Scrolls vertically just enough to show the focused control.
@@ -44,7 +47,7 @@ private:
 
     QScrollArea* m_area;
     QWidget* m_content;
-    QSizeGrip* m_gripper;
+    CGripper* m_gripper;
     QAbstractButton* m_ok = nullptr;
     QAbstractButton* m_cancel = nullptr;
     bool m_started = false;
