@@ -83,6 +83,7 @@ TEST(FormValidate, ReadRealAcceptsOneDecimalPoint)
         {"1.5", true, 1.5f}, {"-0.25", true, -0.25f}, {"+10", true, 10.0f}, {".", true, 0.0f},
         {"3.", true, 3.0f},  {".5", true, 0.5f},      {"", false, 0},       {"-", false, 0},
         {"1.2.3", false, 0}, {"1,5", false, 0},       {"e5", false, 0},     {"1e5", false, 0},
+        {"100000000000000000000000000000000000000000000000000", false, 0}, // beyond a float
     };
     for (const Case& c : cases) {
         TestForm form;
