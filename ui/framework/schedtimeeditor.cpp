@@ -93,10 +93,17 @@ CSchedTimeEditor::CSchedTimeEditor(CFormPageView& owner) : QObject(&owner), m_ow
     m_dayList->setShowGrid(true);
     m_dayList->verticalHeader()->hide();
     m_dayList->horizontalHeader()->setHighlightSections(false);
-    m_dayList->setColumnWidth(0, kDayColumnWidth);
-    m_dayList->setColumnWidth(1, kTimeColumnWidth);
-    m_dayList->setColumnWidth(2, kTimeColumnWidth);
-    m_dayList->setMinimumHeight(m_dayList->verticalHeader()->defaultSectionSize() * (kDays + 1) + 4);
+    // Columns keep their widths unless the font needs more room.
+    const QFontMetrics metrics = m_dayList->fontMetrics();
+    const int checkWidth = metrics.height() * 2;
+    m_dayList->setColumnWidth(0, std::max(kDayColumnWidth, metrics.horizontalAdvance(tr("Wednesday")) + checkWidth));
+    const int timeWidth = std::max(kTimeColumnWidth, metrics.horizontalAdvance(QStringLiteral("00:00 PM")) + 12);
+    m_dayList->setColumnWidth(1, timeWidth);
+    m_dayList->setColumnWidth(2, timeWidth);
+    m_dayList->verticalHeader()->setDefaultSectionSize(metrics.height() + 6);
+    const int listHeight = m_dayList->horizontalHeader()->sizeHint().height() +
+                           m_dayList->verticalHeader()->defaultSectionSize() * kDays + 2 * m_dayList->frameWidth();
+    m_dayList->setFixedHeight(listHeight);
 
     m_layout->addWidget(m_firstLabel, 0, 0);
     m_layout->addWidget(m_firstCombo, 0, 1);
