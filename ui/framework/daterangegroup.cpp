@@ -13,15 +13,6 @@ namespace {
 
 constexpr int kDateLength = 5;
 
-bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
-
-int TwoDigits(const QString& text, int pos)
-{
-    if (pos + 1 >= text.size() || !IsDigit(text[pos]) || !IsDigit(text[pos + 1]))
-        return -1;
-    return (text[pos].unicode() - '0') * 10 + (text[pos + 1].unicode() - '0');
-}
-
 } // namespace
 
 CDateRangeGroup::CDateRangeGroup(CFormValidate& validator, QWidget* parent) : QObject(parent), m_validator(validator)
@@ -121,22 +112,18 @@ void CDateRangeGroup::UpdateVisibility()
 bool CDateRangeGroup::ReadDate(int controlId, int& month, int& day)
 {
     const QString t = m_validator.GetText(controlId);
-    const int first = TwoDigits(t, 0);
-    const int second = TwoDigits(t, 3);
+    const int first = CEditFilter::TwoDigitsAt(t, 0);
+    const int second = CEditFilter::TwoDigitsAt(t, 3);
     month = DayFirst() ? second : first;
     day = DayFirst() ? first : second;
     bool ok = true;
-    if (month < 0 || !m_validator.CheckIntRange(controlId, month, qvid::IDS_MONTH, 1, 12)) {
-        if (month < 0)
-            m_validator.AddError(controlId, qvid::IDS_MONTH);
+    if (!CheckDigitSlots(m_validator, controlId, month, qvid::IDS_MONTH, 1, 12)) {
         ok = false;
     }
     // A bad month leaves the day to be tested against 31.
     const int length = ok ? MonthLength(month) : 31;
     const int dayMessage = length == 29 ? qvid::IDS_DAY_29 : length == 30 ? qvid::IDS_DAY_30 : qvid::IDS_DAY_31;
-    if (day < 0 || !m_validator.CheckIntRange(controlId, day, dayMessage, 1, length)) {
-        if (day < 0)
-            m_validator.AddError(controlId, dayMessage);
+    if (!CheckDigitSlots(m_validator, controlId, day, dayMessage, 1, length)) {
         ok = false;
     }
     return ok;

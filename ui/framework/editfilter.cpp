@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+#include "formvalidate.h"
+
 namespace {
 
 bool IsPrintable(QChar c) { return c.unicode() >= 32 && c.unicode() <= 126; }
@@ -19,6 +21,13 @@ QString CEditFilter::Normalized(const QString& text, const QString& shape)
             out[i] = text[i];
     }
     return out;
+}
+
+int CEditFilter::TwoDigitsAt(const QString& text, int pos)
+{
+    if (pos < 0 || pos + 1 >= text.size() || !IsDigit(text[pos]) || !IsDigit(text[pos + 1]))
+        return -1;
+    return (text[pos].unicode() - '0') * 10 + (text[pos + 1].unicode() - '0');
 }
 
 void CEditFilter::NormalizeToTemplate()
@@ -125,4 +134,12 @@ void CEditFilter::ApplyTyped(const QString& newText, int caret)
     setCursorPosition(caret);
     if (changed)
         emit textEdited(newText);
+}
+
+bool CheckDigitSlots(CFormValidate& validator, int controlId, int value, int messageId, int low, int high)
+{
+    if (value >= 0)
+        return validator.CheckIntRange(controlId, value, messageId, low, high);
+    validator.AddError(controlId, messageId);
+    return false;
 }

@@ -4,6 +4,8 @@
 
 #include <QLineEdit>
 
+class CFormValidate;
+
 // With allowed characters set, other printable characters are dropped. With a
 // template, a "0" is a digit slot and any other character a fixed literal:
 // digits overwrite slots, a typed separator right-aligns the digits typed
@@ -21,6 +23,9 @@ public:
     void NormalizeToTemplate();
     // The text in the template's shape, without changing the edit.
     static QString Normalized(const QString& text, const QString& shape);
+    // The number in the two digits at `pos` of a text, or -1 when they are
+    // not both digits.
+    static int TwoDigitsAt(const QString& text, int pos);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -36,3 +41,7 @@ private:
     QString m_allowed;
     QString m_template;
 };
+
+// Checks a number read from two digit slots with TwoDigitsAt: not digits
+// (-1) or out of range fails with the message on that control.
+bool CheckDigitSlots(CFormValidate& validator, int controlId, int value, int messageId, int low, int high);

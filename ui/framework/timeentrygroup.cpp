@@ -15,16 +15,6 @@ constexpr int kAmPmLength = 2;
 constexpr int kOffsetLength = 4;
 constexpr int kMinutesPerDay = 1440;
 
-bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
-
-// The number of two digits at `pos`, or -1.
-int TwoDigits(const QString& text, int pos)
-{
-    if (pos + 1 >= text.size() || !IsDigit(text[pos]) || !IsDigit(text[pos + 1]))
-        return -1;
-    return (text[pos].unicode() - '0') * 10 + (text[pos + 1].unicode() - '0');
-}
-
 } // namespace
 
 CTimeEntryGroup::CTimeEntryGroup(CFormValidate& validator, QWidget* parent, int idBase)
@@ -156,16 +146,12 @@ bool CTimeEntryGroup::Read(int& value)
     }
     const int id = m_base + kTimeEdit;
     const QString t = m_time->text();
-    const int hour = TwoDigits(t, 0);
-    if (hour < 0 || !m_validator.CheckIntRange(id, hour, hourMessage, hourLow, hourHigh)) {
-        if (hour < 0)
-            m_validator.AddError(id, hourMessage);
+    const int hour = CEditFilter::TwoDigitsAt(t, 0);
+    if (!CheckDigitSlots(m_validator, id, hour, hourMessage, hourLow, hourHigh)) {
         ok = false;
     }
-    const int minute = TwoDigits(t, 3);
-    if (minute < 0 || !m_validator.CheckIntRange(id, minute, qvid::IDS_MINUTE, 0, 59)) {
-        if (minute < 0)
-            m_validator.AddError(id, qvid::IDS_MINUTE);
+    const int minute = CEditFilter::TwoDigitsAt(t, 3);
+    if (!CheckDigitSlots(m_validator, id, minute, qvid::IDS_MINUTE, 0, 59)) {
         ok = false;
     }
     if (!ok)

@@ -114,23 +114,21 @@ void CPageAstroClock::OnCoordinatesChanged()
         SelectNearestCity();
 }
 
+bool CPageAstroClock::StoreCoordinate(int controlId, int messageId, float limit, int16_t& field)
+{
+    float degrees = 0;
+    if (!ReadReal(controlId, degrees, messageId))
+        return false; // the field keeps its value
+    // Stored also when out of range; the page cannot be left that way.
+    field = ToTenths(degrees);
+    return CheckRealRange(controlId, degrees, messageId, -limit, limit);
+}
+
 bool CPageAstroClock::StorePage()
 {
-    bool ok = CFormPageView::StorePage();
+    const bool ok = CFormPageView::StorePage();
     qv::QVPrefs& prefs = GetDocument().Record().PREFS;
-    float latitude = 0;
-    if (ReadReal(IDC_LATITUDE, latitude, qvid::IDS_LATITUDE)) {
-        ok = CheckRealRange(IDC_LATITUDE, latitude, qvid::IDS_LATITUDE, -90.0f, 90.0f) && ok;
-        prefs.ASTRO_LAT = ToTenths(latitude);
-    } else {
-        ok = false;
-    }
-    float longitude = 0;
-    if (ReadReal(IDC_LONGITUDE, longitude, qvid::IDS_LONGITUDE)) {
-        ok = CheckRealRange(IDC_LONGITUDE, longitude, qvid::IDS_LONGITUDE, -180.0f, 180.0f) && ok;
-        prefs.ASTRO_LONG = ToTenths(longitude);
-    } else {
-        ok = false;
-    }
-    return ok;
+    const bool latitudeOk = StoreCoordinate(IDC_LATITUDE, qvid::IDS_LATITUDE, kMaxLatitude, prefs.ASTRO_LAT);
+    const bool longitudeOk = StoreCoordinate(IDC_LONGITUDE, qvid::IDS_LONGITUDE, kMaxLongitude, prefs.ASTRO_LONG);
+    return ok && latitudeOk && longitudeOk;
 }

@@ -2,6 +2,8 @@
 // "Astro Clock": the site's latitude and longitude, typed or taken from the
 // built-in city list, for the sunrise and sunset times.
 
+#include <cstdint>
+
 #include "formpageview.h"
 
 class QComboBox;
@@ -17,6 +19,8 @@ public:
     static constexpr int kLatitudeLength = 5;
     static constexpr int kLongitudeLength = 6;
     static constexpr int kVisibleCities = 25;
+    static constexpr float kMaxLatitude = 90.0f;
+    static constexpr float kMaxLongitude = 180.0f;
 
     explicit CPageAstroClock(qv::CRADuzuduDoc& doc, QWidget* parent = nullptr);
 
@@ -33,6 +37,8 @@ private:
     void OnCoordinatesChanged();
     // Selects the city nearest to the stored coordinates.
     void SelectNearestCity();
+    // Reads and checks one coordinate and stores it in tenths of a degree.
+    bool StoreCoordinate(int controlId, int messageId, float limit, int16_t& field);
 
     QComboBox* m_city;
     CEditFilter* m_latitude;

@@ -6,10 +6,10 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "comboindex.h"
+#include "radiobox.h"
 #include "raduzududoc.h"
 
 namespace {
@@ -48,26 +48,17 @@ const char* const kZones[CPageDateTime::kZoneCount] = {
 CPageDateTime::CPageDateTime(qv::CRADuzuduDoc& doc, QWidget* parent)
     : CFormPageView(doc, tr("Date/Time"), parent)
 {
-    auto addRadios = [this](const QString& title, const QStringList& captions, int firstId) {
-        auto* box = new QGroupBox(title, this);
-        auto* column = new QVBoxLayout(box);
-        auto* group = new QButtonGroup(this);
-        for (int i = 0; i < captions.size(); ++i) {
-            auto* radio = WithId(new QRadioButton(captions[i], box), firstId + i);
-            group->addButton(radio, i);
-            column->addWidget(radio);
-            connect(radio, &QAbstractButton::clicked, this, &CPageDateTime::OnControlsChanged);
-        }
-        return std::make_pair(box, group);
-    };
-    auto [dateBox, dateGroup] =
-        addRadios(tr("Date Format"), {tr("YYYY-MM-DD"), tr("MM/DD/YYYY"), tr("DD/MM/YYYY")}, IDC_DATE_YMD);
-    auto [timeBox, timeGroup] = addRadios(tr("Time Format"), {tr("AM/PM"), tr("24 hr")}, IDC_TIME_AMPM);
-    m_dateGroup = dateGroup;
-    m_timeGroup = timeGroup;
+    const CRadioBox dates = MakeRadioBox(this, tr("Date Format"),
+                                         {tr("YYYY-MM-DD"), tr("MM/DD/YYYY"), tr("DD/MM/YYYY")}, IDC_DATE_YMD,
+                                         Qt::Vertical);
+    const CRadioBox times = MakeRadioBox(this, tr("Time Format"), {tr("AM/PM"), tr("24 hr")}, IDC_TIME_AMPM, Qt::Vertical);
+    m_dateGroup = dates.group;
+    m_timeGroup = times.group;
+    for (QButtonGroup* group : {m_dateGroup, m_timeGroup})
+        connect(group, &QButtonGroup::buttonClicked, this, &CPageDateTime::OnControlsChanged);
     auto* formats = new QHBoxLayout;
-    formats->addWidget(dateBox);
-    formats->addWidget(timeBox, 0, Qt::AlignTop);
+    formats->addWidget(dates.box);
+    formats->addWidget(times.box, 0, Qt::AlignTop);
     formats->addStretch(1);
     BodyLayout()->addLayout(formats);
 
