@@ -12,6 +12,7 @@
 #include <ostream>
 
 #include "formvalidate.h"
+#include "uitestutil.h"
 
 // A bare window with the check-and-mark base; field groups live on it.
 class CheckedForm : public QWidget, public CFormValidate {
@@ -66,7 +67,3 @@ inline void ChooseLine(QComboBox* combo, int line)
         QTest::keyClick(combo, Qt::Key_Down);
 }
 
-// Readable QString values in test failures.
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-QT_END_NAMESPACE

@@ -205,10 +205,13 @@ bool CRADuzuduView::eventFilter(QObject* watched, QEvent* event)
     auto* key = static_cast<QKeyEvent*>(event);
     QWidget* tree = m_treeView->GetTree();
     const bool inTree = w == tree || tree->isAncestorOf(w);
+    // Keys not taken by a control travel up through its parents, so only the
+    // current page and what lies inside it count as "on a page".
+    const bool onPage = m_current && (w == m_current || m_current->isAncestorOf(w));
 
     if (type == QEvent::ShortcutOverride) {
         // Accepting the override hands the key to the focused control instead of a menu shortcut.
-        if (!inTree && IsEditingKey(key)) {
+        if (onPage && IsEditingKey(key)) {
             event->accept();
             return true;
         }
