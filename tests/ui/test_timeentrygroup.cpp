@@ -102,6 +102,8 @@ TEST(TimeEntryGroup, ShowsTheModeAndValue)
         {true, CTimeEntryGroup::ModeOffset, -20, nullptr, nullptr, "-20", false, false, true},
         {true, CTimeEntryGroup::ModeOffset, 0, nullptr, nullptr, "+0", false, false, true},
         {true, CTimeEntryGroup::ModeNone, 0, nullptr, nullptr, nullptr, false, false, false},
+        // An offset out of range from the file is shown whole (and then refused).
+        {true, CTimeEntryGroup::ModeOffset, 1200, nullptr, nullptr, "+1200", false, false, true},
     };
     for (const Case& c : cases) {
         GroupForm form;
@@ -120,6 +122,9 @@ TEST(TimeEntryGroup, ShowsTheModeAndValue)
         EXPECT_EQ(form.Edit(CTimeEntryGroup::kOffsetEdit)->isVisible(), c.offsetShown) << c.value;
         EXPECT_EQ(FindControl(&form, kBase + CTimeEntryGroup::kOffsetLabel)->isVisible(), c.offsetShown);
         EXPECT_EQ(FindControl(&form, kBase + CTimeEntryGroup::kMinutesLabel)->isVisible(), c.offsetShown);
+        int value = 0;
+        form.BeginChecks();
+        EXPECT_EQ(form.group.Read(value), c.value != 1200) << c.value;
     }
 }
 

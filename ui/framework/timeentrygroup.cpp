@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <algorithm>
 
 #include "editfilter.h"
 #include "formvalidate.h"
@@ -103,8 +104,11 @@ void CTimeEntryGroup::Display()
         }
         m_validator.SetText(m_base + kTimeEdit, QString::asprintf("%.2d:%.2d", hours, minutes));
     } else {
-        m_offsetEdit->setMaxLength(kOffsetLength);
-        m_validator.SetText(m_base + kOffsetEdit, QString::asprintf("%+d", m_offset));
+        // A stored offset beyond the range shows in full, so that it fails its
+        // check instead of passing cut to four characters.
+        const QString text = QString::asprintf("%+d", m_offset);
+        m_offsetEdit->setMaxLength(std::max<int>(kOffsetLength, text.size()));
+        m_validator.SetText(m_base + kOffsetEdit, text);
     }
 }
 
