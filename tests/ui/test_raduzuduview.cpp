@@ -18,9 +18,13 @@
 #include "formpageview.h"
 #include "formtreeview.h"
 #include "navtable.h"
+#include "pageastroclock.h"
+#include "pagedatetime.h"
 #include "pagegeneric.h"
+#include "pageopenclose.h"
 #include "pagepanelnames.h"
 #include "pagepaneltype.h"
+#include "pagescheds.h"
 #include "pagesiteinfo.h"
 #include "qvcontrols.h"
 #include "qvids.h"
@@ -361,6 +365,14 @@ std::vector<CNavEntry> CountingTable()
             copy.factory = &MakePage<Counting<CPagePanelNames>>;
         else if (copy.factory == &MakePage<CPageSiteInfo>)
             copy.factory = &MakePage<Counting<CPageSiteInfo>>;
+        else if (copy.factory == &MakePage<CPageDateTime>)
+            copy.factory = &MakePage<Counting<CPageDateTime>>;
+        else if (copy.factory == &MakePage<CPageAstroClock>)
+            copy.factory = &MakePage<Counting<CPageAstroClock>>;
+        else if (copy.factory == &MakePage<CPageOpenClose>)
+            copy.factory = &MakePage<Counting<CPageOpenClose>>;
+        else if (copy.factory == &MakePage<CPageScheds>)
+            copy.factory = &MakePage<Counting<CPageScheds>>;
         else if (copy.factory == &MakeGenericPage)
             copy.factory = &MakeCountingGeneric;
         else if (copy.factory)

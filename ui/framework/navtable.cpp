@@ -3,9 +3,13 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include "pageastroclock.h"
+#include "pagedatetime.h"
 #include "pagegeneric.h"
+#include "pageopenclose.h"
 #include "pagepanelnames.h"
 #include "pagepaneltype.h"
+#include "pagescheds.h"
 #include "pagesiteinfo.h"
 
 #define NAV_TEXT(text) QT_TRANSLATE_NOOP("Navigation", text)
@@ -18,15 +22,9 @@ constexpr CNavEntry kTable[] = {
     {1, 1110, NAV_TEXT("Panel Type"), nullptr, &MakePage<CPagePanelType>},
     {1, 1200, NAV_TEXT("Site Info"), nullptr, &MakePage<CPageSiteInfo>},
     {-1, 0, NAV_TEXT("System Settings"), nullptr, nullptr},
-    {2, 1300, NAV_TEXT("Date/Time"),
-     NAV_TEXT("Configure preferences for date/time display formats, and time zone of site."), &MakeGenericPage},
-    {2, 1400, NAV_TEXT("Astro Clock"),
-     NAV_TEXT("Configure latitude and longitude of site to automatically determine sunrise and sunset times. "),
-     &MakeGenericPage},
-    {2, 1500, NAV_TEXT("Open/Close"),
-     NAV_TEXT("Schedules may be mapped to one of four Open/Close time schedules. This allows for easy changes to "
-              "ON/OFF schedules should facility hours change."),
-     &MakeGenericPage},
+    {2, 1300, NAV_TEXT("Date/Time"), nullptr, &MakePage<CPageDateTime>},
+    {2, 1400, NAV_TEXT("Astro Clock"), nullptr, &MakePage<CPageAstroClock>},
+    {2, 1500, NAV_TEXT("Open/Close"), nullptr, &MakePage<CPageOpenClose>},
     {2, 1600, NAV_TEXT("Panel Names"), nullptr, &MakePage<CPagePanelNames>},
     {2, 1700, NAV_TEXT("After-Hours Sweep"),
      NAV_TEXT("Define one to four programmed OFF events for a group of relays. These OFF-only events ensure that "
@@ -60,9 +58,7 @@ constexpr CNavEntry kTable[] = {
      NAV_TEXT("Define groups of relays and dimmers that can be controlled together by an input or schedule. "
               "Groups should be defined before inputs and schedules."),
      &MakeGenericPage},
-    {1, 2500, NAV_TEXT("Schedules"),
-     NAV_TEXT("Define schedules to automatically turn relays or groups ON or OFF at specific times of the day."),
-     &MakeGenericPage},
+    {1, 2500, NAV_TEXT("Schedules"), nullptr, &MakePage<CPageScheds>},
     {-1, 0, NAV_TEXT("Holidays"), nullptr, nullptr},
     {2, 2600, NAV_TEXT("Standard Holidays"),
      NAV_TEXT("Choose which standard United States holidays are observed by the facility. Weekday holidays that "

@@ -11,7 +11,8 @@ struct StringEntry {
     const char* text;
 };
 
-// Sorted by id. Add the hints of new controls here, in id order.
+// Ids are unique. Each area adds its control hints as one block of its own
+// at the end, so that additions from different areas merge cleanly.
 constexpr StringEntry kStrings[] = {
     {402, QT_TRANSLATE_NOOP("StringTable", "Item name (0-19 characters)")},
     {1101, QT_TRANSLATE_NOOP("StringTable", "Master panel has 4 relays")},
@@ -70,26 +71,32 @@ constexpr StringEntry kStrings[] = {
     {30205, QT_TRANSLATE_NOOP("StringTable", "Must select a relay or group")},
     {30206, QT_TRANSLATE_NOOP("StringTable", "Same input selected more than once")},
     {57345, QT_TRANSLATE_NOOP("StringTable", "Ready")},
+
+    // Clock and location pages.
+    {1301, QT_TRANSLATE_NOOP("StringTable", "Enable Daylight Saving Time")},
+    {1401, QT_TRANSLATE_NOOP("StringTable", "Select a city from the list")},
+    {1402, QT_TRANSLATE_NOOP("StringTable", "Latitude (-90.0 to +90.0 degrees)")},
+    {1403, QT_TRANSLATE_NOOP("StringTable", "Longitude (-180.0 to +180.0 degrees)")},
 };
 
-constexpr bool IsSorted()
+constexpr bool HasUniqueIds()
 {
-    for (std::size_t i = 1; i < std::size(kStrings); ++i)
-        if (kStrings[i - 1].id >= kStrings[i].id)
-            return false;
+    for (std::size_t i = 0; i < std::size(kStrings); ++i)
+        for (std::size_t j = i + 1; j < std::size(kStrings); ++j)
+            if (kStrings[i].id == kStrings[j].id)
+                return false;
     return true;
 }
-static_assert(IsSorted(), "string table entries must be in ascending id order");
+static_assert(HasUniqueIds(), "every string-table id appears once");
 
 } // namespace
 
 QString LoadString(int id)
 {
-    // The table is sorted by id, so a binary search finds the entry.
+    // A few hundred entries: a plain search is quick enough.
     const auto* end = std::end(kStrings);
-    const auto* it = std::lower_bound(std::begin(kStrings), end, id,
-                                      [](const StringEntry& e, int key) { return e.id < key; });
-    if (it == end || it->id != id)
+    const auto* it = std::find_if(std::begin(kStrings), end, [id](const StringEntry& e) { return e.id == id; });
+    if (it == end)
         return QString();
     return QCoreApplication::translate("StringTable", it->text);
 }

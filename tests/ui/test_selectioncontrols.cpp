@@ -1,0 +1,144 @@
+// Drop-down lists of device codes and the relay and dimmer check lists: which
+// items they list for the panel, and what a stored code falls back to.
+
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+#include <utility>
+#include <vector>
+
+#include "groupdimmers.h"
+#include "grouprelays.h"
+#include "inpschcombobox.h"
+#include "isvisiblecombobox.h"
+#include "raduzududoc.h"
+#include "rlygrpcombobox.h"
+#include "uiformutil.h"
+
+namespace {
+
+using Lines = std::vector<std::pair<QString, int>>;
+
+Lines LinesOf(const QComboBox& combo)
+{
+    Lines lines;
+    for (int i = 0; i < combo.count(); ++i)
+        lines.emplace_back(combo.itemText(i), combo.itemData(i).toInt());
+    return lines;
+}
+
+struct NewDoc {
+    NewDoc() { doc.OnNewDocument(); }
+    qv::CRADuzuduDoc doc;
+};
+
+class RelayGroupPage : public CGroupRelays, public CGroupDimmers {};
+
+} // namespace
+
+TEST(SelectionControls, RelayGroupListShowsPresentRelaysAndItemsInUse)
+{
+    NewDoc d;
+    d.doc.SetPanelConfig(0, 0, 1); // 4 master relays, no secondary panel
+    d.doc.Groups().SetValid(1);
+    d.doc.Groups().SetName(1, "Lobby");
+    d.doc.Groups().SetName(2, "Unused"); // named, but not in use
+    d.doc.Presets().SetValid(0);
+    CRlyGrpComboBox combo;
+    combo.Fill(d.doc);
+    const Lines expected = {{"(none)", 0}, {"MR01 ", 1}, {"MR02 ", 2},  {"MR03 ", 3},
+                            {"MR04 ", 4},  {"G02 Lobby", 102}, {"PR01 ", 201}};
+    EXPECT_EQ(LinesOf(combo), expected);
+    EXPECT_EQ(combo.maxVisibleItems(), 20);
+
+    CRlyGrpComboBox noPresets;
+    noPresets.SetWithoutPresets(true);
+    noPresets.Fill(d.doc);
+    EXPECT_EQ(LinesOf(noPresets), Lines(expected.begin(), expected.end() - 1));
+}
+
+TEST(SelectionControls, CodeNoLongerListedFallsBackToNone)
+{
+    NewDoc d;
+    d.doc.SetPanelConfig(3, 0, 1); // 24 master relays
+    d.doc.Groups().SetValid(4);
+    CRlyGrpComboBox combo;
+    combo.Fill(d.doc);
+    combo.SelectCode(20);
+    EXPECT_EQ(combo.GetSelectedCode(), 20);
+    combo.SelectCode(103); // a group not in use is not listed
+    EXPECT_EQ(combo.GetSelectedCode(), 0);
+    combo.SelectCode(105);
+    EXPECT_EQ(combo.currentText(), QStringLiteral("G05 "));
+
+    // Refilling keeps a code that is still listed ...
+    combo.Fill(d.doc);
+    EXPECT_EQ(combo.GetSelectedCode(), 105);
+    // ... and falls back to "(none)" for one that went away.
+    combo.SelectCode(20);
+    d.doc.SetPanelConfig(1, 0, 1); // 8 master relays
+    combo.Fill(d.doc);
+    EXPECT_EQ(combo.GetSelectedCode(), 0);
+    EXPECT_EQ(combo.currentText(), QStringLiteral("(none)"));
+}
+
+TEST(SelectionControls, InputScheduleAndPresentItemLists)
+{
+    NewDoc d;
+    d.doc.Inputs().SetValid(2);
+    d.doc.Inputs().SetValid(49);
+    d.doc.Schedules().SetValid(5);
+    d.doc.Schedules().SetName(5, "Night");
+    CInpSchComboBox inpSch;
+    inpSch.Fill(d.doc);
+    const Lines expected = {{"(none)", 0}, {"MI03 ", 3}, {"MAX2 ", 50}, {"S06 Night", 106}};
+    EXPECT_EQ(LinesOf(inpSch), expected);
+
+    d.doc.SetPanelConfig(1, 0, 5); // dimming boards 1 and 3
+    CIsVisibleComboBox dimmers;
+    dimmers.Bind(&d.doc.Dimmers());
+    dimmers.Fill();
+    ASSERT_EQ(dimmers.count(), 17);
+    EXPECT_EQ(dimmers.itemText(1), QStringLiteral("DM11 "));
+    EXPECT_EQ(dimmers.itemData(8).toInt(), 8);
+    EXPECT_EQ(dimmers.itemText(9), QStringLiteral("DM31 "));
+    EXPECT_EQ(dimmers.itemData(9).toInt(), 17);
+}
+
+TEST(SelectionControls, CheckListsReadOnlyListedRelaysAndDimmers)
+{
+    NewDoc d; // 8 master relays, no secondary panel, dimming board 1
+    QListWidget relayList;
+    QListWidget dimmerList;
+    RelayGroupPage page;
+    page.FillRelays(d.doc, &relayList);
+    page.FillDimmers(d.doc, &dimmerList);
+    ASSERT_EQ(relayList.count(), 8);
+    EXPECT_EQ(relayList.item(7)->text(), QStringLiteral("MR08 "));
+    EXPECT_EQ(relayList.currentRow(), -1);
+    ASSERT_EQ(dimmerList.count(), 8);
+
+    const uint32_t all[2] = {0xFFFFFFFFu, 0xFFFFu};
+    page.SetRelayChecks(all);
+    uint32_t read[2] = {1, 1};
+    page.ReadRelayChecks(read);
+    EXPECT_EQ(read[0], 0xFFu);
+    EXPECT_EQ(read[1], 0u);
+
+    const uint32_t some[2] = {0x5u, 0};
+    page.SetRelayChecks(some);
+    EXPECT_EQ(relayList.item(0)->checkState(), Qt::Checked);
+    EXPECT_EQ(relayList.item(1)->checkState(), Qt::Unchecked);
+    relayList.item(1)->setCheckState(Qt::Checked); // the user ticks MR02
+    page.ReadRelayChecks(read);
+    EXPECT_EQ(read[0], 0x7u);
+    page.SetAllRelays(read, false);
+    EXPECT_EQ(read[0], 0u);
+
+    uint32_t dims = 0;
+    page.SetAllDimmers(dims, true);
+    EXPECT_EQ(dims, 0xFFu);
+    page.SetDimmerChecks(0x80000001u);
+    page.ReadDimmerChecks(dims);
+    EXPECT_EQ(dims, 0x1u);
+}

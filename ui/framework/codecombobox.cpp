@@ -1,0 +1,39 @@
+#include "codecombobox.h"
+
+#include <QSignalBlocker>
+
+#include "qvdataarray.h"
+#include "qvtext.h"
+
+CCodeComboBox::CCodeComboBox(QWidget* parent) : QComboBox(parent) { setMaxVisibleItems(kVisibleLines); }
+
+QString CCodeComboBox::ItemText(const qv::CQVDataArray& array, int index)
+{
+    return FromRecordText(array.GetListText(index, false));
+}
+
+void CCodeComboBox::SelectCode(int code)
+{
+    const QSignalBlocker block(this);
+    setCurrentIndex(count() > 0 ? 0 : -1);
+    const int line = findData(code);
+    if (line >= 0)
+        setCurrentIndex(line);
+}
+
+int CCodeComboBox::GetSelectedCode() const
+{
+    const int line = currentIndex();
+    return line >= 0 ? itemData(line).toInt() : 0;
+}
+
+void CCodeComboBox::SetLines(const std::vector<Line>& lines)
+{
+    const int keep = GetSelectedCode();
+    const QSignalBlocker block(this);
+    clear();
+    addItem(tr("(none)"), 0);
+    for (const Line& line : lines)
+        addItem(line.text, line.code);
+    SelectCode(keep);
+}

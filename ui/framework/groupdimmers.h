@@ -1,0 +1,27 @@
+#pragma once
+// The dimmer check list: one checkable line per present dimming channel.
+
+#include <cstdint>
+
+class QListWidget;
+
+namespace qv {
+class CRADuzuduDoc;
+}
+
+// A page that edits a set of dimming channels inherits this next to its page
+// base. Channel i is bit i of the set.
+class CGroupDimmers {
+public:
+    virtual ~CGroupDimmers() = default;
+
+    void FillDimmers(const qv::CRADuzuduDoc& doc, QListWidget* list);
+    void SetDimmerChecks(uint32_t mask);
+    // Channels that are not listed read as not in the set.
+    void ReadDimmerChecks(uint32_t& mask) const;
+    void SetAllDimmers(uint32_t& mask, bool checked);
+    QListWidget* GetDimmerList() const { return m_dimmerList; }
+
+private:
+    QListWidget* m_dimmerList = nullptr;
+};

@@ -1,0 +1,30 @@
+#pragma once
+// The relay check list: one checkable line per present relay.
+
+#include <cstdint>
+
+class QListWidget;
+
+namespace qv {
+class CRADuzuduDoc;
+}
+
+// A page that edits a set of relays inherits this next to its page base. A
+// relay set is two words: relay i is bit i % 32 of word i / 32.
+class CGroupRelays {
+public:
+    virtual ~CGroupRelays() = default;
+
+    // Binds the list and fills it with the present relays, none selected.
+    void FillRelays(const qv::CRADuzuduDoc& doc, QListWidget* list);
+    void RefillRelays(const qv::CRADuzuduDoc& doc);
+    void SetRelayChecks(const uint32_t mask[2]);
+    // Relays that are not listed read as not in the set.
+    void ReadRelayChecks(uint32_t mask[2]) const;
+    // Checks or unchecks every listed relay; the set holds only listed ones.
+    void SetAllRelays(uint32_t mask[2], bool checked);
+    QListWidget* GetRelayList() const { return m_relayList; }
+
+private:
+    QListWidget* m_relayList = nullptr;
+};

@@ -1,0 +1,403 @@
+#include "schedtimeeditor.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QTableWidget>
+
+#include "comboindex.h"
+#include "formpageview.h"
+#include "qvcontrols.h"
+#include "timeentrygroup.h"
+
+namespace {
+
+constexpr int kDayColumnWidth = 85;
+constexpr int kTimeColumnWidth = 65;
+constexpr int kDays = 7;
+constexpr int kMonday = 1;
+constexpr int kFriday = 5;
+constexpr int kSaturday = 6;
+constexpr uint8_t kWeekdayBits = 0x3E;       // Monday..Friday
+constexpr uint8_t kWeekdaySatBits = 0x7E;    // Monday..Saturday
+constexpr uint8_t kDayBits = 0x7F;
+
+const char* const kTypeNames[CSchedTimeEditor::kTypeCount] = {
+    QT_TRANSLATE_NOOP("CSchedTimeEditor", "(none)"),   QT_TRANSLATE_NOOP("CSchedTimeEditor", "Clock"),
+    QT_TRANSLATE_NOOP("CSchedTimeEditor", "Sunrise"),  QT_TRANSLATE_NOOP("CSchedTimeEditor", "Sunset"),
+    QT_TRANSLATE_NOOP("CSchedTimeEditor", "Open #1"),  QT_TRANSLATE_NOOP("CSchedTimeEditor", "Close #1"),
+    QT_TRANSLATE_NOOP("CSchedTimeEditor", "Open #2"),  QT_TRANSLATE_NOOP("CSchedTimeEditor", "Close #2"),
+    QT_TRANSLATE_NOOP("CSchedTimeEditor", "Open #3"),  QT_TRANSLATE_NOOP("CSchedTimeEditor", "Close #3"),
+    QT_TRANSLATE_NOOP("CSchedTimeEditor", "Open #4"),  QT_TRANSLATE_NOOP("CSchedTimeEditor", "Close #4"),
+};
+
+// Day-list prefixes of the offset types 2..11.
+const char* const kOffsetPrefixes[] = {"SR", "SS", "O#1", "C#1", "O#2", "C#2", "O#3", "C#3", "O#4", "C#4"};
+
+const char* const kDaysTypeNames[CSchedTimeEditor::kDaysTypeCount] = {
+    QT_TRANSLATE_NOOP("CSchedTimeEditor", "(none)"), QT_TRANSLATE_NOOP("CSchedTimeEditor", "Mon-Fri"),
+    QT_TRANSLATE_NOOP("CSchedTimeEditor", "Mon-Fri + Sat"), QT_TRANSLATE_NOOP("CSchedTimeEditor", "Full Week")};
+
+// Full-week rows start on Monday.
+const char* const kWeekRows[kDays] = {
+    QT_TRANSLATE_NOOP("CSchedTimeEditor", "Monday"),   QT_TRANSLATE_NOOP("CSchedTimeEditor", "Tuesday"),
+    QT_TRANSLATE_NOOP("CSchedTimeEditor", "Wednesday"), QT_TRANSLATE_NOOP("CSchedTimeEditor", "Thursday"),
+    QT_TRANSLATE_NOOP("CSchedTimeEditor", "Friday"),   QT_TRANSLATE_NOOP("CSchedTimeEditor", "Saturday"),
+    QT_TRANSLATE_NOOP("CSchedTimeEditor", "Sunday")};
+
+QString Tr(const char* text) { return QCoreApplication::translate("CSchedTimeEditor", text); }
+
+bool IsClock(int type) { return type == qv::TT_CLOCK; }
+bool IsOffsetType(int type) { return type > qv::TT_CLOCK && type <= qv::TT_CLOSE4; }
+
+void FillCombo(QComboBox* combo, const char* const* names, int count)
+{
+    const QSignalBlocker block(combo);
+    combo->clear();
+    for (int i = 0; i < count; ++i)
+        combo->addItem(Tr(names[i]));
+    combo->setMaxVisibleItems(count);
+}
+
+} // namespace
+
+CSchedTimeEditor::CSchedTimeEditor(CFormPageView& owner) : QObject(&owner), m_owner(owner)
+{
+    QWidget* page = &owner;
+    m_layout = new QGridLayout;
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_firstLabel = new QLabel(page);
+    m_secondLabel = new QLabel(page);
+    m_firstCombo = new QComboBox(page);
+    m_secondCombo = new QComboBox(page);
+    m_daysCombo = new QComboBox(page);
+    m_holidayCheck = new QCheckBox(tr("Blocked by holidays"), page);
+    m_dayList = new QTableWidget(0, 3, page);
+    SetControlId(m_firstCombo, IDC_FIRST_TYPE);
+    SetControlId(m_secondCombo, IDC_SECOND_TYPE);
+    SetControlId(m_daysCombo, IDC_DAYS_TYPE);
+    SetControlId(m_holidayCheck, IDC_HOLIDAY);
+    SetControlId(m_dayList, IDC_DAY_LIST);
+    m_firstGroup = new CTimeEntryGroup(owner, page, CTimeEntryGroup::kBaseFirst);
+    m_secondGroup = new CTimeEntryGroup(owner, page, CTimeEntryGroup::kBaseSecond);
+
+    m_dayList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_dayList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_dayList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_dayList->setShowGrid(true);
+    m_dayList->verticalHeader()->hide();
+    m_dayList->horizontalHeader()->setHighlightSections(false);
+    // Columns keep their widths unless the font needs more room.
+    const QFontMetrics metrics = m_dayList->fontMetrics();
+    const int checkWidth = metrics.height() * 2;
+    m_dayList->setColumnWidth(0, std::max(kDayColumnWidth, metrics.horizontalAdvance(tr("Wednesday")) + checkWidth));
+    const int timeWidth = std::max(kTimeColumnWidth, metrics.horizontalAdvance(QStringLiteral("00:00 PM")) + 12);
+    m_dayList->setColumnWidth(1, timeWidth);
+    m_dayList->setColumnWidth(2, timeWidth);
+    m_dayList->verticalHeader()->setDefaultSectionSize(metrics.height() + 6);
+    const int listHeight = m_dayList->horizontalHeader()->sizeHint().height() +
+                           m_dayList->verticalHeader()->defaultSectionSize() * kDays + 2 * m_dayList->frameWidth();
+    m_dayList->setFixedHeight(listHeight);
+
+    m_layout->addWidget(m_firstLabel, 0, 0);
+    m_layout->addWidget(m_firstCombo, 0, 1);
+    m_layout->addLayout(m_firstGroup->Layout(), 0, 2);
+    m_layout->addWidget(m_secondLabel, 1, 0);
+    m_layout->addWidget(m_secondCombo, 1, 1);
+    m_layout->addLayout(m_secondGroup->Layout(), 1, 2);
+    m_layout->addWidget(new QLabel(tr("Days of week"), page), 2, 0);
+    m_layout->addWidget(m_daysCombo, 2, 1);
+    m_layout->addWidget(m_holidayCheck, 2, 2);
+    m_layout->addWidget(m_dayList, 3, 0, 1, 3);
+    m_layout->setColumnStretch(2, 1);
+
+    FillCombo(m_daysCombo, kDaysTypeNames, kDaysTypeCount);
+    Bind(true, tr("On"), tr("Off"));
+
+    connect(m_firstCombo, QOverload<int>::of(&QComboBox::activated), this, &CSchedTimeEditor::OnFirstTypeChanged);
+    connect(m_secondCombo, QOverload<int>::of(&QComboBox::activated), this, &CSchedTimeEditor::OnSecondTypeChanged);
+    connect(m_daysCombo, QOverload<int>::of(&QComboBox::activated), this, &CSchedTimeEditor::OnDaysTypeChanged);
+    connect(m_holidayCheck, &QCheckBox::clicked, this, &CSchedTimeEditor::OnHolidayClicked);
+    connect(m_firstGroup, &CTimeEntryGroup::edited, this, [this] { OnTimeChanged(true); });
+    connect(m_secondGroup, &CTimeEntryGroup::edited, this, [this] { OnTimeChanged(false); });
+    connect(m_dayList, &QTableWidget::itemSelectionChanged, this, &CSchedTimeEditor::OnDaySelectionChanged);
+    connect(m_dayList, &QTableWidget::itemChanged, this, &CSchedTimeEditor::OnDaySelectionChanged);
+}
+
+void CSchedTimeEditor::Bind(bool openCloseTypes, const QString& firstTitle, const QString& secondTitle,
+                            const QString& firstLabel, const QString& secondLabel)
+{
+    const int types = openCloseTypes ? kTypeCount : kBasicTypeCount;
+    FillCombo(m_firstCombo, kTypeNames, types);
+    FillCombo(m_secondCombo, kTypeNames, types);
+    SelectComboIndex(m_firstCombo, m_firstType);
+    SelectComboIndex(m_secondCombo, m_secondType);
+    m_dayList->setHorizontalHeaderLabels({tr("Day"), firstTitle, secondTitle});
+    m_firstLabel->setText(firstLabel.isEmpty() ? firstTitle : firstLabel);
+    m_secondLabel->setText(secondLabel.isEmpty() ? secondTitle : secondLabel);
+}
+
+void CSchedTimeEditor::Set24Hour(bool is24)
+{
+    m_24hour = is24;
+    m_firstGroup->Set24Hour(is24);
+    m_secondGroup->Set24Hour(is24);
+}
+
+QString CSchedTimeEditor::CellText(int type, int value, bool is24)
+{
+    if (IsClock(type)) {
+        const int hours = value / 60;
+        const int minutes = value % 60;
+        if (is24)
+            return QString::asprintf("%.2d:%.2d", hours, minutes);
+        return QString::asprintf("%.2d:%.2d %s", ((hours + 11) % 12) + 1, minutes, hours < 12 ? "AM" : "PM");
+    }
+    if (IsOffsetType(type))
+        return QString::fromLatin1(kOffsetPrefixes[type - qv::TT_SUNRISE]) + QString::asprintf("%+d", value);
+    return QStringLiteral("---");
+}
+
+int CSchedTimeEditor::ModeFor(int type, bool daySelected) const
+{
+    if (IsClock(type))
+        return daySelected ? CTimeEntryGroup::ModeClock : CTimeEntryGroup::ModeNone;
+    return IsOffsetType(type) ? CTimeEntryGroup::ModeOffset : CTimeEntryGroup::ModeNone;
+}
+
+int CSchedTimeEditor::DayOfRow(int row) const
+{
+    switch (m_daysType) {
+    case qv::DT_MONFRI:
+        return kMonday;
+    case qv::DT_MONFRISAT:
+        return row == 0 ? kMonday : kSaturday;
+    default:
+        return (row + 1) % kDays;
+    }
+}
+
+QList<int> CSchedTimeEditor::SelectedRows() const
+{
+    QList<int> rows;
+    for (const QModelIndex& index : m_dayList->selectionModel()->selectedRows())
+        rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void CSchedTimeEditor::RebuildDayList()
+{
+    const QList<int> selected = SelectedRows();
+    m_firstGroup->SetMode(ModeFor(m_firstType, !selected.isEmpty()));
+    m_secondGroup->SetMode(ModeFor(m_secondType, !selected.isEmpty()));
+
+    const int oldRows = m_dayList->rowCount();
+    m_rebuilding = true;
+    m_dayList->clearSelection();
+    m_dayList->setRowCount(0);
+    QStringList names;
+    if (m_daysType == qv::DT_MONFRI || m_daysType == qv::DT_MONFRISAT)
+        names << tr("Mon-Fri");
+    if (m_daysType == qv::DT_MONFRISAT)
+        names << tr("Saturday");
+    const bool week = m_daysType == qv::DT_FULLWEEK;
+    if (week)
+        for (const char* day : kWeekRows)
+            names << Tr(day);
+    m_dayList->setRowCount(names.size());
+    for (int row = 0; row < names.size(); ++row) {
+        const int day = DayOfRow(row);
+        auto* dayItem = new QTableWidgetItem(names[row]);
+        if (week) {
+            dayItem->setFlags(dayItem->flags() | Qt::ItemIsUserCheckable);
+            dayItem->setCheckState((m_block.DAYS >> day) & 1 ? Qt::Checked : Qt::Unchecked);
+        }
+        m_dayList->setItem(row, 0, dayItem);
+        for (bool first : {true, false}) {
+            const int type = Type(first);
+            const int value = Times(first)[IsClock(type) ? day : 0];
+            auto* cell = new QTableWidgetItem(CellText(type, value, m_24hour));
+            cell->setTextAlignment(Qt::AlignCenter);
+            m_dayList->setItem(row, first ? 1 : 2, cell);
+        }
+    }
+    QList<int> restore = selected;
+    if (names.size() != oldRows)
+        restore = {0};
+    for (int row : restore)
+        if (row < names.size())
+            m_dayList->selectionModel()->select(m_dayList->model()->index(row, 0),
+                                                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    if (!restore.isEmpty() && restore.front() < names.size())
+        m_dayList->selectionModel()->setCurrentIndex(m_dayList->model()->index(restore.front(), 0),
+                                                     QItemSelectionModel::NoUpdate);
+    m_rebuilding = false;
+}
+
+void CSchedTimeEditor::ApplyDaySelection()
+{
+    const QList<int> rows = SelectedRows();
+    for (bool first : {true, false}) {
+        CTimeEntryGroup* group = Group(first);
+        const int type = Type(first);
+        if (rows.isEmpty()) {
+            if (IsClock(type))
+                group->SetMode(CTimeEntryGroup::ModeNone);
+            continue;
+        }
+        const int mode = ModeFor(type, true);
+        group->SetMode(mode);
+        if (mode == CTimeEntryGroup::ModeClock)
+            group->SetValue(Times(first)[DayOfRow(rows.front())]);
+        else if (mode == CTimeEntryGroup::ModeOffset)
+            group->SetValue(Times(first)[0]);
+    }
+}
+
+void CSchedTimeEditor::OnDaySelectionChanged()
+{
+    if (m_rebuilding)
+        return;
+    if (m_daysType == qv::DT_FULLWEEK) {
+        uint8_t days = m_block.DAYS & qv::kDaysHolidayBlock;
+        for (int row = 0; row < m_dayList->rowCount(); ++row)
+            if (m_dayList->item(row, 0)->checkState() == Qt::Checked)
+                days |= 1 << DayOfRow(row);
+        if (days != m_block.DAYS) {
+            m_block.DAYS = days;
+            m_owner.MarkModified();
+        }
+    }
+    ApplyDaySelection();
+}
+
+void CSchedTimeEditor::OnTimeChanged(bool first)
+{
+    m_owner.MarkModified();
+    m_owner.ValidatePage(true);
+    int value = 0;
+    if (Group(first)->Read(value)) {
+        int16_t* times = Times(first);
+        if (IsClock(Type(first))) {
+            for (int row : SelectedRows()) {
+                const int day = DayOfRow(row);
+                const bool weekdays = day == kMonday && m_daysType != qv::DT_FULLWEEK;
+                for (int d = day; d <= (weekdays ? kFriday : day); ++d)
+                    times[d] = static_cast<int16_t>(value);
+            }
+        } else {
+            times[0] = static_cast<int16_t>(value);
+        }
+    }
+    RebuildDayList();
+}
+
+void CSchedTimeEditor::OnTypeChanged(bool first)
+{
+    QComboBox* combo = first ? m_firstCombo : m_secondCombo;
+    if (combo->currentIndex() >= 0)
+        (first ? m_firstType : m_secondType) = combo->currentIndex();
+    m_owner.MarkModified();
+    Group(first)->SetMode(ModeFor(Type(first), !SelectedRows().isEmpty()));
+    RebuildDayList();
+    // The entry shows what the list shows for the new type.
+    ApplyDaySelection();
+}
+
+void CSchedTimeEditor::OnDaysTypeChanged()
+{
+    if (m_daysCombo->currentIndex() >= 0)
+        m_daysType = m_daysCombo->currentIndex();
+    m_owner.MarkModified();
+    RebuildDayList();
+    ApplyDaySelection();
+}
+
+void CSchedTimeEditor::OnHolidayClicked()
+{
+    m_holiday = m_holidayCheck->isChecked();
+    if (m_holiday)
+        m_block.DAYS |= qv::kDaysHolidayBlock;
+    else
+        m_block.DAYS &= static_cast<uint8_t>(~qv::kDaysHolidayBlock);
+    m_owner.MarkModified();
+}
+
+void CSchedTimeEditor::Load(const qv::QVTimeBlock& block)
+{
+    m_block = block;
+    m_firstType = block.ON_TYPE;
+    m_secondType = block.OFF_TYPE;
+    m_daysType = block.DAYS_TYPE;
+    m_holiday = (block.DAYS & qv::kDaysHolidayBlock) != 0;
+    m_firstGroup->SetValue(0);
+    m_secondGroup->SetValue(0);
+    SelectComboIndex(m_firstCombo, m_firstType);
+    SelectComboIndex(m_secondCombo, m_secondType);
+    SelectComboIndex(m_daysCombo, m_daysType);
+    m_holidayCheck->setChecked(m_holiday);
+    RebuildDayList();
+    ApplyDaySelection();
+}
+
+void CSchedTimeEditor::NormalizeTimes(int16_t times[7], int type, int daysType)
+{
+    if (type == qv::TT_UNDEFINED || (IsClock(type) && daysType == qv::DT_UNDEFINED)) {
+        std::fill(times, times + kDays, int16_t{0});
+        return;
+    }
+    if (!IsClock(type)) {
+        std::fill(times + 1, times + kDays, int16_t{0}); // one offset, kept in the first entry
+        return;
+    }
+    if (daysType == qv::DT_MONFRI || daysType == qv::DT_MONFRISAT) {
+        times[0] = 0;
+        std::fill(times + kMonday + 1, times + kFriday + 1, times[kMonday]);
+        if (daysType == qv::DT_MONFRI)
+            times[kSaturday] = 0;
+    }
+}
+
+bool CSchedTimeEditor::Store(qv::QVTimeBlock& block)
+{
+    qv::QVTimeBlock out = m_block;
+    out.ON_TYPE = static_cast<uint8_t>(m_firstType);
+    out.OFF_TYPE = static_cast<uint8_t>(m_secondType);
+    out.DAYS_TYPE = static_cast<uint8_t>(m_daysType);
+    NormalizeTimes(out.ON, m_firstType, m_daysType);
+    NormalizeTimes(out.OFF, m_secondType, m_daysType);
+    uint8_t days = out.DAYS & kDayBits;
+    switch (m_daysType) {
+    case qv::DT_UNDEFINED:
+        days = 0;
+        break;
+    case qv::DT_MONFRI:
+        days = kWeekdayBits;
+        break;
+    case qv::DT_MONFRISAT:
+        days = kWeekdaySatBits;
+        break;
+    default:
+        break;
+    }
+    out.DAYS = static_cast<uint8_t>(days | (m_block.DAYS & qv::kDaysHolidayBlock));
+
+    int value = 0;
+    const bool firstOk = m_firstGroup->Read(value);
+    const bool secondOk = m_secondGroup->Read(value);
+
+    block.ON_TYPE = out.ON_TYPE;
+    block.OFF_TYPE = out.OFF_TYPE;
+    block.DAYS_TYPE = out.DAYS_TYPE;
+    block.DAYS = out.DAYS;
+    std::copy(out.ON, out.ON + kDays, block.ON);
+    std::copy(out.OFF, out.OFF + kDays, block.OFF);
+    return firstOk && secondOk;
+}

@@ -1,0 +1,89 @@
+#pragma once
+// The schedule time editor: time types, days pattern, the day list with the
+// per-day times and the holiday blocking of one time block.
+
+#include <QObject>
+
+#include "qvrecord.h"
+
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QTableWidget;
+class CFormPageView;
+class CTimeEntryGroup;
+
+// Edits a working copy of one time block: edits go into it at once, Store
+// hands it out normalised. "First" is ON (or open, or mask start), "second"
+// OFF (close, mask end). Controls: days type 651, holiday check box 652, day
+// list 653, type drop-downs 654 and 655, time entry groups from 600 and 610.
+class CSchedTimeEditor : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int IDC_DAYS_TYPE = 651;
+    static constexpr int IDC_HOLIDAY = 652;
+    static constexpr int IDC_DAY_LIST = 653;
+    static constexpr int IDC_FIRST_TYPE = 654;
+    static constexpr int IDC_SECOND_TYPE = 655;
+    static constexpr int kTypeCount = 12;        // (none), Clock, Sunrise, Sunset, Open/Close #1..#4
+    static constexpr int kBasicTypeCount = 4;    // (none), Clock, Sunrise, Sunset
+    static constexpr int kDaysTypeCount = 4;
+
+    // Creates the controls as children of the page.
+    explicit CSchedTimeEditor(CFormPageView& owner);
+
+    QGridLayout* Layout() const { return m_layout; }
+    // The type drop-downs offer the open/close types or not; the titles name
+    // the two time columns of the day list (and label the type drop-downs
+    // unless labels are given).
+    void Bind(bool openCloseTypes, const QString& firstTitle, const QString& secondTitle,
+              const QString& firstLabel = QString(), const QString& secondLabel = QString());
+    void Set24Hour(bool is24);
+    void Load(const qv::QVTimeBlock& block);
+    // Writes types, days and times (not the date range) into `block`, also
+    // when a time fails to read; returns false then.
+    bool Store(qv::QVTimeBlock& block);
+    void RebuildDayList();
+
+    // The text of one cell of the day list.
+    static QString CellText(int type, int value, bool is24);
+
+private:
+    void OnFirstTypeChanged() { OnTypeChanged(true); }
+    void OnSecondTypeChanged() { OnTypeChanged(false); }
+    void OnTypeChanged(bool first);
+    void OnTimeChanged(bool first);
+    void OnDaysTypeChanged();
+    void OnHolidayClicked();
+    void OnDaySelectionChanged();
+    void ApplyDaySelection();
+    // The time entry mode for a type: clock only while a day is selected.
+    int ModeFor(int type, bool daySelected) const;
+    // The day of a row of the day list (0 = Sunday).
+    int DayOfRow(int row) const;
+    QList<int> SelectedRows() const;
+    int16_t* Times(bool first) { return first ? m_block.ON : m_block.OFF; }
+    int Type(bool first) const { return first ? m_firstType : m_secondType; }
+    CTimeEntryGroup* Group(bool first) const { return first ? m_firstGroup : m_secondGroup; }
+    static void NormalizeTimes(int16_t times[7], int type, int daysType);
+
+    CFormPageView& m_owner;
+    qv::QVTimeBlock m_block = {};
+    int m_firstType = 0;
+    int m_secondType = 0;
+    CTimeEntryGroup* m_firstGroup;
+    CTimeEntryGroup* m_secondGroup;
+    int m_daysType = 0;
+    bool m_holiday = false;
+    bool m_24hour = false;
+    bool m_rebuilding = false;
+    QComboBox* m_firstCombo;
+    QComboBox* m_secondCombo;
+    QComboBox* m_daysCombo;
+    QTableWidget* m_dayList;
+    QCheckBox* m_holidayCheck;
+    QGridLayout* m_layout;
+    QLabel* m_firstLabel;
+    QLabel* m_secondLabel;
+};

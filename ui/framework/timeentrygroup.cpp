@@ -1,0 +1,172 @@
+#include "timeentrygroup.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <algorithm>
+
+#include "editfilter.h"
+#include "formvalidate.h"
+#include "qvcontrols.h"
+#include "qvids.h"
+
+namespace {
+
+constexpr int kClockLength = 5;
+constexpr int kAmPmLength = 2;
+constexpr int kOffsetLength = 4;
+constexpr int kMinutesPerDay = 1440;
+
+} // namespace
+
+CTimeEntryGroup::CTimeEntryGroup(CFormValidate& validator, QWidget* parent, int idBase)
+    : QObject(parent), m_validator(validator), m_base(idBase)
+{
+    m_layout = new QHBoxLayout;
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_time = new CEditFilter(parent);
+    m_ampm = new CEditFilter(parent);
+    m_offsetLabel = new QLabel(tr("Offset:"), parent);
+    m_offsetEdit = new CEditFilter(parent);
+    m_minutesLabel = new QLabel(tr("min."), parent);
+    SetControlId(m_time, m_base + kTimeEdit);
+    SetControlId(m_ampm, m_base + kAmPmEdit);
+    SetControlId(m_offsetLabel, m_base + kOffsetLabel);
+    SetControlId(m_offsetEdit, m_base + kOffsetEdit);
+    SetControlId(m_minutesLabel, m_base + kMinutesLabel);
+    const int digitWidth = m_time->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    m_time->setFixedWidth(digitWidth * 8);
+    m_ampm->setFixedWidth(digitWidth * 6);
+    m_offsetEdit->setFixedWidth(digitWidth * 7);
+    for (QWidget* w : {static_cast<QWidget*>(m_time), static_cast<QWidget*>(m_ampm),
+                       static_cast<QWidget*>(m_offsetLabel), static_cast<QWidget*>(m_offsetEdit),
+                       static_cast<QWidget*>(m_minutesLabel)})
+        m_layout->addWidget(w);
+    m_layout->addStretch(1);
+
+    connect(m_time, &QLineEdit::textEdited, this, &CTimeEntryGroup::OnTimeEdited);
+    connect(m_ampm, &QLineEdit::textEdited, this, &CTimeEntryGroup::edited);
+    connect(m_offsetEdit, &QLineEdit::textEdited, this, &CTimeEntryGroup::edited);
+    Display();
+}
+
+void CTimeEntryGroup::Set24Hour(bool is24)
+{
+    m_24hour = is24;
+    Display();
+}
+
+void CTimeEntryGroup::SetMode(int mode)
+{
+    // An unchanged mode keeps what the user typed, even when it does not read.
+    if (mode == m_mode)
+        return;
+    m_mode = mode;
+    Display();
+}
+
+void CTimeEntryGroup::SetValue(int value)
+{
+    if (m_mode == ModeOffset) {
+        m_offset = value;
+        m_clock = 0;
+    } else {
+        m_clock = value;
+        m_offset = 0;
+    }
+    Display();
+}
+
+void CTimeEntryGroup::Display()
+{
+    m_offsetEdit->SetAllowedChars(QStringLiteral("+-0123456789"));
+    m_time->SetAllowedChars(QStringLiteral("0123456789:"));
+    m_time->SetTemplate(QStringLiteral("00:00"));
+    m_time->NormalizeToTemplate();
+    m_time->setMaxLength(kClockLength);
+    m_ampm->SetAllowedChars(QStringLiteral("AaPpMm"));
+
+    const bool clock = m_mode == ModeClock;
+    const bool offset = m_mode == ModeOffset;
+    m_time->setVisible(clock);
+    m_ampm->setVisible(clock && !m_24hour);
+    m_offsetLabel->setVisible(offset);
+    m_offsetEdit->setVisible(offset);
+    m_minutesLabel->setVisible(offset);
+
+    if (clock) {
+        const int value = ((m_clock % kMinutesPerDay) + kMinutesPerDay) % kMinutesPerDay;
+        int hours = value / 60;
+        const int minutes = value % 60;
+        if (!m_24hour) {
+            m_ampm->setMaxLength(kAmPmLength);
+            m_validator.SetText(m_base + kAmPmEdit, hours < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
+            hours = ((hours + 11) % 12) + 1;
+        }
+        m_validator.SetText(m_base + kTimeEdit, QString::asprintf("%.2d:%.2d", hours, minutes));
+    } else {
+        // A stored offset beyond the range shows in full, so that it fails its
+        // check instead of passing cut to four characters.
+        const QString text = QString::asprintf("%+d", m_offset);
+        m_offsetEdit->setMaxLength(std::max<int>(kOffsetLength, text.size()));
+        m_validator.SetText(m_base + kOffsetEdit, text);
+    }
+}
+
+bool CTimeEntryGroup::Read(int& value)
+{
+    if (m_mode == ModeNone) {
+        value = 0;
+        return true;
+    }
+    if (m_mode == ModeOffset) {
+        const int id = m_base + kOffsetEdit;
+        int offset = 0;
+        if (!m_validator.ReadInt(id, offset, qvid::IDS_OFFSET) ||
+            !m_validator.CheckIntRange(id, offset, qvid::IDS_OFFSET, -kOffsetMax, kOffsetMax))
+            return false;
+        m_offset = offset;
+        value = offset;
+        return true;
+    }
+
+    bool ok = true;
+    bool pm = false;
+    int hourLow = 0;
+    int hourHigh = 23;
+    int hourMessage = qvid::IDS_HOUR_24;
+    if (!m_24hour) {
+        hourLow = 1;
+        hourHigh = 12;
+        hourMessage = qvid::IDS_HOUR_12;
+        const QString ap = m_ampm->text();
+        const QChar first = ap.isEmpty() ? QChar() : ap[0].toUpper();
+        const bool firstOk = first == QLatin1Char('A') || first == QLatin1Char('P');
+        const bool secondOk = ap.size() < 2 || ap[1].toUpper() == QLatin1Char('M');
+        if (!firstOk || !secondOk || ap.size() > 2) {
+            m_validator.AddError(m_base + kAmPmEdit, qvid::IDS_AM_PM);
+            ok = false;
+        }
+        pm = first == QLatin1Char('P');
+    }
+    const int id = m_base + kTimeEdit;
+    const QString t = m_time->text();
+    const int hour = CEditFilter::TwoDigitsAt(t, 0);
+    if (!CheckDigitSlots(m_validator, id, hour, hourMessage, hourLow, hourHigh)) {
+        ok = false;
+    }
+    const int minute = CEditFilter::TwoDigitsAt(t, 3);
+    if (!CheckDigitSlots(m_validator, id, minute, qvid::IDS_MINUTE, 0, 59)) {
+        ok = false;
+    }
+    if (!ok)
+        return false;
+    m_clock = m_24hour ? hour * 60 + minute : (hour % 12) * 60 + minute + (pm ? 720 : 0);
+    value = m_clock;
+    return true;
+}
+
+void CTimeEntryGroup::OnTimeEdited()
+{
+    m_time->NormalizeToTemplate();
+    emit edited();
+}

@@ -1,0 +1,46 @@
+#pragma once
+// "Astro Clock": the site's latitude and longitude, typed or taken from the
+// built-in city list, for the sunrise and sunset times.
+
+#include <cstdint>
+
+#include "formpageview.h"
+
+class QComboBox;
+class CEditFilter;
+
+class CPageAstroClock : public CFormPageView {
+    Q_OBJECT
+public:
+    static constexpr int kDialogId = 1400;
+    static constexpr int IDC_CITY = 1401;
+    static constexpr int IDC_LATITUDE = 1402;
+    static constexpr int IDC_LONGITUDE = 1403;
+    static constexpr int kLatitudeLength = 5;
+    static constexpr int kLongitudeLength = 6;
+    static constexpr int kVisibleCities = 25;
+    static constexpr float kMaxLatitude = 90.0f;
+    static constexpr float kMaxLongitude = 180.0f;
+
+    explicit CPageAstroClock(qv::CRADuzuduDoc& doc, QWidget* parent = nullptr);
+
+    bool StorePage() override;
+    void LoadPage() override;
+    QString GetInfoText() const override;
+
+protected:
+    void OnInitialUpdate() override;
+
+private:
+    void ShowRecord();
+    void OnCityChosen(int row);
+    void OnCoordinatesChanged();
+    // Selects the city nearest to the stored coordinates.
+    void SelectNearestCity();
+    // Reads and checks one coordinate and stores it in tenths of a degree.
+    bool StoreCoordinate(int controlId, int messageId, float limit, int16_t& field);
+
+    QComboBox* m_city;
+    CEditFilter* m_latitude;
+    CEditFilter* m_longitude;
+};

@@ -1,0 +1,149 @@
+#include "pagedatetime.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "comboindex.h"
+#include "radiobox.h"
+#include "raduzududoc.h"
+
+namespace {
+
+// The entries keep their inner blanks: the panel shows them in columns.
+const char* const kZones[CPageDateTime::kZoneCount] = {
+    QT_TRANSLATE_NOOP("CPageDateTime", "GMT-12 Eniwetok, Kwajalein"),
+    QT_TRANSLATE_NOOP("CPageDateTime", "GMT-11 Midway Is, Samoa"),
+    QT_TRANSLATE_NOOP("CPageDateTime", "GMT-10 Hawaii"),
+    QT_TRANSLATE_NOOP("CPageDateTime", "GMT-9   Alaska"),
+    QT_TRANSLATE_NOOP("CPageDateTime", "GMT-8   Pacific (US)"),
+    QT_TRANSLATE_NOOP("CPageDateTime", "GMT-7   Mountain (US)"),
+    QT_TRANSLATE_NOOP("CPageDateTime", "GMT-6   Central (US)"),
+    QT_TRANSLATE_NOOP("CPageDateTime", "GMT-5   Eastern (US)"),
+    QT_TRANSLATE_NOOP("CPageDateTime", "GMT-4   Atlantic (Canada)"),
+    QT_TRANSLATE_NOOP("CPageDateTime", "GMT-3   Buenos Aires"),
+    QT_TRANSLATE_NOOP("CPageDateTime", "GMT-2   Mid-Atlantic"),
+    QT_TRANSLATE_NOOP("CPageDateTime", "GMT-1   Azores"),
+    QT_TRANSLATE_NOOP("CPageDateTime", "GMT       London, Casablanca"),
+    QT_TRANSLATE_NOOP("CPageDateTime", "GMT+1   Berlin, Paris, Rome"),
+    QT_TRANSLATE_NOOP("CPageDateTime", "GMT+2   Athens, Cairo"),
+    QT_TRANSLATE_NOOP("CPageDateTime", "GMT+3   Moscow, Kuwait"),
+    QT_TRANSLATE_NOOP("CPageDateTime", "GMT+4   Abu Dhabi, Baku"),
+    QT_TRANSLATE_NOOP("CPageDateTime", "GMT+5   Islamabad, Karachi"),
+    QT_TRANSLATE_NOOP("CPageDateTime", "GMT+6   Almaty, Dhaka"),
+    QT_TRANSLATE_NOOP("CPageDateTime", "GMT+7   Bangkok, Hanoi"),
+    QT_TRANSLATE_NOOP("CPageDateTime", "GMT+8   Beijing, Taipei"),
+    QT_TRANSLATE_NOOP("CPageDateTime", "GMT+9   Tokyo,Osaka, Seoul"),
+    QT_TRANSLATE_NOOP("CPageDateTime", "GMT+10 Sydney,Guam, Hobart"),
+    QT_TRANSLATE_NOOP("CPageDateTime", "GMT+11 Magadan, Solomon Is."),
+    QT_TRANSLATE_NOOP("CPageDateTime", "GMT+12 Auckland, Fiji"),
+};
+
+} // namespace
+
+CPageDateTime::CPageDateTime(qv::CRADuzuduDoc& doc, QWidget* parent)
+    : CFormPageView(doc, tr("Date/Time"), parent)
+{
+    const CRadioBox dates = MakeRadioBox(this, tr("Date Format"),
+                                         {tr("YYYY-MM-DD"), tr("MM/DD/YYYY"), tr("DD/MM/YYYY")}, IDC_DATE_YMD,
+                                         Qt::Vertical);
+    const CRadioBox times = MakeRadioBox(this, tr("Time Format"), {tr("AM/PM"), tr("24 hr")}, IDC_TIME_AMPM, Qt::Vertical);
+    m_dateGroup = dates.group;
+    m_timeGroup = times.group;
+    for (QButtonGroup* group : {m_dateGroup, m_timeGroup})
+        connect(group, &QButtonGroup::buttonClicked, this, &CPageDateTime::OnControlsChanged);
+    auto* formats = new QHBoxLayout;
+    formats->addWidget(dates.box);
+    formats->addWidget(times.box, 0, Qt::AlignTop);
+    formats->addStretch(1);
+    BodyLayout()->addLayout(formats);
+
+    m_dst = WithId(new QCheckBox(tr("Enable DST"), this), IDC_DST);
+    connect(m_dst, &QAbstractButton::clicked, this, &CPageDateTime::OnControlsChanged);
+    BodyLayout()->addWidget(m_dst);
+
+    auto* zoneRow = new QHBoxLayout;
+    m_zone = WithId(new QComboBox(this), IDC_TIME_ZONE);
+    for (const char* zone : kZones)
+        m_zone->addItem(tr(zone));
+    m_zone->setMaxVisibleItems(kZoneCount);
+    connect(m_zone, QOverload<int>::of(&QComboBox::activated), this, &CPageDateTime::OnControlsChanged);
+    zoneRow->addWidget(new QLabel(tr("Time Zone:"), this));
+    zoneRow->addWidget(m_zone);
+    zoneRow->addStretch(1);
+    BodyLayout()->addLayout(zoneRow);
+    BodyLayout()->addStretch(1);
+}
+
+QString CPageDateTime::GetInfoText() const
+{
+    return tr("Configure preferences for date/time display formats, and time zone of site.");
+}
+
+int CPageDateTime::ZoneIndex(int timeZone)
+{
+    if (timeZone >= 1 && timeZone <= 24)
+        return timeZone; // an index stored as it is
+    const int index = timeZone / 100 + 12;
+    return index >= 0 && index < kZoneCount ? index : -1;
+}
+
+void CPageDateTime::OnInitialUpdate()
+{
+    CFormPageView::OnInitialUpdate();
+    LoadFromRecord();
+}
+
+void CPageDateTime::LoadPage()
+{
+    CFormPageView::LoadPage();
+    LoadFromRecord();
+}
+
+void CPageDateTime::LoadFromRecord()
+{
+    const qv::QVPrefs& prefs = GetDocument().Record().PREFS;
+    m_dateFormat = prefs.DATE_FMT;
+    m_timeFormat = prefs.TIME_24HR ? 1 : 0;
+    m_useDst = prefs.USE_DST != 0;
+    m_zoneIndex = ZoneIndex(prefs.TIME_ZONE);
+    if (QAbstractButton* b = m_dateGroup->button(m_dateFormat))
+        b->setChecked(true);
+    m_timeGroup->button(m_timeFormat)->setChecked(true);
+    m_dst->setChecked(m_useDst);
+    SelectComboIndex(m_zone, m_zoneIndex);
+}
+
+void CPageDateTime::ReadControls()
+{
+    m_dateFormat = m_dateGroup->checkedId();
+    m_timeFormat = m_timeGroup->checkedId();
+    m_useDst = m_dst->isChecked();
+    m_zoneIndex = m_zone->currentIndex();
+}
+
+void CPageDateTime::OnControlsChanged()
+{
+    ReadControls();
+    MarkModified();
+}
+
+bool CPageDateTime::StorePage()
+{
+    if (!CFormPageView::StorePage())
+        return false;
+    ReadControls();
+    qv::QVPrefs& prefs = GetDocument().Record().PREFS;
+    prefs.TIME_24HR = m_timeFormat == 1 ? 1 : 0;
+    prefs.USE_DST = m_useDst ? 1 : 0;
+    // A stored value that no control shows is kept as it is.
+    if (m_dateFormat >= 0)
+        prefs.DATE_FMT = static_cast<uint8_t>(m_dateFormat);
+    if (m_zoneIndex >= 0)
+        prefs.TIME_ZONE = static_cast<int16_t>(ZoneValue(m_zoneIndex));
+    return true;
+}

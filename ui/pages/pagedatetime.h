@@ -1,0 +1,50 @@
+#pragma once
+// "Date/Time": date and time display formats, daylight saving time and the
+// time zone of the site.
+
+#include "formpageview.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+
+class CPageDateTime : public CFormPageView {
+    Q_OBJECT
+public:
+    static constexpr int kDialogId = 1300;
+    static constexpr int IDC_DST = 1301;
+    static constexpr int IDC_DATE_YMD = 1302; // 1302..1304: date formats 0..2
+    static constexpr int IDC_TIME_AMPM = 1305;
+    static constexpr int IDC_TIME_24 = 1306;
+    static constexpr int IDC_TIME_ZONE = 1307;
+    static constexpr int kZoneCount = 25;
+
+    explicit CPageDateTime(qv::CRADuzuduDoc& doc, QWidget* parent = nullptr);
+
+    bool StorePage() override;
+    void LoadPage() override;
+    QString GetInfoText() const override;
+
+    // The list index of a stored time zone (a bare index 1..24 is taken as
+    // it is); -1 when no entry stands for it.
+    static int ZoneIndex(int timeZone);
+    // The stored time zone of a list index: hours x 100.
+    static int ZoneValue(int index) { return index * 100 - 1200; }
+
+protected:
+    void OnInitialUpdate() override;
+
+private:
+    void LoadFromRecord();
+    void ReadControls();
+    void OnControlsChanged();
+
+    QButtonGroup* m_dateGroup;
+    QButtonGroup* m_timeGroup;
+    QCheckBox* m_dst;
+    QComboBox* m_zone;
+    int m_dateFormat = 1;
+    int m_timeFormat = 0;
+    int m_zoneIndex = 6;
+    bool m_useDst = true;
+};

@@ -1,0 +1,50 @@
+#include "pageopenclose.h"
+
+#include <QVBoxLayout>
+
+#include "raduzududoc.h"
+#include "timeblockfields.h"
+
+CPageOpenClose::CPageOpenClose(qv::CRADuzuduDoc& doc, QWidget* parent)
+    : CFormIndexView(doc, tr("Open/Close"), doc.OpenClose(), qvlist::kMaxHeightOpenClose, parent)
+{
+    // An open or close time cannot refer to another one.
+    m_fields = new CTimeBlockFields(*this, false, tr("Start"), tr("End"));
+    ItemLayout()->addLayout(m_fields->Layout());
+    ItemLayout()->addStretch(1);
+}
+
+QString CPageOpenClose::GetInfoText() const
+{
+    return tr("Schedules may be mapped to one of four Open/Close time schedules. This allows for easy changes to "
+              "ON/OFF schedules should facility hours change.");
+}
+
+void CPageOpenClose::OnInitialUpdate()
+{
+    m_fields->ApplyPrefs(GetDocument());
+    CFormIndexView::OnInitialUpdate();
+}
+
+void CPageOpenClose::LoadPage()
+{
+    m_fields->ApplyPrefs(GetDocument());
+    CFormIndexView::LoadPage();
+}
+
+void CPageOpenClose::LoadItem()
+{
+    CFormIndexView::LoadItem();
+    const int current = GetCurrentItem();
+    if (current >= 0)
+        m_fields->Load(GetDocument().OpenClose()[current].TIME);
+}
+
+bool CPageOpenClose::StorePage()
+{
+    const bool ok = CFormIndexView::StorePage();
+    const int current = GetCurrentItem();
+    if (current < 0)
+        return ok;
+    return m_fields->Store(GetDocument().OpenClose()[current].TIME) && ok;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// "Schedules": what each schedule controls, its priorities, times, days and
+// date range.
+
+#include "formindexview.h"
+
+class QComboBox;
+class CRlyGrpComboBox;
+class CTimeBlockFields;
+
+class CPageScheds : public CFormIndexView {
+    Q_OBJECT
+public:
+    static constexpr int kDialogId = 2500;
+    static constexpr int IDC_CONTROL = 2503;
+    static constexpr int IDC_PRI_ON = 2504;
+    static constexpr int IDC_PRI_OFF = 2505;
+
+    explicit CPageScheds(qv::CRADuzuduDoc& doc, QWidget* parent = nullptr);
+
+    bool StorePage() override;
+    void LoadPage() override;
+    QString GetInfoText() const override;
+    void LoadItem() override;
+
+protected:
+    void OnInitialUpdate() override;
+
+private:
+    CRlyGrpComboBox* m_control;
+    QComboBox* m_priOn;
+    QComboBox* m_priOff;
+    CTimeBlockFields* m_fields;
+};
