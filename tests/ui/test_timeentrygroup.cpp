@@ -111,12 +111,15 @@ TEST(TimeEntryGroup, ShowsTheModeAndValue)
         form.group.SetMode(c.mode);
         form.group.SetValue(c.value);
         form.show();
-        if (c.time)
+        if (c.time) {
             EXPECT_EQ(form.Edit(CTimeEntryGroup::kTimeEdit)->text(), QString::fromLatin1(c.time));
-        if (c.ampm)
+        }
+        if (c.ampm) {
             EXPECT_EQ(form.Edit(CTimeEntryGroup::kAmPmEdit)->text(), QString::fromLatin1(c.ampm));
-        if (c.offset)
+        }
+        if (c.offset) {
             EXPECT_EQ(form.Edit(CTimeEntryGroup::kOffsetEdit)->text(), QString::fromLatin1(c.offset));
+        }
         EXPECT_EQ(form.Edit(CTimeEntryGroup::kTimeEdit)->isVisible(), c.timeShown) << c.value;
         EXPECT_EQ(form.Edit(CTimeEntryGroup::kAmPmEdit)->isVisible(), c.ampmShown) << c.value;
         EXPECT_EQ(form.Edit(CTimeEntryGroup::kOffsetEdit)->isVisible(), c.offsetShown) << c.value;
