@@ -1,0 +1,130 @@
+#pragma once
+// The main window: menus, toolbar, status bar and the area that holds the
+// document windows; it carries the document commands (new, open, save,
+// close, report, print) and the recent-file list.
+
+#include <QMainWindow>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMenu;
+class QPrinter;
+class QToolBar;
+class CChildFrame;
+
+namespace qv {
+class CRADuzuduDoc;
+}
+
+// Fixed ids (object names) of the main window's commands.
+namespace cmd {
+inline constexpr char kFileNew[] = "fileNew";
+inline constexpr char kFileOpen[] = "fileOpen";
+inline constexpr char kFileClose[] = "fileClose";
+inline constexpr char kFileSave[] = "fileSave";
+inline constexpr char kFileSaveAs[] = "fileSaveAs";
+inline constexpr char kSaveReport[] = "30001";
+inline constexpr char kFilePrint[] = "filePrint";
+inline constexpr char kFilePrintPreview[] = "filePrintPreview";
+inline constexpr char kFilePrintSetup[] = "filePrintSetup";
+inline constexpr char kRecentFile[] = "recentFile"; // followed by 1..4
+inline constexpr char kAppExit[] = "appExit";
+inline constexpr char kEditUndo[] = "editUndo";
+inline constexpr char kEditCut[] = "editCut";
+inline constexpr char kEditCopy[] = "editCopy";
+inline constexpr char kEditPaste[] = "editPaste";
+inline constexpr char kDeleteItem[] = "30000";
+inline constexpr char kViewToolbar[] = "viewToolbar";
+inline constexpr char kViewStatusBar[] = "viewStatusBar";
+inline constexpr char kWindowNew[] = "windowNew";
+inline constexpr char kWindowCascade[] = "windowCascade";
+inline constexpr char kWindowTile[] = "windowTile";
+inline constexpr char kWindowArrange[] = "windowArrange";
+inline constexpr char kAppAbout[] = "appAbout";
+} // namespace cmd
+
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    // Asks the user for a file name, proposing one; an empty result cancels.
+    using FileNameDialog = std::function<QString(QWidget* parent, const QString& proposed)>;
+
+    static constexpr int kRecentFiles = 4;
+
+    explicit CMainFrame(QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    // The file dialogs; tests put their own in place.
+    void SetOpenDialog(FileNameDialog dialog) { m_openDialog = std::move(dialog); }
+    void SetSaveDialog(FileNameDialog dialog) { m_saveDialog = std::move(dialog); }
+    void SetReportDialog(FileNameDialog dialog) { m_reportDialog = std::move(dialog); }
+
+    // Document commands; each returns whether it did what it was asked.
+    CChildFrame* NewDocument();
+    // Opens a file in a new window, or activates the window that already shows it.
+    CChildFrame* OpenDocumentFile(const QString& fileName);
+    bool SaveDocument(CChildFrame* child);
+    bool SaveDocumentAs(CChildFrame* child);
+    bool CloseDocument(CChildFrame* child);
+    CChildFrame* NewWindow(CChildFrame* child);
+    bool SaveReport(CChildFrame* child);
+    // Asks to save every modified document; false when the user cancelled.
+    bool SaveAllModified();
+
+    CChildFrame* ActiveChild() const;
+    QList<CChildFrame*> Children() const;
+    QList<CChildFrame*> FramesOf(const qv::CRADuzuduDoc& doc) const;
+    QStringList RecentFiles() const { return m_recentFiles; }
+    QMdiArea* MdiArea() const { return m_mdiArea; }
+    // The printer that Print Setup, Print and Print Preview share.
+    QPrinter* Printer();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBar();
+    void CreateStatusBar();
+    QAction* AddAction(const char* id, const QString& text, const QString& statusTip);
+    CChildFrame* AddFrame(const std::shared_ptr<qv::CRADuzuduDoc>& doc);
+    // Asks to save `doc` when it is modified; false when the user cancelled.
+    bool SaveModified(CChildFrame* child);
+    bool CanCloseFrame(CChildFrame* child);
+    bool SaveTo(CChildFrame* child, const QString& fileName);
+    void UpdateDocumentFrames(const qv::CRADuzuduDoc& doc);
+    void UpdateCommands();
+    void AddRecentFile(const QString& fileName);
+    void RemoveRecentFile(const QString& fileName);
+    void StoreRecentFiles() const;
+    void UpdateRecentFileMenu();
+    void ShowMessage(const QString& text, const QString& detail = QString());
+    void OnAbout();
+    void OnPrint();
+    void OnPrintPreview();
+    void OnPrintSetup();
+
+    QMdiArea* m_mdiArea;
+    QToolBar* m_toolBar = nullptr;
+    QMenu* m_fileMenu = nullptr;
+    QMenu* m_editMenu = nullptr;
+    QMenu* m_windowMenu = nullptr;
+    QAction* m_recentSeparator = nullptr;
+    QList<QAction*> m_recentActions;
+    QList<QAction*> m_documentActions; // shown only while a document is open
+    QAction* m_deleteItem = nullptr;
+    QStringList m_recentFiles;
+    int m_untitledCount = 0;
+    bool m_closingWithoutAsking = false;
+    std::unique_ptr<QPrinter> m_printer;
+    FileNameDialog m_openDialog;
+    FileNameDialog m_saveDialog;
+    FileNameDialog m_reportDialog;
+};
