@@ -1,0 +1,136 @@
+#include "formpageview.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+#include "qvcontrols.h"
+#include "qvids.h"
+#include "raduzududoc.h"
+
+namespace {
+
+constexpr int kMarginLeft = 7;
+constexpr int kMarginTop = 7;
+constexpr int kMarginRight = 20;  // the info line and anchored controls keep this right margin
+constexpr int kMarginBottom = 20; // anchored lists keep this bottom margin
+
+} // namespace
+
+CFormPageView::CFormPageView(qv::CRADuzuduDoc& doc, const QString& caption, QWidget* parent)
+    : QWidget(parent), CFormValidate(this), m_doc(doc), m_caption(caption)
+{
+    SetControlId(this, qvid::IDC_PAGE);
+    setWindowTitle(caption);
+    setFocusPolicy(Qt::NoFocus);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(kMarginLeft, kMarginTop, kMarginRight, kMarginBottom);
+    m_title = WithId(new QLabel(this), qvid::IDC_TITLE);
+    m_info = WithId(new QLabel(this), qvid::IDC_INFO);
+    m_info->setWordWrap(true);
+    m_body = new QVBoxLayout;
+    layout->addWidget(m_title);
+    layout->addWidget(m_info);
+    layout->addLayout(m_body, 1);
+
+    SetStatusSink([this](const QString& text) { emit statusMessage(text); });
+}
+
+void CFormPageView::SetId(QWidget* control, int id) { SetControlId(control, id); }
+
+void CFormPageView::InitialisePage()
+{
+    if (!m_initialised)
+        OnInitialUpdate();
+}
+
+void CFormPageView::OnInitialUpdate()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(18);
+    font.setBold(true);
+    m_title->setFont(font);
+    m_title->setText(m_caption);
+    AddAnchor(m_info, true, false);
+    m_info->setText(GetInfoText());
+    m_initialised = true;
+}
+
+bool CFormPageView::StorePage() { return true; }
+
+void CFormPageView::OnPanelChanged() {}
+
+void CFormPageView::LoadPage() {}
+
+QString CFormPageView::GetInfoText() const { return QString(); }
+
+void CFormPageView::DeleteItem() {}
+
+bool CFormPageView::CanDeleteItem() const { return false; }
+
+void CFormPageView::MarkModified()
+{
+    m_doc.SetModifiedFlag(true);
+    emit documentModified();
+    emit commandStateChanged();
+}
+
+void CFormPageView::LoadItem() {}
+
+bool CFormPageView::ValidatePage(bool quiet)
+{
+    BeginChecks();
+    // Until its set-up the page's controls hold nothing to store.
+    const bool ok = !m_initialised || StorePage();
+    EndChecks(quiet || ok);
+    return ok;
+}
+
+void CFormPageView::ShowControl(int controlId, bool show)
+{
+    if (QWidget* w = Control(controlId))
+        w->setVisible(show);
+}
+
+void CFormPageView::AddAnchor(QWidget* control, bool stretchWidth, bool stretchHeight, int maxWidth, int maxHeight)
+{
+    QSizePolicy policy = control->sizePolicy();
+    if (stretchWidth)
+        policy.setHorizontalPolicy(QSizePolicy::Expanding);
+    if (stretchHeight)
+        policy.setVerticalPolicy(QSizePolicy::Expanding);
+    control->setSizePolicy(policy);
+    if (maxWidth != INT_MAX)
+        control->setMaximumWidth(maxWidth);
+    if (maxHeight != INT_MAX)
+        control->setMaximumHeight(maxHeight);
+}
+
+void CFormPageView::ObserveChanges(QLineEdit* edit)
+{
+    connect(edit, &QLineEdit::textEdited, this, [this] { MarkModified(); });
+}
+
+void CFormPageView::ObserveChanges(QPlainTextEdit* edit)
+{
+    // Texts put in by loading are not edits.
+    connect(edit, &QPlainTextEdit::textChanged, this, [this] {
+        if (!IsSettingText())
+            MarkModified();
+    });
+}
+
+void CFormPageView::ObserveChanges(QAbstractButton* button)
+{
+    connect(button, &QAbstractButton::clicked, this, [this] { MarkModified(); });
+}
+
+void CFormPageView::ObserveChanges(QComboBox* combo)
+{
+    connect(combo, QOverload<int>::of(&QComboBox::activated), this, [this] { MarkModified(); });
+}

@@ -1,0 +1,95 @@
+#pragma once
+// The base of every configuration page: title, info line, checks and the
+// page operations the main view calls.
+
+#include <QWidget>
+#include <climits>
+
+#include "formvalidate.h"
+
+class QAbstractButton;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QVBoxLayout;
+class CRADuzuduView;
+
+namespace qv {
+class CRADuzuduDoc;
+}
+
+// A page is created with its controls, set up once (InitialisePage), and then
+// loaded each time it becomes current and stored (checked) each time it is
+// left. Pages put their controls into BodyLayout().
+class CFormPageView : public QWidget, public CFormValidate {
+    Q_OBJECT
+public:
+    CFormPageView(qv::CRADuzuduDoc& doc, const QString& caption, QWidget* parent = nullptr);
+
+    // First-time set-up; runs once, later calls do nothing.
+    void InitialisePage();
+    bool IsInitialised() const { return m_initialised; }
+
+    // Page operations, in the order every page knows them.
+    // Reads and checks the controls and writes accepted values to the record.
+    virtual bool StorePage();
+    virtual void OnPanelChanged();
+    // Copies the record into the controls when the page becomes current.
+    virtual void LoadPage();
+    virtual QString GetInfoText() const;
+    virtual void DeleteItem();
+    virtual bool CanDeleteItem() const;
+    // Called after every edit: the document (and item) becomes modified.
+    virtual void MarkModified();
+    virtual void LoadItem();
+
+    // BeginChecks, StorePage, EndChecks: the check run on leaving a page.
+    bool ValidatePage(bool quiet);
+
+    qv::CRADuzuduDoc& GetDocument() const { return m_doc; }
+    CRADuzuduView* GetMainView() const { return m_view; }
+    void SetMainView(CRADuzuduView* view) { m_view = view; }
+    QString GetCaption() const { return m_caption; }
+    void ShowControl(int controlId, bool show);
+    // Lets a control grow with the page (up to a maximum in pixels).
+    void AddAnchor(QWidget* control, bool stretchWidth, bool stretchHeight, int maxWidth = INT_MAX,
+                   int maxHeight = INT_MAX);
+
+signals:
+    // The document was modified by this page.
+    void documentModified();
+    // Whether Delete Item applies may have changed.
+    void commandStateChanged();
+    // Text for the status bar.
+    void statusMessage(const QString& text);
+
+protected:
+    // Page Parts extend the set-up: call the base first, then fill and load.
+    virtual void OnInitialUpdate();
+
+    QVBoxLayout* BodyLayout() const { return m_body; }
+    // Gives a control its id (object name, tooltip) and returns it.
+    template <class T>
+    T* WithId(T* control, int id)
+    {
+        SetId(control, id);
+        return control;
+    }
+    void SetId(QWidget* control, int id);
+
+    // One line per control: user edits of it mark the page modified.
+    void ObserveChanges(QLineEdit* edit);
+    void ObserveChanges(QPlainTextEdit* edit);
+    void ObserveChanges(QAbstractButton* button);
+    void ObserveChanges(QComboBox* combo);
+
+private:
+    qv::CRADuzuduDoc& m_doc;
+    CRADuzuduView* m_view = nullptr;
+    QString m_caption;
+    bool m_initialised = false;
+    QLabel* m_title;
+    QLabel* m_info;
+    QVBoxLayout* m_body;
+};

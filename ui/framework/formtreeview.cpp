@@ -1,0 +1,100 @@
+#include "formtreeview.h"
+
+#include <QHeaderView>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "formpageview.h"
+#include "qvcontrols.h"
+#include "qvids.h"
+#include "raduzuduview.h"
+
+namespace {
+
+constexpr int kTreeInset = 7; // the tree sits this far inside each edge
+
+} // namespace
+
+CFormTreeView::CFormTreeView(CRADuzuduView& view, QWidget* parent) : QWidget(parent), m_view(view)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(kTreeInset, kTreeInset, kTreeInset, kTreeInset);
+    m_tree = new QTreeWidget(this);
+    SetControlId(m_tree, qvid::IDC_TREE);
+    m_tree->setHeaderHidden(true);
+    m_tree->setColumnCount(1);
+    m_tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_tree->setExpandsOnDoubleClick(false);
+    m_tree->setItemsExpandable(false);
+    layout->addWidget(m_tree);
+
+    // Groups never close: a collapse is undone at once.
+    connect(m_tree, &QTreeWidget::itemCollapsed, this, [](QTreeWidgetItem* item) { item->setExpanded(true); });
+    connect(m_tree, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* current, QTreeWidgetItem*) { OnCurrentItemChanged(current); });
+}
+
+CFormPageView* CFormTreeView::PageOf(const QTreeWidgetItem* item)
+{
+    return item ? reinterpret_cast<CFormPageView*>(item->data(0, Qt::UserRole).value<quintptr>()) : nullptr;
+}
+
+void CFormTreeView::InsertEntry(int level, const QString& text, CFormPageView* page)
+{
+    if (level < m_level) {
+        while (!m_parents.empty() && m_parents.back().first >= level)
+            m_parents.pop_back();
+    } else if (level > m_level && m_last) {
+        m_parents.emplace_back(m_level, m_last);
+    }
+    m_level = level;
+    QTreeWidgetItem* parent = m_parents.empty() ? nullptr : m_parents.back().second;
+    auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_tree);
+    item->setText(0, text);
+    item->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(page)));
+    if (parent)
+        parent->setExpanded(true);
+    m_last = item;
+    if (!m_tree->currentItem())
+        m_tree->setCurrentItem(item);
+}
+
+QTreeWidgetItem* CFormTreeView::ItemOf(CFormPageView* page) const
+{
+    for (QTreeWidgetItemIterator it(m_tree); *it; ++it)
+        if (PageOf(*it) == page)
+            return *it;
+    return nullptr;
+}
+
+void CFormTreeView::SelectPage(CFormPageView* page)
+{
+    QTreeWidgetItem* item = ItemOf(page);
+    if (!item)
+        return;
+    const QSignalBlocker block(m_tree);
+    m_tree->setCurrentItem(item);
+    m_pageItem = item;
+}
+
+void CFormTreeView::OnCurrentItemChanged(QTreeWidgetItem* current)
+{
+    if (!current)
+        return;
+    if (!PageOf(current)) {
+        // A label stands for the page that follows it.
+        QTreeWidgetItem* next = m_tree->itemBelow(current);
+        if (!next) {
+            SelectPage(m_view.GetCurrentPage());
+            return;
+        }
+        m_tree->setCurrentItem(next);
+        return;
+    }
+    if (m_view.SetCurrentPage(PageOf(current)))
+        m_pageItem = current;
+    else
+        SelectPage(m_view.GetCurrentPage());
+}

@@ -1,0 +1,30 @@
+#pragma once
+// A multi-line edit with a character limit that typing and pasting respect.
+
+#include <QPlainTextEdit>
+
+class CMultiLineEdit : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit CMultiLineEdit(QWidget* parent = nullptr);
+
+    // At most this many characters; a line break counts twice because the
+    // record keeps it as CR LF. 0 means no limit.
+    void SetMaxLength(int characters);
+    int GetMaxLength() const { return m_maxLength; }
+    // Length of a text as the record stores it.
+    static int StoredLength(const QString& text);
+    // Converts between the edit's line breaks and the record's CR LF.
+    static QString ToStoredText(const QString& text);
+    static QString FromStoredText(const QString& text);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    // Room left if the selection were replaced.
+    int RoomLeft() const;
+
+    int m_maxLength = 0;
+};

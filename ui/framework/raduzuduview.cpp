@@ -1,0 +1,245 @@
+#include "raduzuduview.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QStackedWidget>
+#include <QTreeWidget>
+#include <algorithm>
+
+#include "formpageview.h"
+#include "formtreeview.h"
+#include "navtable.h"
+
+namespace {
+
+// Editing keys that belong to the focused control even where the menus bind them.
+bool IsEditingKey(const QKeyEvent* key)
+{
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    switch (key->key()) {
+    case Qt::Key_C:
+    case Qt::Key_V:
+    case Qt::Key_X:
+    case Qt::Key_Z:
+        return mods == Qt::ControlModifier;
+    case Qt::Key_Insert:
+        return mods == Qt::ControlModifier || mods == Qt::ShiftModifier;
+    case Qt::Key_Delete:
+        return mods == Qt::ShiftModifier;
+    default:
+        return false;
+    }
+}
+
+bool HasNoModifier(const QKeyEvent* key) { return (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier; }
+
+// The controls of a page that Tab visits, in focus-chain order.
+std::vector<QWidget*> TabControls(QWidget* page)
+{
+    std::vector<QWidget*> list;
+    for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
+        if (!page->isAncestorOf(w) || w->focusProxy())
+            continue;
+        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+            list.push_back(w);
+    }
+    return list;
+}
+
+} // namespace
+
+CRADuzuduView::CRADuzuduView(qv::CRADuzuduDoc& doc, QWidget* parent) : CRADuzuduView(doc, NavigationTable(), parent) {}
+
+CRADuzuduView::CRADuzuduView(qv::CRADuzuduDoc& doc, const CNavEntry* table, QWidget* parent)
+    : QWidget(parent), m_doc(doc)
+{
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_treeView = new CFormTreeView(*this, this);
+    m_treeView->setFixedWidth(kTreeWidth);
+    auto* line = new QFrame(this);
+    line->setFrameShape(QFrame::VLine);
+    line->setFrameShadow(QFrame::Plain);
+    line->setFixedWidth(1);
+    m_pageArea = new QStackedWidget(this);
+    layout->addWidget(m_treeView);
+    layout->addWidget(line);
+    layout->addWidget(m_pageArea, 1);
+
+    m_doc.AddView(this);
+    BuildTree(table);
+    qApp->installEventFilter(this);
+    m_treeView->GetTree()->setFocus(Qt::OtherFocusReason);
+}
+
+CRADuzuduView::~CRADuzuduView()
+{
+    qApp->removeEventFilter(this);
+    m_doc.RemoveView(this);
+    // The pages go with the widgets; nothing may switch pages on the way.
+    m_treeView->GetTree()->blockSignals(true);
+    m_current = nullptr;
+    m_pages.clear();
+}
+
+void CRADuzuduView::BuildTree(const CNavEntry* table)
+{
+    for (const CNavEntry* row = table; row && !row->IsEnd(); ++row) {
+        if (row->IsLabel() || !row->factory) {
+            m_treeView->InsertEntry(row->TreeLevel(), row->Caption(), nullptr);
+            continue;
+        }
+        CFormPageView* page = row->factory(m_doc, *row);
+        page->SetMainView(this);
+        page->setEnabled(false);
+        m_pageArea->addWidget(page);
+        connect(page, &CFormPageView::statusMessage, this, &CRADuzuduView::statusMessage);
+        connect(page, &CFormPageView::documentModified, this, &CRADuzuduView::documentModified);
+        connect(page, &CFormPageView::commandStateChanged, this, &CRADuzuduView::commandStateChanged);
+        page->InitialisePage();
+        m_pages.push_back(page);
+        m_treeView->InsertEntry(row->TreeLevel(), page->GetCaption(), page);
+    }
+}
+
+bool CRADuzuduView::ValidateCurrentPage(bool quiet) { return m_current ? m_current->ValidatePage(quiet) : true; }
+
+bool CRADuzuduView::CanDeleteItem() const { return m_current && m_current->CanDeleteItem(); }
+
+void CRADuzuduView::OnDeleteItem()
+{
+    if (!CanDeleteItem())
+        return;
+    m_current->DeleteItem();
+    m_current->ValidatePage(true);
+    emit commandStateChanged();
+}
+
+void CRADuzuduView::OnPanelChanged()
+{
+    // The page list runs in reverse table order, and so does this walk.
+    for (auto it = m_pages.rbegin(); it != m_pages.rend(); ++it)
+        (*it)->OnPanelChanged();
+    emit commandStateChanged();
+}
+
+bool CRADuzuduView::CheckBeforeSave() { return ValidateCurrentPage(false); }
+
+bool CRADuzuduView::SetCurrentPage(CFormPageView* page)
+{
+    if (!page)
+        return false;
+    if (page == m_current)
+        return true;
+    if (m_current && !m_current->ValidatePage(false))
+        return false;
+    if (m_current)
+        m_current->setEnabled(false);
+    page->setEnabled(true);
+    m_pageArea->setCurrentWidget(page);
+    m_current = page;
+    m_treeView->SelectPage(page);
+    page->LoadPage();
+    page->ValidatePage(true); // values already out of range are marked at once
+    emit commandStateChanged();
+    return true;
+}
+
+bool CRADuzuduView::GoToNextPage(bool forward)
+{
+    const auto it = std::find(m_pages.begin(), m_pages.end(), m_current);
+    if (it == m_pages.end())
+        return false;
+    const auto at = it - m_pages.begin() + (forward ? 1 : -1);
+    if (at < 0 || at >= static_cast<std::ptrdiff_t>(m_pages.size()))
+        return false;
+    if (!SetCurrentPage(m_pages[static_cast<std::size_t>(at)]))
+        return false;
+    m_treeView->GetTree()->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+CFormPageView* CRADuzuduView::FindPage(const QString& caption) const
+{
+    for (CFormPageView* p : m_pages)
+        if (p->GetCaption() == caption)
+            return p;
+    return nullptr;
+}
+
+bool CRADuzuduView::OwnsWidget(const QWidget* w) const { return w && w->window() == window() && isAncestorOf(w); }
+
+void CRADuzuduView::MoveFocus(QWidget* from, bool forward)
+{
+    QWidget* tree = m_treeView->GetTree();
+    const std::vector<QWidget*> controls = m_current ? TabControls(m_current) : std::vector<QWidget*>();
+    QWidget* target = tree;
+    const bool inTree = from == tree || tree->isAncestorOf(from);
+    if (!controls.empty()) {
+        // A control inside another control (the edit of a drop-down) counts as that control.
+        auto it = controls.end();
+        for (QWidget* w = from; w && it == controls.end(); w = w->parentWidget())
+            it = std::find(controls.begin(), controls.end(), w);
+        if (inTree || it == controls.end()) {
+            target = forward ? controls.front() : controls.back();
+        } else if (forward) {
+            target = it + 1 != controls.end() ? *(it + 1) : tree;
+        } else {
+            target = it != controls.begin() ? *(it - 1) : tree;
+        }
+    }
+    target->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+bool CRADuzuduView::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride)
+        return false;
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || !w->isWidgetType() || !OwnsWidget(w))
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    QWidget* tree = m_treeView->GetTree();
+    const bool inTree = w == tree || tree->isAncestorOf(w);
+    // Keys not taken by a control travel up through its parents, so only the
+    // current page and what lies inside it count as "on a page".
+    const bool onPage = m_current && (w == m_current || m_current->isAncestorOf(w));
+
+    if (type == QEvent::ShortcutOverride) {
+        // Accepting the override hands the key to the focused control instead of a menu shortcut.
+        if (onPage && IsEditingKey(key)) {
+            event->accept();
+            return true;
+        }
+        return false;
+    }
+
+    switch (key->key()) {
+    case Qt::Key_Tab:
+        if (!HasNoModifier(key))
+            return false;
+        MoveFocus(w, true);
+        return true;
+    case Qt::Key_Backtab:
+        MoveFocus(w, false);
+        return true;
+    case Qt::Key_PageDown:
+    case Qt::Key_PageUp:
+        if (!HasNoModifier(key))
+            return false;
+        GoToNextPage(key->key() == Qt::Key_PageDown);
+        return true;
+    case Qt::Key_Down:
+    case Qt::Key_Up:
+        if (!inTree || !HasNoModifier(key))
+            return false;
+        GoToNextPage(key->key() == Qt::Key_Down);
+        return true;
+    default:
+        return false;
+    }
+}

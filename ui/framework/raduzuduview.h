@@ -1,0 +1,65 @@
+#pragma once
+// The main view of a document window: the navigation tree on the left and the
+// current page on the right.
+
+#include <QWidget>
+#include <vector>
+
+#include "raduzududoc.h"
+
+class QStackedWidget;
+class CFormPageView;
+class CFormTreeView;
+struct CNavEntry;
+
+// Owns the tree and every page of one document. Pages are switched only
+// after the current page passes its check; the document asks the view
+// before a save.
+class CRADuzuduView : public QWidget, public qv::CQVDocView {
+    Q_OBJECT
+public:
+    static constexpr int kTreeWidth = 150; // pixels of the tree pane
+
+    explicit CRADuzuduView(qv::CRADuzuduDoc& doc, QWidget* parent = nullptr); // attaches itself to doc
+    // The same over another navigation table (ending with its end row).
+    CRADuzuduView(qv::CRADuzuduDoc& doc, const CNavEntry* table, QWidget* parent = nullptr);
+    ~CRADuzuduView() override; // detaches itself
+
+    qv::CRADuzuduDoc& GetDocument() const { return m_doc; }
+    CFormPageView* GetCurrentPage() const { return m_current; }
+    bool ValidateCurrentPage(bool quiet); // true when no page is current
+    bool CanDeleteItem() const;
+    void OnDeleteItem();                  // command 30000, then a quiet check
+    void OnPanelChanged() override;       // every page, in page-list order
+    bool CheckBeforeSave() override;      // ValidateCurrentPage(false)
+
+    // Makes a page current after the current one passes its check (not
+    // quiet); false when the check failed and the old page stays.
+    bool SetCurrentPage(CFormPageView* page);
+    // PgDn / PgUp: the next or previous page in table order; no wrap.
+    bool GoToNextPage(bool forward);
+    // The pages in table order.
+    const std::vector<CFormPageView*>& GetPages() const { return m_pages; }
+    CFormPageView* FindPage(const QString& caption) const;
+    CFormTreeView* GetTreeView() const { return m_treeView; }
+
+signals:
+    void statusMessage(const QString& text); // "Ready" and check messages for the status bar
+    void documentModified();                 // a page changed the document
+    void commandStateChanged();              // Delete Item may have changed state
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildTree(const CNavEntry* table);
+    bool OwnsWidget(const QWidget* w) const;
+    // Tab / Shift+Tab within the current page, then on to the tree.
+    void MoveFocus(QWidget* from, bool forward);
+
+    qv::CRADuzuduDoc& m_doc;
+    CFormTreeView* m_treeView;
+    QStackedWidget* m_pageArea;
+    std::vector<CFormPageView*> m_pages;
+    CFormPageView* m_current = nullptr;
+};

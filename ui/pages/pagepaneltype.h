@@ -1,0 +1,38 @@
+#pragma once
+// "Panel Type": relays of the master and secondary panel and the installed
+// dimming boards.
+
+#include "formpageview.h"
+
+class QButtonGroup;
+
+class CPagePanelType : public CFormPageView {
+    Q_OBJECT
+public:
+    static constexpr int kDialogId = 1110;
+    static constexpr int IDC_MASTER_4 = 1101;    // 1101..1104: 4, 8, 16, 24 relays
+    static constexpr int IDC_SECONDARY_NONE = 1105; // 1105..1108: none, 8, 16, 24 relays
+    static constexpr int IDC_BOARD_1 = 1111;     // 1111..1114: dimming boards 1..4
+    static constexpr int kBoards = 4;
+
+    explicit CPagePanelType(qv::CRADuzuduDoc& doc, QWidget* parent = nullptr);
+
+    void LoadPage() override;
+    QString GetInfoText() const override;
+
+protected:
+    void OnInitialUpdate() override;
+
+private:
+    // Members from the document's panel configuration, then to the controls.
+    void LoadFromDocument();
+    void ShowMembers();
+    // A click: controls to members, then the panel configuration changes at once.
+    void OnChoiceClicked();
+
+    QButtonGroup* m_masterGroup;
+    QButtonGroup* m_secondaryGroup;
+    int m_master = 1;
+    int m_secondary = 0;
+    bool m_boards[kBoards] = {};
+};

@@ -1,0 +1,24 @@
+#pragma once
+// "Site Info": a free text about the site.
+
+#include "formpageview.h"
+
+class CPageSiteInfo : public CFormPageView {
+    Q_OBJECT
+public:
+    static constexpr int kDialogId = 1200;
+    static constexpr int IDC_SITE_TEXT = 1201;
+    static constexpr int kMaxCharacters = 200;
+
+    explicit CPageSiteInfo(qv::CRADuzuduDoc& doc, QWidget* parent = nullptr);
+
+    bool StorePage() override;
+    void LoadPage() override;
+    QString GetInfoText() const override;
+
+protected:
+    void OnInitialUpdate() override;
+
+private:
+    void LoadText();
+};
