@@ -22,6 +22,8 @@
 #include <QUrl>
 
 #include "aboutdlg.h"
+#include "qvids.h"
+#include "qvstrings.h"
 #include "childframe.h"
 #include "qvreport.h"
 #include "raduzuduapp.h"
@@ -32,6 +34,8 @@
 
 namespace {
 
+const QString kDeleteItemId = QString::number(qvid::ID_DELETE_ITEM);
+const QString kSaveReportId = QString::number(qvid::ID_SAVE_REPORT);
 constexpr char kRecentGroup[] = "Recent File List";
 constexpr char kRecentKey[] = "File%1";
 
@@ -106,10 +110,10 @@ CMainFrame::~CMainFrame()
         delete child;
 }
 
-QAction* CMainFrame::AddAction(const char* id, const QString& text, const QString& statusTip)
+QAction* CMainFrame::AddAction(const QString& id, const QString& text, const QString& statusTip)
 {
     auto* action = new QAction(text, this);
-    action->setObjectName(QString::fromLatin1(id));
+    action->setObjectName(id);
     action->setStatusTip(statusTip);
     return action;
 }
@@ -117,7 +121,7 @@ QAction* CMainFrame::AddAction(const char* id, const QString& text, const QStrin
 void CMainFrame::CreateActions()
 {
     QStyle* st = style();
-    auto add = [this](const char* id, const QString& text, const QString& tip, auto slot) {
+    auto add = [this](const QString& id, const QString& text, const QString& tip, auto slot) {
         QAction* action = AddAction(id, text, tip);
         connect(action, &QAction::triggered, this, slot);
         return action;
@@ -147,8 +151,9 @@ void CMainFrame::CreateActions()
     m_documentActions << a;
     m_documentActions << add(cmd::kFileSaveAs, tr("Save &As..."), tr("Save the active document with a new name"),
                              onChild(&CMainFrame::SaveDocumentAs));
-    m_documentActions << add(cmd::kSaveReport, tr("Save &Report As..."), tr("Save a text report of the configuration"),
-                             onChild(&CMainFrame::SaveReport));
+    m_saveReport = add(kSaveReportId, tr("Save &Report As..."), LoadString(qvid::ID_SAVE_REPORT),
+                       onChild(&CMainFrame::SaveReport));
+    m_documentActions << m_saveReport;
     a = add(cmd::kFilePrint, tr("&Print..."), tr("Print the report of the active document"), &CMainFrame::OnPrint);
     a->setShortcut(QKeySequence::Print);
     a->setIcon(QIcon::fromTheme(QStringLiteral("document-print"), st->standardIcon(QStyle::SP_ComputerIcon)));
@@ -158,8 +163,7 @@ void CMainFrame::CreateActions()
     m_documentActions << add(cmd::kFilePrintSetup, tr("Print Set&up..."), tr("Change the printer and printing options"),
                              &CMainFrame::OnPrintSetup);
     for (int i = 1; i <= kRecentFiles; ++i) {
-        a = AddAction((QString::fromLatin1(cmd::kRecentFile) + QString::number(i)).toLatin1().constData(), QString(),
-                      tr("Open this document"));
+        a = AddAction(QString::fromLatin1(cmd::kRecentFile) + QString::number(i), QString(), tr("Open this document"));
         connect(a, &QAction::triggered, this, [this, i] {
             if (i <= m_recentFiles.size())
                 OpenDocumentFile(m_recentFiles.at(i - 1));
@@ -190,7 +194,7 @@ void CMainFrame::CreateActions()
         a->setIcon(QIcon::fromTheme(QString::fromLatin1(e.icon)));
         a->setEnabled(false);
     }
-    m_deleteItem = add(cmd::kDeleteItem, tr("&Delete Item"), tr("Delete the current item"), [this] {
+    m_deleteItem = add(kDeleteItemId, tr("&Delete Item"), LoadString(qvid::ID_DELETE_ITEM), [this] {
         if (CChildFrame* child = ActiveChild())
             child->GetView()->OnDeleteItem();
         UpdateCommands();
@@ -226,8 +230,9 @@ void CMainFrame::CreateMenus()
     m_fileMenu = menuBar()->addMenu(tr("&File"));
     m_fileMenu->addAction(action(cmd::kFileNew));
     m_fileMenu->addAction(action(cmd::kFileOpen));
-    for (const char* id : {cmd::kFileClose, cmd::kFileSave, cmd::kFileSaveAs, cmd::kSaveReport})
+    for (const char* id : {cmd::kFileClose, cmd::kFileSave, cmd::kFileSaveAs})
         m_fileMenu->addAction(action(id));
+    m_fileMenu->addAction(m_saveReport);
     m_documentActions << m_fileMenu->addSeparator();
     for (const char* id : {cmd::kFilePrint, cmd::kFilePrintPreview, cmd::kFilePrintSetup})
         m_fileMenu->addAction(action(id));
@@ -240,8 +245,9 @@ void CMainFrame::CreateMenus()
     for (const char* id : {cmd::kEditUndo})
         m_editMenu->addAction(action(id));
     m_editMenu->addSeparator();
-    for (const char* id : {cmd::kEditCut, cmd::kEditCopy, cmd::kEditPaste, cmd::kDeleteItem})
+    for (const char* id : {cmd::kEditCut, cmd::kEditCopy, cmd::kEditPaste})
         m_editMenu->addAction(action(id));
+    m_editMenu->addAction(m_deleteItem);
 
     QMenu* view = menuBar()->addMenu(tr("&View"));
     view->addAction(action(cmd::kViewToolbar));
@@ -282,8 +288,9 @@ void CMainFrame::CreateToolBar()
     for (const char* id : {cmd::kFileNew, cmd::kFileOpen, cmd::kFileSave})
         m_toolBar->addAction(action(id));
     m_toolBar->addSeparator();
-    for (const char* id : {cmd::kEditCut, cmd::kEditCopy, cmd::kEditPaste, cmd::kDeleteItem})
+    for (const char* id : {cmd::kEditCut, cmd::kEditCopy, cmd::kEditPaste})
         m_toolBar->addAction(action(id));
+    m_toolBar->addAction(m_deleteItem);
     m_toolBar->addSeparator();
     m_toolBar->addAction(action(cmd::kFilePrint));
     m_toolBar->addSeparator();
@@ -550,6 +557,7 @@ void CMainFrame::UpdateCommands()
     m_editMenu->menuAction()->setVisible(open);
     m_windowMenu->menuAction()->setVisible(open);
     m_deleteItem->setEnabled(open && child->GetView()->CanDeleteItem());
+    m_saveReport->setEnabled(open && child->GetView()->GetCurrentPage() != nullptr);
 }
 
 void CMainFrame::AddRecentFile(const QString& fileName)

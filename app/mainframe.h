@@ -20,14 +20,14 @@ namespace qv {
 class CRADuzuduDoc;
 }
 
-// Fixed ids (object names) of the main window's commands.
+// Fixed ids (object names) of the main window's commands; Delete Item and
+// Save Report are named by their numeric command ids.
 namespace cmd {
 inline constexpr char kFileNew[] = "fileNew";
 inline constexpr char kFileOpen[] = "fileOpen";
 inline constexpr char kFileClose[] = "fileClose";
 inline constexpr char kFileSave[] = "fileSave";
 inline constexpr char kFileSaveAs[] = "fileSaveAs";
-inline constexpr char kSaveReport[] = "30001";
 inline constexpr char kFilePrint[] = "filePrint";
 inline constexpr char kFilePrintPreview[] = "filePrintPreview";
 inline constexpr char kFilePrintSetup[] = "filePrintSetup";
@@ -37,7 +37,6 @@ inline constexpr char kEditUndo[] = "editUndo";
 inline constexpr char kEditCut[] = "editCut";
 inline constexpr char kEditCopy[] = "editCopy";
 inline constexpr char kEditPaste[] = "editPaste";
-inline constexpr char kDeleteItem[] = "30000";
 inline constexpr char kViewToolbar[] = "viewToolbar";
 inline constexpr char kViewStatusBar[] = "viewStatusBar";
 inline constexpr char kWindowNew[] = "windowNew";
@@ -93,7 +92,7 @@ private:
     void CreateMenus();
     void CreateToolBar();
     void CreateStatusBar();
-    QAction* AddAction(const char* id, const QString& text, const QString& statusTip);
+    QAction* AddAction(const QString& id, const QString& text, const QString& statusTip);
     CChildFrame* AddFrame(const std::shared_ptr<qv::CRADuzuduDoc>& doc);
     // Asks to save `doc` when it is modified; false when the user cancelled.
     bool SaveModified(CChildFrame* child);
@@ -120,6 +119,7 @@ private:
     QList<QAction*> m_recentActions;
     QList<QAction*> m_documentActions; // shown only while a document is open
     QAction* m_deleteItem = nullptr;
+    QAction* m_saveReport = nullptr;
     QStringList m_recentFiles;
     int m_untitledCount = 0;
     bool m_closingWithoutAsking = false;

@@ -15,6 +15,7 @@
 
 #include "childframe.h"
 #include "mainframe.h"
+#include "qvids.h"
 #include "raduzuduapp.h"
 #include "raduzududoc.h"
 #include "raduzuduview.h"
@@ -87,13 +88,13 @@ protected:
             return reportName;
         });
     }
-    QAction* Action(const char* id) const
+    QAction* Action(const QString& id) const
     {
-        QAction* action = m_frame->findChild<QAction*>(QString::fromLatin1(id));
-        EXPECT_NE(action, nullptr) << id;
+        QAction* action = m_frame->findChild<QAction*>(id);
+        EXPECT_NE(action, nullptr) << id.toStdString();
         return action;
     }
-    void Trigger(const char* id) { Action(id)->trigger(); }
+    void Trigger(const QString& id) { Action(id)->trigger(); }
     // Copies a fixture into the test's folder.
     QString Copy(const std::string& fixture, const std::string& name)
     {

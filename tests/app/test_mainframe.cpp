@@ -67,8 +67,8 @@ TEST_F(MainFrame, MenusForNoDocumentAndForAnOpenDocument)
     // Editing commands belong to the page controls.
     for (const char* id : {cmd::kEditUndo, cmd::kEditCut, cmd::kEditCopy, cmd::kEditPaste})
         EXPECT_FALSE(Action(id)->isEnabled()) << id;
-    EXPECT_EQ(Action(cmd::kDeleteItem)->statusTip(), "Delete the current item");
-    EXPECT_EQ(Action(cmd::kSaveReport)->statusTip(), "Save a text report of the configuration");
+    EXPECT_EQ(Action(QString::number(qvid::ID_DELETE_ITEM))->statusTip(), "Delete the current item");
+    EXPECT_EQ(Action(QString::number(qvid::ID_SAVE_REPORT))->statusTip(), "Save a text report of the configuration");
 
     Trigger(cmd::kFileClose);
     DeleteClosed();

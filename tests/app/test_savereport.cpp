@@ -31,7 +31,7 @@ TEST_F(SaveReport, ExtensionChoosesTextOrCsv)
                  {"report.Csv", true},  {"report", false},         {"report.csvx", false}};
     for (const auto& c : cases) {
         reportName = File(c.name);
-        Trigger(cmd::kSaveReport);
+        Trigger(QString::number(qvid::ID_SAVE_REPORT));
         EXPECT_EQ(proposedReport, "site.qv");
         EXPECT_TRUE(qvtest::ReadFile(reportName.toStdString()) == expected[c.csv]) << c.name;
     }
@@ -42,7 +42,7 @@ TEST_F(SaveReport, AFileThatCannotBeCreatedIsNamed)
     m_frame->NewDocument();
     reportName = File("no-such-folder/report.txt");
     MessageBoxAnswer ok(QMessageBox::Ok);
-    Trigger(cmd::kSaveReport);
+    Trigger(QString::number(qvid::ID_SAVE_REPORT));
     ASSERT_EQ(ok.Texts().size(), 1);
     EXPECT_TRUE(ok.Texts().at(0).contains(reportName)) << ok.Texts().at(0).toStdString();
     EXPECT_FALSE(QFile::exists(reportName));
@@ -53,7 +53,7 @@ TEST_F(SaveReport, CancellingTheDialogWritesNothing)
     m_frame->NewDocument();
     reportName.clear();
     MessageBoxAnswer none(QMessageBox::Ok);
-    Trigger(cmd::kSaveReport);
+    Trigger(QString::number(qvid::ID_SAVE_REPORT));
     EXPECT_EQ(proposedReport, "RADuzudu1");
     EXPECT_TRUE(none.Texts().isEmpty());
 }
