@@ -47,7 +47,6 @@ void CRADuzuduApp::SetupApplication()
     QCoreApplication::setOrganizationName(QString::fromLatin1(kOrganisation));
     QCoreApplication::setApplicationName(QString::fromLatin1(kApplication));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(kVersion));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("RIZOdevov"));
     QGuiApplication::setDesktopFileName(QStringLiteral("raduzudu"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/raduzudu.png")));
 }
@@ -87,7 +86,8 @@ int CRADuzuduApp::InitInstance(const QStringList& arguments)
 
     m_mainFrame = std::make_unique<CMainFrame>();
     QSettings settings = Settings();
-    m_mainFrame->restoreGeometry(settings.value(QStringLiteral("Settings/Geometry")).toByteArray());
+    if (!m_mainFrame->restoreGeometry(settings.value(QStringLiteral("Settings/Geometry")).toByteArray()))
+        m_mainFrame->resize(960, 680);
     m_mainFrame->restoreState(settings.value(QStringLiteral("Settings/State")).toByteArray());
 
     const QStringList files = parser.positionalArguments();

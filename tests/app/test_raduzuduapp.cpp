@@ -124,3 +124,19 @@ TEST(RADuzuduApp, AboutBox)
     QTest::keyClick(&about, Qt::Key_Return);
     EXPECT_EQ(about.result(), QDialog::Accepted);
 }
+
+// Saves a picture of the editor with the full fixture open to the file named
+// by RADUZUDU_SCREENSHOT (for the documentation); skipped without it.
+TEST(RADuzuduApp, Screenshot)
+{
+    const QString target = qEnvironmentVariable("RADUZUDU_SCREENSHOT");
+    if (target.isEmpty())
+        GTEST_SKIP() << "RADUZUDU_SCREENSHOT names no file";
+    CRADuzuduApp app;
+    ASSERT_EQ(app.InitInstance({"raduzudu", QString::fromStdString(qvtest::DataPath("full.qv"))}), -1);
+    CMainFrame* frame = app.GetMainFrame();
+    frame->resize(960, 680);
+    QTest::qWait(300);
+    EXPECT_TRUE(frame->grab().save(target));
+    Finish(app);
+}
