@@ -9,11 +9,14 @@
 #include "raduzududoc.h"
 
 class CRADuzuduView;
+struct CNavEntry;
 
 class CChildFrame : public QMdiSubWindow {
     Q_OBJECT
 public:
-    explicit CChildFrame(std::shared_ptr<qv::CRADuzuduDoc> doc, QWidget* parent = nullptr);
+    // The view shows the pages of `table`, or of the editor's own table when null.
+    explicit CChildFrame(std::shared_ptr<qv::CRADuzuduDoc> doc, const CNavEntry* table = nullptr,
+                         QWidget* parent = nullptr);
     ~CChildFrame() override;
 
     qv::CRADuzuduDoc& GetDocument() const { return *m_doc; }

@@ -341,7 +341,7 @@ QList<CChildFrame*> CMainFrame::FramesOf(const qv::CRADuzuduDoc& doc) const
 
 CChildFrame* CMainFrame::AddFrame(const std::shared_ptr<qv::CRADuzuduDoc>& doc)
 {
-    auto* child = new CChildFrame(doc);
+    auto* child = new CChildFrame(doc, m_navTable);
     child->SetCloseCheck([this](CChildFrame* frame) { return CanCloseFrame(frame); });
     m_mdiArea->addSubWindow(child);
     CRADuzuduView* view = child->GetView();

@@ -15,6 +15,7 @@ class QMenu;
 class QPrinter;
 class QToolBar;
 class CChildFrame;
+struct CNavEntry;
 
 namespace qv {
 class CRADuzuduDoc;
@@ -61,6 +62,8 @@ public:
     void SetOpenDialog(FileNameDialog dialog) { m_openDialog = std::move(dialog); }
     void SetSaveDialog(FileNameDialog dialog) { m_saveDialog = std::move(dialog); }
     void SetReportDialog(FileNameDialog dialog) { m_reportDialog = std::move(dialog); }
+    // The pages of document windows opened from now on (null: the editor's own).
+    void SetNavigationTable(const CNavEntry* table) { m_navTable = table; }
 
     // Document commands; each returns whether it did what it was asked.
     CChildFrame* NewDocument();
@@ -124,6 +127,7 @@ private:
     int m_untitledCount = 0;
     bool m_closingWithoutAsking = false;
     std::unique_ptr<QPrinter> m_printer;
+    const CNavEntry* m_navTable = nullptr;
     FileNameDialog m_openDialog;
     FileNameDialog m_saveDialog;
     FileNameDialog m_reportDialog;
