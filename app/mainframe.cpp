@@ -154,12 +154,13 @@ void CMainFrame::CreateActions()
     m_saveReport = add(kSaveReportId, tr("Save &Report As..."), LoadString(qvid::ID_SAVE_REPORT),
                        onChild(&CMainFrame::SaveReport));
     m_documentActions << m_saveReport;
-    a = add(cmd::kFilePrint, tr("&Print..."), tr("Print the report of the active document"), &CMainFrame::OnPrint);
+    a = add(cmd::kFilePrint, tr("&Print..."), tr("Print the report of the active document"),
+            [this] { PrintReport(false); });
     a->setShortcut(QKeySequence::Print);
     a->setIcon(QIcon::fromTheme(QStringLiteral("document-print"), st->standardIcon(QStyle::SP_ComputerIcon)));
     m_documentActions << a;
     m_documentActions << add(cmd::kFilePrintPreview, tr("Print Pre&view"), tr("Display full pages"),
-                             &CMainFrame::OnPrintPreview);
+                             [this] { PrintReport(true); });
     m_documentActions << add(cmd::kFilePrintSetup, tr("Print Set&up..."), tr("Change the printer and printing options"),
                              &CMainFrame::OnPrintSetup);
     for (int i = 1; i <= kRecentFiles; ++i) {
@@ -499,33 +500,27 @@ bool CMainFrame::SaveReport(CChildFrame* child)
     return true;
 }
 
-void CMainFrame::OnPrint()
+void CMainFrame::PrintReport(bool preview)
 {
     CChildFrame* child = ActiveChild();
     if (!child || !child->GetView()->ValidateCurrentPage(false))
         return;
+    // The text report lives for this print job only.
     qv::CQVReport report(&child->GetDocument(), false);
     report.Build();
     const CReportPrinter printer(report);
+    if (preview) {
+        QPrintPreviewDialog dialog(Printer(), this);
+        connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [&printer](QPrinter* p) { printer.Print(p); });
+        dialog.exec();
+        return;
+    }
     QPrintDialog dialog(Printer(), this);
     dialog.setMinMax(1, printer.Layout(Printer()).PageCount());
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (!printer.Print(Printer()))
         ShowMessage(tr("The report could not be printed."));
-}
-
-void CMainFrame::OnPrintPreview()
-{
-    CChildFrame* child = ActiveChild();
-    if (!child || !child->GetView()->ValidateCurrentPage(false))
-        return;
-    qv::CQVReport report(&child->GetDocument(), false);
-    report.Build();
-    const CReportPrinter printer(report);
-    QPrintPreviewDialog preview(Printer(), this);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&printer](QPrinter* p) { printer.Print(p); });
-    preview.exec();
 }
 
 void CMainFrame::OnPrintSetup() { QPageSetupDialog(Printer(), this).exec(); }

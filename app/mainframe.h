@@ -109,8 +109,8 @@ private:
     void UpdateRecentFileMenu();
     void ShowMessage(const QString& text, const QString& detail = QString());
     void OnAbout();
-    void OnPrint();
-    void OnPrintPreview();
+    // Print (with the print dialog) or Print Preview of the active document's report.
+    void PrintReport(bool preview);
     void OnPrintSetup();
 
     QMdiArea* m_mdiArea;

@@ -150,40 +150,13 @@ TEST_F(MainFrame, AJunkFileFailsToOpen)
     EXPECT_TRUE(m_frame->RecentFiles().isEmpty());
 }
 
-// Lets through `limit` bytes, then fails every write.
-class FailAfter : public std::streambuf {
-public:
-    explicit FailAfter(std::streambuf& target, std::size_t limit) : m_target(target), m_left(limit) {}
-
-protected:
-    int_type overflow(int_type ch) override
-    {
-        if (traits_type::eq_int_type(ch, traits_type::eof()))
-            return traits_type::not_eof(ch);
-        if (m_left == 0)
-            return traits_type::eof();
-        --m_left;
-        return m_target.sputc(traits_type::to_char_type(ch));
-    }
-    std::streamsize xsputn(const char* s, std::streamsize n) override
-    {
-        const std::streamsize put = m_target.sputn(s, std::min<std::streamsize>(n, static_cast<std::streamsize>(m_left)));
-        m_left -= static_cast<std::size_t>(put);
-        return put;
-    }
-
-private:
-    std::streambuf& m_target;
-    std::size_t m_left;
-};
-
 TEST_F(MainFrame, AFailedSaveKeepsThePreviousFileAndSaysSo)
 {
     const QString path = Copy("full.qv", "site.qv");
     const std::string before = qvtest::ReadFile(path.toStdString());
     ASSERT_NE(m_frame->OpenDocumentFile(path), nullptr);
     qv::CRADuzuduDoc& doc = Active()->GetDocument();
-    doc.SetOutputFilter([](std::streambuf& target) { return std::make_unique<FailAfter>(target, 100); });
+    doc.SetOutputFilter([](std::streambuf& target) { return std::make_unique<qvtest::FailAfter>(target, 100); });
     Edit();
     {
         MessageBoxAnswer ok(QMessageBox::Ok);
