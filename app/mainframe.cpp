@@ -37,6 +37,9 @@ namespace {
 const QString kDeleteItemId = QString::number(qvid::ID_DELETE_ITEM);
 const QString kSaveReportId = QString::number(qvid::ID_SAVE_REPORT);
 constexpr char kRecentGroup[] = "Recent File List";
+constexpr char kGeometryKey[] = "Settings/Geometry";
+constexpr char kStateKey[] = "Settings/State";
+constexpr char kStatusBarKey[] = "Settings/StatusBar";
 constexpr char kRecentKey[] = "File%1";
 
 std::string ToDocPath(const QString& fileName) { return QFile::encodeName(fileName).toStdString(); }
@@ -206,6 +209,7 @@ void CMainFrame::CreateActions()
     a->setCheckable(true);
     a->setChecked(true);
     connect(a, &QAction::toggled, this, [this](bool on) { m_toolBar->setVisible(on); });
+    m_viewToolbar = a;
     a = AddAction(cmd::kViewStatusBar, tr("&Status Bar"), tr("Show or hide the status bar"));
     a->setCheckable(true);
     a->setChecked(true);
@@ -594,6 +598,25 @@ void CMainFrame::UpdateRecentFileMenu()
     m_recentSeparator->setVisible(!m_recentFiles.isEmpty());
 }
 
+void CMainFrame::LoadWindowSettings()
+{
+    const QSettings settings = CRADuzuduApp::Settings();
+    if (!restoreGeometry(settings.value(QString::fromLatin1(kGeometryKey)).toByteArray()))
+        resize(960, 680);
+    restoreState(settings.value(QString::fromLatin1(kStateKey)).toByteArray());
+    m_viewToolbar->setChecked(m_toolBar->isVisibleTo(this));
+    findChild<QAction*>(QString::fromLatin1(cmd::kViewStatusBar))
+        ->setChecked(settings.value(QString::fromLatin1(kStatusBarKey), true).toBool());
+}
+
+void CMainFrame::StoreWindowSettings() const
+{
+    QSettings settings = CRADuzuduApp::Settings();
+    settings.setValue(QString::fromLatin1(kGeometryKey), saveGeometry());
+    settings.setValue(QString::fromLatin1(kStateKey), saveState());
+    settings.setValue(QString::fromLatin1(kStatusBarKey), statusBar()->isVisibleTo(this));
+}
+
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
     if (!SaveAllModified()) {
@@ -603,8 +626,7 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     m_closingWithoutAsking = true;
     m_mdiArea->closeAllSubWindows();
     m_closingWithoutAsking = false;
-    CRADuzuduApp::Settings().setValue(QStringLiteral("Settings/Geometry"), saveGeometry());
-    CRADuzuduApp::Settings().setValue(QStringLiteral("Settings/State"), saveState());
+    StoreWindowSettings();
     event->accept();
 }
 

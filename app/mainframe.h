@@ -77,6 +77,10 @@ public:
     // Asks to save every modified document; false when the user cancelled.
     bool SaveAllModified();
 
+    // Window placement, toolbar and status bar as the user left them.
+    void LoadWindowSettings();
+    void StoreWindowSettings() const;
+
     CChildFrame* ActiveChild() const;
     QList<CChildFrame*> Children() const;
     QList<CChildFrame*> FramesOf(const qv::CRADuzuduDoc& doc) const;
@@ -123,6 +127,7 @@ private:
     QList<QAction*> m_documentActions; // shown only while a document is open
     QAction* m_deleteItem = nullptr;
     QAction* m_saveReport = nullptr;
+    QAction* m_viewToolbar = nullptr;
     QStringList m_recentFiles;
     int m_untitledCount = 0;
     bool m_closingWithoutAsking = false;

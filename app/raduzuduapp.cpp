@@ -85,10 +85,7 @@ int CRADuzuduApp::InitInstance(const QStringList& arguments)
         return PrintFiles(parser.values(QString::fromLatin1(kPrintOption)) + parser.positionalArguments());
 
     m_mainFrame = std::make_unique<CMainFrame>();
-    QSettings settings = Settings();
-    if (!m_mainFrame->restoreGeometry(settings.value(QStringLiteral("Settings/Geometry")).toByteArray()))
-        m_mainFrame->resize(960, 680);
-    m_mainFrame->restoreState(settings.value(QStringLiteral("Settings/State")).toByteArray());
+    m_mainFrame->LoadWindowSettings();
 
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty()) {

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QStatusBar>
+#include <QToolBar>
 #include <QUrl>
 
 #include "apptest.h"
@@ -311,4 +312,22 @@ TEST_F(MainFrame, DroppedFilesOpen)
     ASSERT_EQ(m_frame->Children().size(), 2);
     EXPECT_EQ(m_frame->Children().at(0)->GetDocument().GetTitle(), "a.qv");
     EXPECT_EQ(m_frame->Children().at(1)->GetDocument().GetTitle(), "b.qv");
+}
+
+TEST_F(MainFrame, ToolbarAndStatusBarComeBackAsTheUserLeftThem)
+{
+    Action(cmd::kViewToolbar)->setChecked(false);
+    Action(cmd::kViewStatusBar)->setChecked(false);
+    EXPECT_FALSE(m_frame->statusBar()->isVisible());
+    m_frame->StoreWindowSettings();
+
+    CMainFrame next;
+    next.LoadWindowSettings();
+    next.show();
+    EXPECT_FALSE(next.findChild<QAction*>(cmd::kViewToolbar)->isChecked());
+    EXPECT_FALSE(next.findChild<QAction*>(cmd::kViewStatusBar)->isChecked());
+    EXPECT_FALSE(next.findChild<QToolBar*>("toolBar")->isVisible());
+    EXPECT_FALSE(next.statusBar()->isVisible());
+    next.findChild<QAction*>(cmd::kViewToolbar)->setChecked(true);
+    EXPECT_TRUE(next.findChild<QToolBar*>("toolBar")->isVisible());
 }
