@@ -9,10 +9,12 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "formpageview.h"
 #include "formvalidate.h"
 #include "qvcontrols.h"
 #include "qvids.h"
 #include "qvstrings.h"
+#include "raduzududoc.h"
 #include "uitestutil.h"
 
 namespace {
@@ -81,6 +83,7 @@ TEST(FormValidate, ReadRealAcceptsOneDecimalPoint)
         {"1.5", true, 1.5f}, {"-0.25", true, -0.25f}, {"+10", true, 10.0f}, {".", true, 0.0f},
         {"3.", true, 3.0f},  {".5", true, 0.5f},      {"", false, 0},       {"-", false, 0},
         {"1.2.3", false, 0}, {"1,5", false, 0},       {"e5", false, 0},     {"1e5", false, 0},
+        {"100000000000000000000000000000000000000000000000000", false, 0}, // beyond a float
     };
     for (const Case& c : cases) {
         TestForm form;
@@ -110,24 +113,60 @@ TEST(FormValidate, RangeChecksIncludeTheirLimits)
     EXPECT_FALSE(form.IsPainted(0));
 }
 
-TEST(FormValidate, AtMostTwentyControlsAreMarkedButAllFail)
-{
-    TestForm form;
-    form.BeginChecks();
-    for (int i = 0; i < kEdits; ++i)
-        form.AddError(kFirstEdit + i, qvid::IDS_MINUTE);
-    EXPECT_TRUE(form.HasFailed());
-    EXPECT_EQ(form.GetMarkedCount(), CFormValidate::kMaxMarked);
-    EXPECT_TRUE(form.IsPainted(19));
-    EXPECT_FALSE(form.IsPainted(20)); // the 21st failing control is not coloured
-    form.EndChecks(true);
-    EXPECT_EQ(form.status.last(), QStringLiteral("Minute must be 0 to 59"));
+namespace {
 
-    // The next check starts clean: marks gone, "Ready" in the status bar.
-    form.BeginChecks();
-    EXPECT_FALSE(form.HasFailed());
-    EXPECT_FALSE(form.IsPainted(0));
-    EXPECT_EQ(form.status.last(), QStringLiteral("Ready"));
+// A page whose 25 fields must all hold numbers.
+class NumbersPage : public CFormPageView {
+public:
+    explicit NumbersPage(qv::CRADuzuduDoc& doc) : CFormPageView(doc, QStringLiteral("Numbers"))
+    {
+        for (int i = 0; i < kEdits; ++i)
+            BodyLayout()->addWidget(WithId(new QLineEdit(QStringLiteral("1"), this), kFirstEdit + i));
+        SetStatusSink([this](const QString& t) { status << t; });
+    }
+    bool StorePage() override
+    {
+        bool ok = CFormPageView::StorePage();
+        for (int i = 0; i < kEdits; ++i) {
+            int value = 0;
+            ok = ReadInt(kFirstEdit + i, value, qvid::IDS_MINUTE) && ok;
+        }
+        return ok;
+    }
+    bool IsPainted(int i)
+    {
+        return FindControl(this, kFirstEdit + i)->palette().color(QPalette::Base) == MarkColor();
+    }
+    QStringList status;
+};
+
+} // namespace
+
+TEST(FormValidate, AtMostTwentyControlsAreMarkedButThePageFails)
+{
+    qv::CRADuzuduDoc doc;
+    NumbersPage page(doc);
+    page.InitialisePage();
+    for (int i = 0; i < kEdits; ++i)
+        FindControlAs<QLineEdit>(&page, kFirstEdit + i)->setText(QStringLiteral("x"));
+    EXPECT_FALSE(page.ValidatePage(true));
+    EXPECT_EQ(page.GetMarkedCount(), CFormValidate::kMaxMarked);
+    EXPECT_TRUE(page.IsPainted(19));
+    EXPECT_FALSE(page.IsPainted(20)); // the 21st failing control is not coloured
+    EXPECT_EQ(page.GetFirstFailId(), kFirstEdit);
+    EXPECT_EQ(page.status.last(), QStringLiteral("Minute must be 0 to 59"));
+
+    // The next check starts clean: only the field that still fails is marked.
+    for (int i = 0; i < kEdits; ++i)
+        FindControlAs<QLineEdit>(&page, kFirstEdit + i)->setText(i == 20 ? QStringLiteral("x") : QStringLiteral("2"));
+    EXPECT_FALSE(page.ValidatePage(true));
+    EXPECT_FALSE(page.IsPainted(0));
+    EXPECT_TRUE(page.IsPainted(20));
+
+    FindControlAs<QLineEdit>(&page, kFirstEdit + 20)->setText(QStringLiteral("3"));
+    EXPECT_TRUE(page.ValidatePage(true));
+    EXPECT_FALSE(page.IsPainted(20));
+    EXPECT_EQ(page.status.last(), QStringLiteral("Ready"));
 }
 
 TEST(FormValidate, OnlyEditControlsTakeTheMarkColour)

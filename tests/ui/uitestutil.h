@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QTimer>
+#include <ostream>
 
 // While alive, closes every modal message box with its OK button and keeps
 // the texts and icons it saw.
@@ -36,3 +37,6 @@ public:
 private:
     QTimer m_timer;
 };
+
+// Readable texts in test failures.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }

@@ -28,6 +28,7 @@ CFormTreeView::CFormTreeView(CRADuzuduView& view, QWidget* parent) : QWidget(par
     m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
     m_tree->setExpandsOnDoubleClick(false);
     m_tree->setItemsExpandable(false);
+    m_tree->setIndentation(12); // room for the captions in the narrow pane
     layout->addWidget(m_tree);
 
     // Groups never close: a collapse is undone at once.
