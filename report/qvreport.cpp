@@ -1,35 +1,20 @@
 #include "qvreport.h"
 
 #include <cstdio>
-#include <cstdlib>
+#include <vector>
 
 #include "qvdataarray.h"
 #include "raduzududoc.h"
+#include "textformat.h"
 
 namespace qv {
 
 namespace {
 
-// printf into a short string; every formatted value of the report is short.
-template <class... Args>
-std::string Printf(const char* fmt, Args... args)
-{
-    char buf[64];
-    const int n = std::snprintf(buf, sizeof buf, fmt, args...);
-    return std::string(buf, n < 0 ? 0 : (n < static_cast<int>(sizeof buf) ? n : sizeof buf - 1));
-}
-
-std::string Padded(const std::string& text, int width)
-{
-    std::string s = text;
-    if (static_cast<int>(s.size()) < width)
-        s.append(width - s.size(), ' ');
-    return s;
-}
-
 // Appends "P01 " for runs of one or two set bits and "P01-P03 " for longer
 // runs, over `count` bits numbered from 1.
-void AppendRuns(std::string& out, const char* prefix, const std::function<bool(int)>& bit, int count)
+template <class BitTest>
+void AppendRuns(std::string& out, std::string_view prefix, BitTest bit, int count)
 {
     for (int i = 0; i < count;) {
         if (!bit(i)) {
@@ -39,13 +24,17 @@ void AppendRuns(std::string& out, const char* prefix, const std::function<bool(i
         int last = i;
         while (last + 1 < count && bit(last + 1))
             ++last;
+        out.append(prefix);
+        AppendInt(out, i + 1, 2);
         if (last - i + 1 >= 3) {
-            out += Printf("%s%.2d-%s%.2d ", prefix, i + 1, prefix, last + 1);
+            out += '-';
+            out.append(prefix);
+            AppendInt(out, last + 1, 2);
             i = last + 1;
         } else {
-            out += Printf("%s%.2d ", prefix, i + 1);
             ++i;
         }
+        out += ' ';
     }
 }
 
@@ -60,6 +49,8 @@ const LightRange kLightRanges[] = {
     {60, 6000, " fc"}, {50, 750, " fc"},  {200, 2500, " fc"}, {1000, 7500, " fc"},
 };
 constexpr int kLightRangeCount = sizeof kLightRanges / sizeof kLightRanges[0];
+
+constexpr std::string_view kDayNames = "|Sunday|Monday|Tuesday|Wednesday|Thursday|Friday|Saturday";
 
 } // namespace
 
@@ -92,115 +83,161 @@ void CQVReport::Build()
 // ---------------------------------------------------------------------------
 // Output primitives
 
-std::string CQVReport::Field(const std::string& text, int width) const
+void CQVReport::AppendField(std::string& line, std::string_view text, int width) const
 {
-    if (!m_csv)
-        return Padded(text, width);
-    // Every text field is quoted, so only the quote itself needs doubling.
-    std::string s = "\"";
-    for (char c : text) {
-        if (c == '"')
-            s += '"';
-        s += c;
+    if (!m_csv) {
+        AppendPadded(line, text, width);
+        return;
     }
-    s += '"';
-    return s;
+    // Every text field is quoted, so only the quote itself needs doubling.
+    line += '"';
+    for (std::size_t start = 0;;) {
+        const std::size_t quote = text.find('"', start);
+        if (quote == std::string_view::npos) {
+            line.append(text.substr(start));
+            break;
+        }
+        line.append(text.substr(start, quote + 1 - start));
+        line += '"';
+        start = quote + 1;
+    }
+    line += '"';
 }
 
-void CQVReport::AddSection(const std::string& title)
+std::string CQVReport::KeyLine(std::string_view label) const
+{
+    std::string line;
+    line.reserve(64);
+    line.append(m_csv ? "\"\"," : "  ");
+    AppendField(line, label, kLabelWidth);
+    line += m_csv ? ',' : ' ';
+    return line;
+}
+
+void CQVReport::AddSection(std::string_view title)
 {
     AddText(std::string());
-    AddText(m_csv ? Field(title) : "=== " + title + " ===");
+    std::string line;
+    if (m_csv) {
+        AppendField(line, title);
+    } else {
+        line = "=== ";
+        line.append(title);
+        line += " ===";
+    }
+    AddText(std::move(line));
     AddText(std::string());
 }
 
-void CQVReport::AddItemHeading(const std::string& kind, const std::string& id, const std::string& name)
+void CQVReport::AddItemHeading(std::string_view kind, std::string_view id, std::string_view name)
 {
-    const std::string head = kind + " " + id;
+    std::string head(kind);
+    head += ' ';
+    head.append(id);
+    std::string line;
+    if (m_csv) {
+        AppendField(line, head);
+        if (!name.empty()) {
+            line += ',';
+            AppendField(line, name);
+        }
+    } else {
+        line = std::move(head);
+        if (!name.empty()) {
+            line += " \"";
+            line.append(name);
+            line += '"';
+        }
+    }
+    AddText(std::move(line));
+}
+
+void CQVReport::AddKeyValue(std::string_view label, std::string_view value)
+{
+    std::string line = KeyLine(label);
     if (m_csv)
-        AddText(name.empty() ? Field(head) : Field(head) + "," + Field(name));
+        AppendField(line, value);
     else
-        AddText(name.empty() ? head : head + " \"" + name + "\"");
+        line.append(value);
+    AddText(std::move(line));
 }
 
-void CQVReport::AddKeyValue(const std::string& label, const std::string& value)
+void CQVReport::AddKeyValues(std::string_view label, std::string_view value1, std::string_view value2)
 {
+    std::string line = KeyLine(label);
+    AppendField(line, value1, kValueWidth);
+    line += m_csv ? ',' : ' ';
     if (m_csv)
-        AddText("\"\"," + Field(label) + "," + Field(value));
+        AppendField(line, value2);
     else
-        AddText("  " + Field(label, kLabelWidth) + " " + value);
+        line.append(value2);
+    AddText(std::move(line));
 }
 
-void CQVReport::AddKeyValues(const std::string& label, const std::string& value1, const std::string& value2)
-{
-    if (m_csv)
-        AddText("\"\"," + Field(label) + "," + Field(value1) + "," + Field(value2));
-    else
-        AddText("  " + Field(label, kLabelWidth) + " " + Field(value1, kValueWidth) + " " + value2);
-}
+void CQVReport::AddKeyNumber(std::string_view label, int number) { AddKeyNumberUnit(label, number, std::string_view()); }
 
-void CQVReport::AddKeyNumber(const std::string& label, int number)
-{
-    AddKeyNumberUnit(label, number, std::string());
-}
-
-void CQVReport::AddKeyNumberUnit(const std::string& label, int number, const std::string& unit)
+void CQVReport::AddKeyNumberUnit(std::string_view label, int number, std::string_view unit)
 {
     // The number and its unit form one field, unquoted in CSV mode.
-    const std::string value = std::to_string(number) + unit;
-    if (m_csv)
-        AddText("\"\"," + Field(label) + "," + value);
-    else
-        AddText("  " + Field(label, kLabelWidth) + " " + Field(value, kValueWidth));
+    std::string line = KeyLine(label);
+    const std::size_t start = line.size();
+    AppendInt(line, number);
+    line.append(unit);
+    if (!m_csv && static_cast<int>(line.size() - start) < kValueWidth)
+        line.append(kValueWidth - (line.size() - start), ' ');
+    AddText(std::move(line));
 }
 
 // ---------------------------------------------------------------------------
 // Value lines
 
-void CQVReport::AddEnumValue(const std::string& label, int index, const std::string& list)
+void CQVReport::AddEnumValue(std::string_view label, int index, std::string_view list)
 {
-    const std::string value = ExtractToken(list, index);
-    AddKeyValue(label, value.empty() ? "INVALID" : value);
+    const std::string_view value = TokenView(list, index);
+    AddKeyValue(label, value.empty() ? std::string_view("INVALID") : value);
 }
 
-void CQVReport::AddPriority(const std::string& label, int code) { AddEnumValue(label, code, "|Low|Normal|High|Master"); }
+void CQVReport::AddPriority(std::string_view label, int code) { AddEnumValue(label, code, "|Low|Normal|High|Master"); }
 
-void CQVReport::AddDeviceValue(const std::string& label, int code) { AddKeyValue(label, FormatDevice(code)); }
+void CQVReport::AddDeviceValue(std::string_view label, int code) { AddKeyValue(label, FormatDevice(code)); }
 
-void CQVReport::AddItemRefValue(const std::string& label, const CQVDataArray& array, int index)
+void CQVReport::AddItemRefValue(std::string_view label, const CQVDataArray& array, int index)
 {
     AddKeyValue(label, FormatItemRef(array, index));
 }
 
-void CQVReport::AddDateRange(const std::string& label, const uint8_t* range)
+void CQVReport::AddDateRange(std::string_view label, const uint8_t* range)
 {
     AddKeyValue(label, FormatDateRange(range, DateFormat()));
 }
 
-void CQVReport::AddTimeValue(const std::string& label, int type, int value)
+void CQVReport::AddTimeValue(std::string_view label, int type, int value)
 {
     AddKeyValue(label, FormatTime(type, value, value, Time24()));
 }
 
-void CQVReport::AddTimeBlock(const std::string& firstLabel, const std::string& secondLabel, const QVTimeBlock& block)
+void CQVReport::AddTimeBlock(std::string_view firstLabel, std::string_view secondLabel, const QVTimeBlock& block)
 {
     const bool time24 = Time24();
     AddEnumValue("Days", block.DAYS_TYPE, "|UNDEFINED|Mon-Fri|Mon-Fri + Sat|Full Week");
     if (block.DAYS_TYPE == DT_FULLWEEK) {
-        std::string days = "-------";
+        char days[] = "-------";
         for (int d = 0; d < 7; ++d)
             if ((block.DAYS >> d) & 1)
                 days[d] = "SMTWTFS"[d];
         AddKeyValue("Days enabled", days);
     }
-    AddKeyValue((block.DAYS & kDaysHolidayBlock) ? "Blocked by holidays" : "Not blocked by holidays", std::string());
+    AddKeyValue((block.DAYS & kDaysHolidayBlock) ? "Blocked by holidays" : "Not blocked by holidays", std::string_view());
     AddKeyValues("Times", firstLabel, secondLabel);
 
     // Clock times come from the day's entry; every other time type keeps its
     // one offset in entry 0.
-    auto dayLine = [&](const std::string& name, int d) {
-        AddKeyValues(name, FormatTime(block.ON_TYPE, block.ON[d], block.ON[0], time24),
-                     FormatTime(block.OFF_TYPE, block.OFF[d], block.OFF[0], time24));
+    auto dayLine = [&](std::string_view name, int d) {
+        m_onText.clear();
+        m_offText.clear();
+        AppendTime(m_onText, block.ON_TYPE, block.ON[d], block.ON[0], time24);
+        AppendTime(m_offText, block.OFF_TYPE, block.OFF[d], block.OFF[0], time24);
+        AddKeyValues(name, m_onText, m_offText);
     };
     if (block.DAYS_TYPE == DT_MONFRI || block.DAYS_TYPE == DT_MONFRISAT) {
         dayLine("Mon-Fri", 1);
@@ -209,7 +246,7 @@ void CQVReport::AddTimeBlock(const std::string& firstLabel, const std::string& s
     } else if (block.DAYS_TYPE == DT_FULLWEEK) {
         for (int d = 0; d < 7; ++d)
             if ((block.DAYS >> d) & 1)
-                dayLine(ExtractToken("|Sunday|Monday|Tuesday|Wednesday|Thursday|Friday|Saturday", d), d);
+                dayLine(TokenView(kDayNames, d), d);
     }
     AddDateRange("Date range", block.DATE_RANGE);
 }
@@ -217,61 +254,105 @@ void CQVReport::AddTimeBlock(const std::string& firstLabel, const std::string& s
 // ---------------------------------------------------------------------------
 // Value formatters
 
-std::string CQVReport::ExtractToken(const std::string& list, int index)
+std::string_view CQVReport::TokenView(std::string_view list, int index)
 {
     if (list.empty() || index < 0)
-        return std::string();
+        return std::string_view();
     const char sep = list[0];
     std::size_t start = 1;
     for (int i = 0; i < index; ++i) {
         const std::size_t next = list.find(sep, start);
-        if (next == std::string::npos)
-            return std::string();
+        if (next == std::string_view::npos)
+            return std::string_view();
         start = next + 1;
     }
     const std::size_t end = list.find(sep, start);
-    return list.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    return list.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+}
+
+std::string CQVReport::ExtractToken(std::string_view list, int index) { return std::string(TokenView(list, index)); }
+
+void CQVReport::AppendOffset(std::string& out, int minutes)
+{
+    if (minutes == 0)
+        return;
+    out += minutes > 0 ? " +" : " ";
+    AppendInt(out, minutes);
+    out += (minutes == 1 || minutes == -1) ? " minute" : " minutes";
 }
 
 std::string CQVReport::FormatOffset(int minutes)
 {
-    if (minutes == 0)
-        return std::string();
-    return Printf(minutes == 1 || minutes == -1 ? " %+d minute" : " %+d minutes", minutes);
+    std::string s;
+    AppendOffset(s, minutes);
+    return s;
 }
 
-std::string CQVReport::FormatMinutes(int minutes) { return Printf(minutes == 1 ? "%d minute" : "%d minutes", minutes); }
+std::string CQVReport::FormatMinutes(int minutes)
+{
+    std::string s;
+    AppendInt(s, minutes);
+    s += minutes == 1 ? " minute" : " minutes";
+    return s;
+}
 
-std::string CQVReport::FormatTime(int type, int clockValue, int offsetValue, bool time24)
+void CQVReport::AppendTime(std::string& out, int type, int clockValue, int offsetValue, bool time24)
 {
     switch (type) {
     case TT_UNDEFINED:
-        return "UNDEFINED";
+        out += "UNDEFINED";
+        return;
     case TT_CLOCK:
-        if (time24)
-            return Printf("%.2d:%.2d", clockValue / 60, clockValue % 60);
-        return Printf("%.2d:%.2d %s", (clockValue / 60 + 11) % 12 + 1, clockValue % 60, clockValue < 720 ? "AM" : "PM");
+        AppendInt(out, time24 ? clockValue / 60 : (clockValue / 60 + 11) % 12 + 1, 2);
+        out += ':';
+        AppendInt(out, clockValue % 60, 2);
+        if (!time24)
+            out += clockValue < 720 ? " AM" : " PM";
+        return;
     case TT_SUNRISE:
-        return "Sunrise" + FormatOffset(offsetValue);
+        out += "Sunrise";
+        AppendOffset(out, offsetValue);
+        return;
     case TT_SUNSET:
-        return "Sunset" + FormatOffset(offsetValue);
+        out += "Sunset";
+        AppendOffset(out, offsetValue);
+        return;
     default:
         break;
     }
     if (type >= TT_OPEN1 && type <= TT_CLOSE4) {
         // Open of item n is 4 + 2(n-1), its close the type after it.
-        const bool open = (type - TT_OPEN1) % 2 == 0;
-        return Printf(open ? "Open #%d" : "Close #%d", (type - TT_OPEN1) / 2 + 1) + FormatOffset(offsetValue);
+        out += (type - TT_OPEN1) % 2 == 0 ? "Open #" : "Close #";
+        AppendInt(out, (type - TT_OPEN1) / 2 + 1);
+        AppendOffset(out, offsetValue);
+        return;
     }
-    return "INVALID";
+    out += "INVALID";
 }
 
-std::string CQVReport::FormatDevice(int code) { return DeviceRefText(code); }
+std::string CQVReport::FormatTime(int type, int clockValue, int offsetValue, bool time24)
+{
+    std::string s;
+    AppendTime(s, type, clockValue, offsetValue, time24);
+    return s;
+}
+
+std::string CQVReport::FormatDevice(int code)
+{
+    // Device codes are single bytes: their texts are made once.
+    static const std::vector<std::string> texts = [] {
+        std::vector<std::string> t;
+        for (int c = 0; c < 256; ++c)
+            t.push_back(DeviceRefText(c));
+        return t;
+    }();
+    return code >= 0 && code < 256 ? texts[code] : DeviceRefText(code);
+}
 
 std::string CQVReport::FormatItemRef(const CQVDataArray& array, int index)
 {
     if (index < 0 || index > array.GetCount())
-        return Printf("(invalid index %d)", index);
+        return "(invalid index " + Numbered("", index) + ")";
     if (index == 0)
         return "(none)";
     return array.GetLabel(index - 1);
@@ -281,18 +362,22 @@ std::string CQVReport::FormatDateRange(const uint8_t* range, int dateFmt)
 {
     if (IsAllYear(range))
         return "(all year)";
-    const int sm = range[0], sd = range[1], em = range[2], ed = range[3];
-    const bool single = sm == em && sd == ed;
-    switch (dateFmt) {
-    case 0:
-        return single ? Printf("%.2d-%.2d", sm, sd) : Printf("%.2d-%.2d - %.2d-%.2d", sm, sd, em, ed);
-    case 1:
-        return single ? Printf("%.2d/%.2d", sm, sd) : Printf("%.2d/%.2d - %.2d/%.2d", sm, sd, em, ed);
-    case 2:
-        return single ? Printf("%.2d/%.2d", sd, sm) : Printf("%.2d/%.2d - %.2d/%.2d", sd, sm, ed, em);
-    default:
+    if (dateFmt < 0 || dateFmt > 2)
         return std::string();
+    // Format 0 is month-day with dashes, 1 month/day, 2 day/month.
+    const char sep = dateFmt == 0 ? '-' : '/';
+    auto date = [&](std::string& s, int month, int day) {
+        AppendInt(s, dateFmt == 2 ? day : month, 2);
+        s += sep;
+        AppendInt(s, dateFmt == 2 ? month : day, 2);
+    };
+    std::string s;
+    date(s, range[0], range[1]);
+    if (range[0] != range[2] || range[1] != range[3]) {
+        s += " - ";
+        date(s, range[2], range[3]);
     }
+    return s;
 }
 
 std::string CQVReport::FormatRelaySet(const uint32_t* mask)
@@ -321,14 +406,17 @@ std::string CQVReport::FormatLightLevel(int range, int raw)
         value = r.low + static_cast<int>((r.high - r.low) * raw / 100.0 + 0.5);
         value = value < r.low ? r.low : (value > r.high ? r.high : value);
     }
+    char buf[32];
     if (range == 1)
-        return Printf("%.1f%s", value / 10.0, r.unit);
-    return Printf("%d%s", value, r.unit);
+        std::snprintf(buf, sizeof buf, "%.1f%s", value / 10.0, r.unit);
+    else
+        std::snprintf(buf, sizeof buf, "%d%s", value, r.unit);
+    return buf;
 }
 
 std::string CQVReport::FormatTimeZone(int zone)
 {
-    std::string text = Printf("%.4d", zone);
+    std::string text = Numbered("", zone, 4);
     switch (zone) {
     case 0: return text + " GMT";
     case -500: return text + " EST/EDT";

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "qvrecord.h"
 #include "textreport.h"
@@ -27,26 +28,26 @@ public:
     bool IsCsv() const { return m_csv; }
 
     // Output primitives: one line each, in the form of the current mode.
-    void AddSection(const std::string& title);
-    void AddItemHeading(const std::string& kind, const std::string& id, const std::string& name);
-    void AddKeyValue(const std::string& label, const std::string& value);
-    void AddKeyValues(const std::string& label, const std::string& value1, const std::string& value2);
-    void AddKeyNumber(const std::string& label, int number);
-    void AddKeyNumberUnit(const std::string& label, int number, const std::string& unit);
+    void AddSection(std::string_view title);
+    void AddItemHeading(std::string_view kind, std::string_view id, std::string_view name);
+    void AddKeyValue(std::string_view label, std::string_view value);
+    void AddKeyValues(std::string_view label, std::string_view value1, std::string_view value2);
+    void AddKeyNumber(std::string_view label, int number);
+    void AddKeyNumberUnit(std::string_view label, int number, std::string_view unit);
 
     // Value lines built on AddKeyValue.
-    void AddEnumValue(const std::string& label, int index, const std::string& list);
-    void AddPriority(const std::string& label, int code);
-    void AddDeviceValue(const std::string& label, int code);
-    void AddItemRefValue(const std::string& label, const CQVDataArray& array, int index);
-    void AddDateRange(const std::string& label, const uint8_t* range);
-    void AddTimeValue(const std::string& label, int type, int value);
+    void AddEnumValue(std::string_view label, int index, std::string_view list);
+    void AddPriority(std::string_view label, int code);
+    void AddDeviceValue(std::string_view label, int code);
+    void AddItemRefValue(std::string_view label, const CQVDataArray& array, int index);
+    void AddDateRange(std::string_view label, const uint8_t* range);
+    void AddTimeValue(std::string_view label, int type, int value);
     // The lines of one time block: days, holiday blocking, times per day, date range.
-    void AddTimeBlock(const std::string& firstLabel, const std::string& secondLabel, const QVTimeBlock& block);
+    void AddTimeBlock(std::string_view firstLabel, std::string_view secondLabel, const QVTimeBlock& block);
 
     // Value formatters; none of them fails, codes out of range become text.
     // Field `index` of a list whose first character is the separator; empty past the end.
-    static std::string ExtractToken(const std::string& list, int index);
+    static std::string ExtractToken(std::string_view list, int index);
     // " +30 minutes", " -1 minute", or nothing for 0.
     static std::string FormatOffset(int minutes);
     // "1 minute", else "%d minutes".
@@ -93,18 +94,28 @@ private:
 
     // One item section: the heading, then every item in use with its lines;
     // `separate` puts an empty line between listed items.
-    void ReportItems(const std::string& title, const std::string& kind, const CQVDataArray& array,
+    void ReportItems(std::string_view title, std::string_view kind, const CQVDataArray& array,
                      const std::function<std::string(int)>& identifier, const std::function<void(int)>& lines,
                      bool separate = false);
 
-    // A field as written in the current mode: quoted with quotes doubled in
-    // CSV mode, padded to `width` in text mode.
-    std::string Field(const std::string& text, int width = 0) const;
+    // Appends the text of FormatTime.
+    static void AppendTime(std::string& out, int type, int clockValue, int offsetValue, bool time24);
+    static void AppendOffset(std::string& out, int minutes);
+    // Field `index` of a list, as a view into the list.
+    static std::string_view TokenView(std::string_view list, int index);
+
+    // Appends a field as written in the current mode: quoted with quotes
+    // doubled in CSV mode, padded to `width` in text mode.
+    void AppendField(std::string& line, std::string_view text, int width = 0) const;
+    // Starts a key line: two blanks and the padded label, or the empty first
+    // field and the quoted label.
+    std::string KeyLine(std::string_view label) const;
     int DateFormat() const;
     bool Time24() const;
 
     const CRADuzuduDoc* m_doc;
     bool m_csv;
+    std::string m_onText, m_offText; // the two times of a day line, reused
 };
 
 } // namespace qv

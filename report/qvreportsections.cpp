@@ -7,17 +7,11 @@
 #include "qvdataarray.h"
 #include "qvreport.h"
 #include "raduzududoc.h"
+#include "textformat.h"
 
 namespace qv {
 
 namespace {
-
-std::string Printf1(const char* fmt, int value)
-{
-    char buf[32];
-    std::snprintf(buf, sizeof buf, fmt, value);
-    return buf;
-}
 
 std::string Tenths(int tenths, char positive, char negative)
 {
@@ -137,7 +131,7 @@ void CQVReport::ReportDemandResponse()
 // ---------------------------------------------------------------------------
 // Item sections
 
-void CQVReport::ReportItems(const std::string& title, const std::string& kind, const CQVDataArray& array,
+void CQVReport::ReportItems(std::string_view title, std::string_view kind, const CQVDataArray& array,
                             const std::function<std::string(int)>& identifier, const std::function<void(int)>& lines,
                             bool separate)
 {
@@ -157,7 +151,7 @@ void CQVReport::ReportItems(const std::string& title, const std::string& kind, c
 void CQVReport::ReportOpenClose()
 {
     const QVRecord& rec = m_doc->Record();
-    ReportItems("Open/Close", "Open/Close", m_doc->OpenClose(), [](int i) { return Printf1("OC%2d", i + 1); },
+    ReportItems("Open/Close", "Open/Close", m_doc->OpenClose(), [](int i) { return (i + 1 < 10 ? "OC " : "OC") + std::to_string(i + 1); },
                 [&](int i) { AddTimeBlock("Open", "Close", rec.OPEN_CLOSE[i].TIME); });
 }
 
@@ -165,14 +159,14 @@ void CQVReport::ReportRelays()
 {
     const QVRecord& rec = m_doc->Record();
     ReportItems("Relays", "Relay", m_doc->RelayFunc(),
-                [](int i) { return i < 24 ? Printf1("MR%.2d", i + 1) : Printf1("SR%.2d", i - 23); },
+                [](int i) { return i < 24 ? Numbered("MR", i + 1, 2) : Numbered("SR", i - 23, 2); },
                 [&](int i) { AddEnumValue("Function", rec.RELAYS[i].FUNC, "|No blink|Blink|HID|Sweep On/Off"); });
 }
 
 void CQVReport::ReportGroups()
 {
     const QVRecord& rec = m_doc->Record();
-    ReportItems("Groups", "Group", m_doc->Groups(), [](int i) { return Printf1("G%.2d", i + 1); },
+    ReportItems("Groups", "Group", m_doc->Groups(), [](int i) { return Numbered("G", i + 1, 2); },
                 [&](int i) {
                     AddKeyValue("Relays", FormatRelaySet(rec.GROUPS[i].RELAYS));
                     AddKeyValue("Dimmers", FormatDimmerSet(rec.GROUPS[i].DIMMERS));
@@ -182,7 +176,7 @@ void CQVReport::ReportGroups()
 void CQVReport::ReportSchedules()
 {
     const QVRecord& rec = m_doc->Record();
-    ReportItems("Schedules", "Schedule", m_doc->Schedules(), [](int i) { return Printf1("S%.2d", i + 1); },
+    ReportItems("Schedules", "Schedule", m_doc->Schedules(), [](int i) { return Numbered("S", i + 1, 2); },
                 [&](int i) {
                     const QVScheduleItem& s = rec.SCHEDULE[i];
                     AddDeviceValue("Device", s.DEVICE);
@@ -196,7 +190,7 @@ void CQVReport::ReportHolScheds()
 {
     const QVRecord& rec = m_doc->Record();
     ReportItems("Holiday Schedules", "Holiday Schedule", m_doc->HolScheds(),
-                [](int i) { return Printf1("HS%.2d", i + 1); },
+                [](int i) { return Numbered("HS", i + 1, 2); },
                 [&](int i) {
                     const QVHolSchItem& h = rec.HOL_SCH[i];
                     AddDeviceValue("Device", h.DEVICE);
@@ -210,10 +204,10 @@ void CQVReport::ReportHolScheds()
 void CQVReport::ReportHolidays()
 {
     const QVRecord& rec = m_doc->Record();
-    ReportItems("Holidays", "Holiday", m_doc->HolDates(), [](int i) { return Printf1("H%.2d", i + 1); },
+    ReportItems("Holidays", "Holiday", m_doc->HolDates(), [](int i) { return Numbered("H", i + 1, 2); },
                 [&](int i) {
                     const QVHolidayItem& h = rec.HOLIDAY[i];
-                    AddKeyValue("Schedule", Printf1("S%.2d", h.SCHEDULE));
+                    AddKeyValue("Schedule", Numbered("S", h.SCHEDULE, 2));
                     AddKeyNumber("Year", h.YEAR + 2000);
                     AddDateRange("Date range", h.DATE_RANGE);
                 });
@@ -265,9 +259,9 @@ void CQVReport::ReportOutputs()
                     AddEnumValue("Type", o.TYPE, "|Toggle|Toggle NC|Momentary|Momentary NC");
                     std::string control = "NONE";
                     if (o.DEVICE != 0 && o.CONTROL == 0)
-                        control = Printf1("Input I%.2d", o.DEVICE);
+                        control = Numbered("Input I", o.DEVICE, 2);
                     else if (o.DEVICE != 0 && o.CONTROL == 1)
-                        control = Printf1("Schedule S%.2d", o.DEVICE);
+                        control = Numbered("Schedule S", o.DEVICE, 2);
                     AddKeyValue("Control", control);
                     AddEnumValue("Sweep", o.SWEEP, "|No|Yes");
                 });
@@ -285,7 +279,7 @@ void CQVReport::ReportPresets()
                     }
                     // The steps end at the first empty one.
                     for (int j = 0; j < kPresetSteps && p.ACTION[j] != 0; ++j) {
-                        AddItemHeading(Printf1(" Action %d", j + 1), std::string(), std::string());
+                        AddItemHeading(Numbered(" Action ", j + 1), std::string_view(), std::string_view());
                         AddEnumValue("Type", p.ACTION[j], "|NONE|ON|OFF|DIM|PRESET|TOGGLE|OFF->ON|OFF->OFF|OFF->DIM");
                         switch (p.ACTION[j]) {
                         case 3: // DIM
@@ -371,10 +365,10 @@ void CQVReport::ReportDimInputs()
 void CQVReport::ReportUsers()
 {
     const QVRecord& rec = m_doc->Record();
-    ReportItems("Users", "User", m_doc->Users(), [](int i) { return Printf1("%.2d", i + 1); },
+    ReportItems("Users", "User", m_doc->Users(), [](int i) { return Numbered("", i + 1, 2); },
                 [&](int i) {
                     AddEnumValue("Userlevel", rec.USERS[i].USERLEVEL + 1, "||MASTER|LIMITED|VIEW-ONLY");
-                    AddKeyValue("Password", Printf1("%.4d", rec.USERS[i].PASSWORD));
+                    AddKeyValue("Password", Numbered("", rec.USERS[i].PASSWORD, 4));
                 });
 }
 

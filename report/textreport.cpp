@@ -6,12 +6,12 @@ namespace qv {
 
 namespace {
 
-constexpr std::size_t kLineBlock = 64;      // the line list grows by this many entries
+constexpr std::size_t kFirstLines = 64;     // room reserved before the first line
 constexpr std::size_t kMaxHeaderPath = 68;  // longer paths give way to the title
 
 } // namespace
 
-CTextReport::CTextReport(const CRADuzuduDoc* doc) : m_doc(doc) { m_lines.reserve(kLineBlock); }
+CTextReport::CTextReport(const CRADuzuduDoc* doc) : m_doc(doc) { m_lines.reserve(kFirstLines); }
 
 CTextReport::~CTextReport() = default;
 
@@ -21,8 +21,6 @@ void CTextReport::AddText(const std::string& line)
 {
     std::size_t start = 0;
     for (;;) {
-        if (m_lines.size() == m_lines.capacity())
-            m_lines.reserve(m_lines.capacity() + kLineBlock);
         const std::size_t lf = line.find('\n', start);
         if (lf == std::string::npos) {
             m_lines.emplace_back(line, start);
@@ -33,11 +31,28 @@ void CTextReport::AddText(const std::string& line)
     }
 }
 
+void CTextReport::AddText(std::string&& line)
+{
+    if (line.find('\n') == std::string::npos)
+        m_lines.push_back(std::move(line));
+    else
+        AddText(static_cast<const std::string&>(line));
+}
+
 bool CTextReport::WriteLines(std::ostream& out) const
 {
+    // Unformatted output straight into the stream's buffer; a short write
+    // marks the stream bad like any failed write.
+    const std::ostream::sentry ready(out);
+    if (!ready)
+        return false;
+    std::streambuf* buf = out.rdbuf();
     for (const std::string& line : m_lines) {
-        out.write(line.data(), static_cast<std::streamsize>(line.size()));
-        out.write("\r\n", 2);
+        const auto size = static_cast<std::streamsize>(line.size());
+        if (buf->sputn(line.data(), size) != size || buf->sputn("\r\n", 2) != 2) {
+            out.setstate(std::ios::badbit);
+            return false;
+        }
     }
     out.flush();
     return static_cast<bool>(out);

@@ -23,6 +23,7 @@ public:
     // Appends the text cut at every line feed, one line per piece; the piece
     // after the last line feed is always added, even when empty.
     void AddText(const std::string& line);
+    void AddText(std::string&& line);
     const std::vector<std::string>& GetLines() const { return m_lines; }
     const CRADuzuduDoc* GetDocument() const { return m_doc; }
     // Writes every line followed by CR LF, the last one included; false when
