@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
@@ -54,6 +55,14 @@ private:
     QStringList m_details;
 };
 
+// Keeps the settings store of this test in its own folder: ctest runs the
+// tests of this program side by side.
+inline void IsolateSettings(const qvtest::TempDir& dir)
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(dir.File("settings")));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(dir.File("settings")));
+}
+
 // Lets windows closed with delete-on-close go.
 inline void DeleteClosed() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
@@ -64,7 +73,7 @@ class ShellTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        CRADuzuduApp::Settings().clear();
+        IsolateSettings(m_dir);
         m_frame = std::make_unique<CMainFrame>();
         Inject(*m_frame);
         m_frame->show();

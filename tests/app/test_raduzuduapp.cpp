@@ -40,7 +40,13 @@ void Finish(CRADuzuduApp& app)
 
 } // namespace
 
-TEST(RADuzuduApp, NoArgumentStartsANewDocument)
+class RADuzuduApp : public ::testing::Test {
+protected:
+    void SetUp() override { apptest::IsolateSettings(m_dir); }
+    qvtest::TempDir m_dir;
+};
+
+TEST_F(RADuzuduApp, NoArgumentStartsANewDocument)
 {
     CRADuzuduApp app;
     ASSERT_EQ(app.InitInstance({"raduzudu"}), -1);
@@ -53,7 +59,7 @@ TEST(RADuzuduApp, NoArgumentStartsANewDocument)
     Finish(app);
 }
 
-TEST(RADuzuduApp, FileArgumentsOpen)
+TEST_F(RADuzuduApp, FileArgumentsOpen)
 {
     CRADuzuduApp app;
     const QString full = QString::fromStdString(qvtest::DataPath("full.qv"));
@@ -66,10 +72,9 @@ TEST(RADuzuduApp, FileArgumentsOpen)
     Finish(app);
 }
 
-TEST(RADuzuduApp, OnlyUnreadableFilesEndTheProgram)
+TEST_F(RADuzuduApp, OnlyUnreadableFilesEndTheProgram)
 {
-    qvtest::TempDir dir;
-    const std::string junk = dir.File("junk.qv");
+    const std::string junk = m_dir.File("junk.qv");
     qvtest::WriteFile(junk, "junk");
     CRADuzuduApp app;
     MessageBoxAnswer ok(QMessageBox::Ok);
@@ -78,7 +83,7 @@ TEST(RADuzuduApp, OnlyUnreadableFilesEndTheProgram)
     Finish(app);
 }
 
-TEST(RADuzuduApp, HelpAndVersion)
+TEST_F(RADuzuduApp, HelpAndVersion)
 {
     QString errors, output;
     EXPECT_EQ(RunProgram({"--version"}, &errors, &output), 0);
@@ -89,7 +94,7 @@ TEST(RADuzuduApp, HelpAndVersion)
     EXPECT_FALSE(errors.isEmpty());
 }
 
-TEST(RADuzuduApp, PrintWithoutAPrinterSaysSoAndFails)
+TEST_F(RADuzuduApp, PrintWithoutAPrinterSaysSoAndFails)
 {
     if (!QPrinterInfo::defaultPrinter().isNull())
         GTEST_SKIP() << "this machine has a printer";
@@ -98,7 +103,7 @@ TEST(RADuzuduApp, PrintWithoutAPrinterSaysSoAndFails)
     EXPECT_EQ(errors.trimmed(), "No printer is installed: nothing was printed.");
 }
 
-TEST(RADuzuduApp, WithoutADisplayTheEditorSaysSoInOneLine)
+TEST_F(RADuzuduApp, WithoutADisplayTheEditorSaysSoInOneLine)
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -113,7 +118,7 @@ TEST(RADuzuduApp, WithoutADisplayTheEditorSaysSoInOneLine)
     EXPECT_TRUE(errors.contains("no display")) << errors.toStdString();
 }
 
-TEST(RADuzuduApp, AboutBox)
+TEST_F(RADuzuduApp, AboutBox)
 {
     CAboutDlg about;
     EXPECT_EQ(about.windowTitle(), "About RIZOdevov");
@@ -127,7 +132,7 @@ TEST(RADuzuduApp, AboutBox)
 
 // Saves a picture of the editor with the full fixture open to the file named
 // by RADUZUDU_SCREENSHOT (for the documentation); skipped without it.
-TEST(RADuzuduApp, Screenshot)
+TEST_F(RADuzuduApp, Screenshot)
 {
     const QString target = qEnvironmentVariable("RADUZUDU_SCREENSHOT");
     if (target.isEmpty())
