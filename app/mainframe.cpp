@@ -219,7 +219,8 @@ void CMainFrame::CreateActions()
         onChild(&CMainFrame::NewWindow));
     add(cmd::kWindowCascade, tr("&Cascade"), tr("Arrange windows so they overlap"), [this] { m_mdiArea->cascadeSubWindows(); });
     add(cmd::kWindowTile, tr("&Tile"), tr("Arrange windows as non-overlapping tiles"), [this] { m_mdiArea->tileSubWindows(); });
-    // Windows here are never reduced to icons, so there are none to arrange.
+    // The document area lines minimized windows up along its bottom edge by
+    // itself, so this entry has nothing to do and stays disabled.
     AddAction(cmd::kWindowArrange, tr("&Arrange Icons"), tr("Arrange icons at the bottom of the window"))
         ->setEnabled(false);
 
