@@ -331,3 +331,20 @@ TEST_F(MainFrame, ToolbarAndStatusBarComeBackAsTheUserLeftThem)
     next.findChild<QAction*>(cmd::kViewToolbar)->setChecked(true);
     EXPECT_TRUE(next.findChild<QToolBar*>("toolBar")->isVisible());
 }
+
+TEST_F(MainFrame, KeyboardShortcutsReachTheCommands)
+{
+    QApplication::setActiveWindow(m_frame.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_frame.get()));
+    QTest::keyClick(m_frame.get(), Qt::Key_N, Qt::ControlModifier);
+    ASSERT_NE(Active(), nullptr);
+    EXPECT_EQ(Active()->GetDocument().GetTitle(), "RADuzudu1");
+    saveName = File("keys.qv");
+    // Typed where the user is: in the document window's focused control.
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(Active()->isAncestorOf(focus));
+    QTest::keyClick(focus, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(proposedSave, "RADuzudu1");
+    EXPECT_TRUE(QFile::exists(saveName));
+}
