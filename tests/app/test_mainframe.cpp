@@ -6,11 +6,14 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QUrl>
 
 #include "apptest.h"
+#include "pagesiteinfo.h"
+#include "qvcontrols.h"
 
 using apptest::DeleteClosed;
 using apptest::MessageBoxAnswer;
@@ -347,4 +350,20 @@ TEST_F(MainFrame, KeyboardShortcutsReachTheCommands)
     QTest::keyClick(focus, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(proposedSave, "RADuzudu1");
     EXPECT_TRUE(QFile::exists(saveName));
+}
+
+TEST_F(MainFrame, TypingOnAPageMarksTheDocumentInEveryWindow)
+{
+    CChildFrame* first = m_frame->NewDocument();
+    CChildFrame* second = m_frame->NewWindow(first);
+    CRADuzuduView* view = second->GetView();
+    ASSERT_TRUE(view->SetCurrentPage(view->FindPage("Site Info")));
+    auto* text = FindControlAs<QPlainTextEdit>(view, CPageSiteInfo::IDC_SITE_TEXT);
+    ASSERT_NE(text, nullptr);
+    EXPECT_FALSE(first->isWindowModified());
+    QTest::keyClicks(text, "Lobby");
+    EXPECT_TRUE(first->GetDocument().IsModified());
+    EXPECT_TRUE(first->isWindowModified());
+    EXPECT_TRUE(second->isWindowModified());
+    EXPECT_TRUE(m_frame->isWindowModified()); // the caption's marker of the maximized window
 }
