@@ -493,7 +493,12 @@ bool CMainFrame::SaveReport(CChildFrame* child)
 {
     if (!child->GetView()->ValidateCurrentPage(false))
         return false;
-    const QString name = m_reportDialog(this, DocTitle(child->GetDocument()));
+    // Proposed without the configuration's own extension: accepting the
+    // proposal must not put the report over the configuration file.
+    QString proposed = DocTitle(child->GetDocument());
+    if (proposed.endsWith(QLatin1String(".qv"), Qt::CaseInsensitive))
+        proposed.chop(3);
+    const QString name = m_reportDialog(this, proposed);
     if (name.isEmpty())
         return false;
     std::string error;

@@ -32,7 +32,7 @@ TEST_F(SaveReport, ExtensionChoosesTextOrCsv)
     for (const auto& c : cases) {
         reportName = File(c.name);
         Trigger(QString::number(qvid::ID_SAVE_REPORT));
-        EXPECT_EQ(proposedReport, "site.qv");
+        EXPECT_EQ(proposedReport, "site"); // not the configuration file itself
         EXPECT_TRUE(qvtest::ReadFile(reportName.toStdString()) == expected[c.csv]) << c.name;
     }
 }
