@@ -44,6 +44,9 @@ CRADuzuduApp::~CRADuzuduApp() = default;
 
 void CRADuzuduApp::SetupApplication()
 {
+    // The icon lives in this library's resources, which a static library
+    // has to register itself.
+    Q_INIT_RESOURCE(app);
     QCoreApplication::setOrganizationName(QString::fromLatin1(kOrganisation));
     QCoreApplication::setApplicationName(QString::fromLatin1(kApplication));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(kVersion));

@@ -120,6 +120,8 @@ TEST_F(RADuzuduApp, WithoutADisplayTheEditorSaysSoInOneLine)
 
 TEST_F(RADuzuduApp, AboutBox)
 {
+    CRADuzuduApp::SetupApplication();
+    EXPECT_FALSE(QApplication::windowIcon().pixmap(32, 32).isNull());
     CAboutDlg about;
     EXPECT_EQ(about.windowTitle(), "About RIZOdevov");
     const QLabel* version = about.findChild<QLabel*>("aboutVersion");
