@@ -1,6 +1,5 @@
 #include "qvreport.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "qvdataarray.h"
@@ -60,6 +59,16 @@ void CQVReport::Build()
 {
     if (!m_doc)
         return;
+    // About a dozen lines per item in use, and the system sections.
+    const CQVDataArray* arrays[] = {&m_doc->OpenClose(), &m_doc->RelayFunc(), &m_doc->Groups(),  &m_doc->Schedules(),
+                                    &m_doc->HolScheds(), &m_doc->HolDates(),  &m_doc->Inputs(),  &m_doc->Outputs(),
+                                    &m_doc->Presets(),   &m_doc->Dimmers(),   &m_doc->Diminps(), &m_doc->Users()};
+    std::size_t items = 0;
+    for (const CQVDataArray* array : arrays)
+        for (int i = 0; i < array->GetCount(); ++i)
+            items += array->IsValid(i) ? 1 : 0;
+    ReserveLines(128 + 12 * items);
+
     ReportPrefs();
     ReportPowerOn();
     ReportSweep();
@@ -83,95 +92,96 @@ void CQVReport::Build()
 // ---------------------------------------------------------------------------
 // Output primitives
 
-void CQVReport::AppendField(std::string& line, std::string_view text, int width) const
+void CQVReport::AppendField(std::string_view text, int width)
 {
     if (!m_csv) {
-        AppendPadded(line, text, width);
+        AppendPadded(m_line, text, width);
         return;
     }
     // Every text field is quoted, so only the quote itself needs doubling.
-    line += '"';
+    m_line += '"';
     for (std::size_t start = 0;;) {
         const std::size_t quote = text.find('"', start);
-        if (quote == std::string_view::npos) {
-            line.append(text.substr(start));
+        m_line.append(text.substr(start, quote == std::string_view::npos ? quote : quote + 1 - start));
+        if (quote == std::string_view::npos)
             break;
-        }
-        line.append(text.substr(start, quote + 1 - start));
-        line += '"';
+        m_line += '"';
         start = quote + 1;
     }
-    line += '"';
+    m_line += '"';
 }
 
-std::string CQVReport::KeyLine(std::string_view label) const
+void CQVReport::StartKeyLine(std::string_view label)
 {
-    std::string line;
-    line.reserve(64);
-    line.append(m_csv ? "\"\"," : "  ");
-    AppendField(line, label, kLabelWidth);
-    line += m_csv ? ',' : ' ';
-    return line;
+    m_line.clear();
+    m_line += m_csv ? "\"\"," : "  ";
+    AppendField(label, kLabelWidth);
+    m_line += m_csv ? ',' : ' ';
 }
+
+void CQVReport::EndLine() { AddTextView(m_line.view()); }
 
 void CQVReport::AddSection(std::string_view title)
 {
     AddText(std::string());
-    std::string line;
+    m_line.clear();
     if (m_csv) {
-        AppendField(line, title);
+        AppendField(title);
     } else {
-        line = "=== ";
-        line.append(title);
-        line += " ===";
+        m_line += "=== ";
+        m_line += title;
+        m_line += " ===";
     }
-    AddText(std::move(line));
+    EndLine();
     AddText(std::string());
 }
 
 void CQVReport::AddItemHeading(std::string_view kind, std::string_view id, std::string_view name)
 {
-    std::string head(kind);
-    head += ' ';
-    head.append(id);
-    std::string line;
+    m_line.clear();
     if (m_csv) {
-        AppendField(line, head);
+        // Kind and identifier share the first field.
+        std::string head(kind);
+        head += ' ';
+        head += id;
+        AppendField(head);
         if (!name.empty()) {
-            line += ',';
-            AppendField(line, name);
+            m_line += ',';
+            AppendField(name);
         }
     } else {
-        line = std::move(head);
+        m_line += kind;
+        m_line += ' ';
+        m_line += id;
         if (!name.empty()) {
-            line += " \"";
-            line.append(name);
-            line += '"';
+            m_line += " \"";
+            m_line += name;
+            m_line += '"';
         }
     }
-    AddText(std::move(line));
+    EndLine();
 }
 
 void CQVReport::AddKeyValue(std::string_view label, std::string_view value)
 {
-    std::string line = KeyLine(label);
+    StartKeyLine(label);
     if (m_csv)
-        AppendField(line, value);
+        AppendField(value);
     else
-        line.append(value);
-    AddText(std::move(line));
+        m_line += value;
+    EndLine();
 }
 
 void CQVReport::AddKeyValues(std::string_view label, std::string_view value1, std::string_view value2)
 {
-    std::string line = KeyLine(label);
-    AppendField(line, value1, kValueWidth);
-    line += m_csv ? ',' : ' ';
+    StartKeyLine(label);
+    AppendField(value1, kValueWidth);
+    m_line += m_csv ? ',' : ' ';
     if (m_csv)
-        AppendField(line, value2);
+        AppendField(value2);
     else
-        line.append(value2);
-    AddText(std::move(line));
+        m_line += value2;
+    EndLine();
 }
 
 void CQVReport::AddKeyNumber(std::string_view label, int number) { AddKeyNumberUnit(label, number, std::string_view()); }
@@ -179,13 +189,13 @@ void CQVReport::AddKeyNumber(std::string_view label, int number) { AddKeyNumberU
 void CQVReport::AddKeyNumberUnit(std::string_view label, int number, std::string_view unit)
 {
     // The number and its unit form one field, unquoted in CSV mode.
-    std::string line = KeyLine(label);
-    const std::size_t start = line.size();
-    AppendInt(line, number);
-    line.append(unit);
-    if (!m_csv && static_cast<int>(line.size() - start) < kValueWidth)
-        line.append(kValueWidth - (line.size() - start), ' ');
-    AddText(std::move(line));
+    StartKeyLine(label);
+    const std::size_t start = m_line.size();
+    AppendInt(m_line, number);
+    m_line += unit;
+    if (!m_csv && static_cast<int>(m_line.size() - start) < kValueWidth)
+        m_line.append(kValueWidth - (m_line.size() - start), ' ');
+    EndLine();
 }
 
 // ---------------------------------------------------------------------------
@@ -406,12 +416,13 @@ std::string CQVReport::FormatLightLevel(int range, int raw)
         value = r.low + static_cast<int>((r.high - r.low) * raw / 100.0 + 0.5);
         value = value < r.low ? r.low : (value > r.high ? r.high : value);
     }
-    char buf[32];
-    if (range == 1)
-        std::snprintf(buf, sizeof buf, "%.1f%s", value / 10.0, r.unit);
+    std::string text;
+    if (range == 1) // kept in tenths
+        AppendTenths(text, value);
     else
-        std::snprintf(buf, sizeof buf, "%d%s", value, r.unit);
-    return buf;
+        AppendInt(text, value);
+    text += r.unit;
+    return text;
 }
 
 std::string CQVReport::FormatTimeZone(int zone)
