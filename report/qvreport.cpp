@@ -1,5 +1,6 @@
 #include "qvreport.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "qvdataarray.h"
@@ -99,14 +100,16 @@ void CQVReport::AppendField(std::string_view text, int width)
         return;
     }
     // Every text field is quoted, so only the quote itself needs doubling.
+    // Fields are short: a plain scan beats a library search call here.
     m_line += '"';
-    for (std::size_t start = 0;;) {
-        const std::size_t quote = text.find('"', start);
-        m_line.append(text.substr(start, quote == std::string_view::npos ? quote : quote + 1 - start));
-        if (quote == std::string_view::npos)
+    const char* end = text.data() + text.size();
+    for (const char* begin = text.data();;) {
+        const char* quote = std::find(begin, end, '"');
+        m_line.append(std::string_view(begin, static_cast<std::size_t>(quote - begin)));
+        if (quote == end)
             break;
-        m_line += '"';
-        start = quote + 1;
+        m_line.append(std::string_view("\"\"", 2));
+        begin = quote + 1;
     }
     m_line += '"';
 }
