@@ -50,6 +50,59 @@ const LightRange kLightRanges[] = {
 };
 constexpr int kLightRangeCount = sizeof kLightRanges / sizeof kLightRanges[0];
 
+// " +30 minutes", " -1 minute", or nothing for 0.
+template <class Out>
+void AppendOffset(Out& out, int minutes)
+{
+    if (minutes == 0)
+        return;
+    out += std::string_view(minutes > 0 ? " +" : " ");
+    AppendInt(out, minutes);
+    out += std::string_view((minutes == 1 || minutes == -1) ? " minute" : " minutes");
+}
+
+// The text of a time: clock times from `clockValue`, offsets from `offsetValue`.
+template <class Out>
+void AppendTime(Out& out, int type, int clockValue, int offsetValue, bool time24)
+{
+    switch (type) {
+    case TT_UNDEFINED:
+        out += std::string_view("UNDEFINED");
+        return;
+    case TT_CLOCK:
+        AppendInt(out, time24 ? clockValue / 60 : (clockValue / 60 + 11) % 12 + 1, 2);
+        out += ':';
+        AppendInt(out, clockValue % 60, 2);
+        if (!time24)
+            out += std::string_view(clockValue < 720 ? " AM" : " PM");
+        return;
+    case TT_SUNRISE:
+        out += std::string_view("Sunrise");
+        AppendOffset(out, offsetValue);
+        return;
+    case TT_SUNSET:
+        out += std::string_view("Sunset");
+        AppendOffset(out, offsetValue);
+        return;
+    default:
+        break;
+    }
+    if (type >= TT_OPEN1 && type <= TT_CLOSE4) {
+        // Open of item n is 4 + 2(n-1), its close the type after it.
+        out += std::string_view((type - TT_OPEN1) % 2 == 0 ? "Open #" : "Close #");
+        AppendInt(out, (type - TT_OPEN1) / 2 + 1);
+        AppendOffset(out, offsetValue);
+        return;
+    }
+    out += std::string_view("INVALID");
+}
+
+// Blanks that pad `used` characters to `width`.
+std::size_t PaddingTo(std::size_t used, int width)
+{
+    return used < static_cast<std::size_t>(width) ? width - used : 0;
+}
+
 constexpr std::string_view kDayNames = "|Sunday|Monday|Tuesday|Wednesday|Thursday|Friday|Saturday";
 
 } // namespace
@@ -99,9 +152,15 @@ void CQVReport::AppendField(std::string_view text, int width)
         AppendPadded(m_line, text, width);
         return;
     }
+    m_line += '"';
+    AppendEscaped(text);
+    m_line += '"';
+}
+
+void CQVReport::AppendEscaped(std::string_view text)
+{
     // Every text field is quoted, so only the quote itself needs doubling.
     // Fields are short: a plain scan beats a library search call here.
-    m_line += '"';
     const char* end = text.data() + text.size();
     for (const char* begin = text.data();;) {
         const char* quote = std::find(begin, end, '"');
@@ -111,7 +170,6 @@ void CQVReport::AppendField(std::string_view text, int width)
         m_line.append(std::string_view("\"\"", 2));
         begin = quote + 1;
     }
-    m_line += '"';
 }
 
 void CQVReport::StartKeyLine(std::string_view label)
@@ -144,10 +202,11 @@ void CQVReport::AddItemHeading(std::string_view kind, std::string_view id, std::
     m_line.clear();
     if (m_csv) {
         // Kind and identifier share the first field.
-        std::string head(kind);
-        head += ' ';
-        head += id;
-        AppendField(head);
+        m_line += '"';
+        AppendEscaped(kind);
+        m_line += ' ';
+        AppendEscaped(id);
+        m_line += '"';
         if (!name.empty()) {
             m_line += ',';
             AppendField(name);
@@ -196,8 +255,8 @@ void CQVReport::AddKeyNumberUnit(std::string_view label, int number, std::string
     const std::size_t start = m_line.size();
     AppendInt(m_line, number);
     m_line += unit;
-    if (!m_csv && static_cast<int>(m_line.size() - start) < kValueWidth)
-        m_line.append(kValueWidth - (m_line.size() - start), ' ');
+    if (!m_csv)
+        m_line.append(PaddingTo(m_line.size() - start, kValueWidth), ' ');
     EndLine();
 }
 
@@ -245,12 +304,22 @@ void CQVReport::AddTimeBlock(std::string_view firstLabel, std::string_view secon
 
     // Clock times come from the day's entry; every other time type keeps its
     // one offset in entry 0.
+    // The line of AddKeyValues, with the times written in place: a time's
+    // text holds no quote, so in CSV mode it only needs its quotes around it.
     auto dayLine = [&](std::string_view name, int d) {
-        m_onText.clear();
-        m_offText.clear();
-        AppendTime(m_onText, block.ON_TYPE, block.ON[d], block.ON[0], time24);
-        AppendTime(m_offText, block.OFF_TYPE, block.OFF[d], block.OFF[0], time24);
-        AddKeyValues(name, m_onText, m_offText);
+        StartKeyLine(name);
+        const std::size_t start = m_line.size();
+        if (m_csv)
+            m_line += '"';
+        AppendTime(m_line, block.ON_TYPE, block.ON[d], block.ON[0], time24);
+        if (m_csv)
+            m_line.append(std::string_view("\",\"", 3));
+        else // padded to the value column, then the separating blank
+            m_line.append(PaddingTo(m_line.size() - start, kValueWidth) + 1, ' ');
+        AppendTime(m_line, block.OFF_TYPE, block.OFF[d], block.OFF[0], time24);
+        if (m_csv)
+            m_line += '"';
+        EndLine();
     };
     if (block.DAYS_TYPE == DT_MONFRI || block.DAYS_TYPE == DT_MONFRISAT) {
         dayLine("Mon-Fri", 1);
@@ -285,15 +354,6 @@ std::string_view CQVReport::TokenView(std::string_view list, int index)
 
 std::string CQVReport::ExtractToken(std::string_view list, int index) { return std::string(TokenView(list, index)); }
 
-void CQVReport::AppendOffset(std::string& out, int minutes)
-{
-    if (minutes == 0)
-        return;
-    out += minutes > 0 ? " +" : " ";
-    AppendInt(out, minutes);
-    out += (minutes == 1 || minutes == -1) ? " minute" : " minutes";
-}
-
 std::string CQVReport::FormatOffset(int minutes)
 {
     std::string s;
@@ -307,40 +367,6 @@ std::string CQVReport::FormatMinutes(int minutes)
     AppendInt(s, minutes);
     s += minutes == 1 ? " minute" : " minutes";
     return s;
-}
-
-void CQVReport::AppendTime(std::string& out, int type, int clockValue, int offsetValue, bool time24)
-{
-    switch (type) {
-    case TT_UNDEFINED:
-        out += "UNDEFINED";
-        return;
-    case TT_CLOCK:
-        AppendInt(out, time24 ? clockValue / 60 : (clockValue / 60 + 11) % 12 + 1, 2);
-        out += ':';
-        AppendInt(out, clockValue % 60, 2);
-        if (!time24)
-            out += clockValue < 720 ? " AM" : " PM";
-        return;
-    case TT_SUNRISE:
-        out += "Sunrise";
-        AppendOffset(out, offsetValue);
-        return;
-    case TT_SUNSET:
-        out += "Sunset";
-        AppendOffset(out, offsetValue);
-        return;
-    default:
-        break;
-    }
-    if (type >= TT_OPEN1 && type <= TT_CLOSE4) {
-        // Open of item n is 4 + 2(n-1), its close the type after it.
-        out += (type - TT_OPEN1) % 2 == 0 ? "Open #" : "Close #";
-        AppendInt(out, (type - TT_OPEN1) / 2 + 1);
-        AppendOffset(out, offsetValue);
-        return;
-    }
-    out += "INVALID";
 }
 
 std::string CQVReport::FormatTime(int type, int clockValue, int offsetValue, bool time24)
