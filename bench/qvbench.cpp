@@ -129,13 +129,13 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" && !run.error_occurred)
-                m_medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+                m_medians[run.run_name.function_name] = run.GetAdjustedCPUTime();
     }
 
     void PrintSummary() const
     {
         const auto base = m_medians.find("InihParse");
-        std::printf("\nMedian real time per run of full.qv (%zu bytes), ratio to the inih parse:\n", Fixture().size());
+        std::printf("\nMedian CPU time per run of full.qv (%zu bytes), ratio to the inih parse:\n", Fixture().size());
         for (const char* name : {"InihParse", "Read", "Write", "ReportText", "ReportCsv"}) {
             const auto it = m_medians.find(name);
             if (it == m_medians.end())
@@ -159,16 +159,20 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Cannot read %s\n", RADUZUDU_BENCH_FIXTURE);
         return 1;
     }
-    // Nine repetitions unless told otherwise, so that every benchmark has a median.
+    // Fifteen repetitions unless told otherwise, so that every benchmark has
+    // a median, taken in random order so that a busy machine slows all of
+    // them alike rather than the one that happens to run at the time.
     std::vector<char*> args(argv, argv + argc);
-    char repetitions[] = "--benchmark_repetitions=9";
+    char repetitions[] = "--benchmark_repetitions=15";
     char aggregatesOnly[] = "--benchmark_report_aggregates_only=true";
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
     bool hasRepetitions = false;
     for (int i = 1; i < argc; ++i)
         hasRepetitions = hasRepetitions || std::strncmp(argv[i], "--benchmark_repetitions", 23) == 0;
     if (!hasRepetitions) {
         args.push_back(repetitions);
         args.push_back(aggregatesOnly);
+        args.push_back(interleave);
     }
     int count = static_cast<int>(args.size());
     args.push_back(nullptr);

@@ -1,6 +1,6 @@
 #include "qvreport.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <vector>
 
 #include "qvdataarray.h"
@@ -50,6 +50,59 @@ const LightRange kLightRanges[] = {
 };
 constexpr int kLightRangeCount = sizeof kLightRanges / sizeof kLightRanges[0];
 
+// " +30 minutes", " -1 minute", or nothing for 0.
+template <class Out>
+void AppendOffset(Out& out, int minutes)
+{
+    if (minutes == 0)
+        return;
+    out += std::string_view(minutes > 0 ? " +" : " ");
+    AppendInt(out, minutes);
+    out += std::string_view((minutes == 1 || minutes == -1) ? " minute" : " minutes");
+}
+
+// The text of a time: clock times from `clockValue`, offsets from `offsetValue`.
+template <class Out>
+void AppendTime(Out& out, int type, int clockValue, int offsetValue, bool time24)
+{
+    switch (type) {
+    case TT_UNDEFINED:
+        out += std::string_view("UNDEFINED");
+        return;
+    case TT_CLOCK:
+        AppendInt(out, time24 ? clockValue / 60 : (clockValue / 60 + 11) % 12 + 1, 2);
+        out += ':';
+        AppendInt(out, clockValue % 60, 2);
+        if (!time24)
+            out += std::string_view(clockValue < 720 ? " AM" : " PM");
+        return;
+    case TT_SUNRISE:
+        out += std::string_view("Sunrise");
+        AppendOffset(out, offsetValue);
+        return;
+    case TT_SUNSET:
+        out += std::string_view("Sunset");
+        AppendOffset(out, offsetValue);
+        return;
+    default:
+        break;
+    }
+    if (type >= TT_OPEN1 && type <= TT_CLOSE4) {
+        // Open of item n is 4 + 2(n-1), its close the type after it.
+        out += std::string_view((type - TT_OPEN1) % 2 == 0 ? "Open #" : "Close #");
+        AppendInt(out, (type - TT_OPEN1) / 2 + 1);
+        AppendOffset(out, offsetValue);
+        return;
+    }
+    out += std::string_view("INVALID");
+}
+
+// Blanks that pad `used` characters to `width`.
+std::size_t PaddingTo(std::size_t used, int width)
+{
+    return used < static_cast<std::size_t>(width) ? width - used : 0;
+}
+
 constexpr std::string_view kDayNames = "|Sunday|Monday|Tuesday|Wednesday|Thursday|Friday|Saturday";
 
 } // namespace
@@ -60,6 +113,16 @@ void CQVReport::Build()
 {
     if (!m_doc)
         return;
+    // About a dozen lines per item in use, and the system sections.
+    const CQVDataArray* arrays[] = {&m_doc->OpenClose(), &m_doc->RelayFunc(), &m_doc->Groups(),  &m_doc->Schedules(),
+                                    &m_doc->HolScheds(), &m_doc->HolDates(),  &m_doc->Inputs(),  &m_doc->Outputs(),
+                                    &m_doc->Presets(),   &m_doc->Dimmers(),   &m_doc->Diminps(), &m_doc->Users()};
+    std::size_t items = 0;
+    for (const CQVDataArray* array : arrays)
+        for (int i = 0; i < array->GetCount(); ++i)
+            items += array->IsValid(i) ? 1 : 0;
+    ReserveLines(128 + 12 * items);
+
     ReportPrefs();
     ReportPowerOn();
     ReportSweep();
@@ -83,95 +146,104 @@ void CQVReport::Build()
 // ---------------------------------------------------------------------------
 // Output primitives
 
-void CQVReport::AppendField(std::string& line, std::string_view text, int width) const
+void CQVReport::AppendField(std::string_view text, int width)
 {
     if (!m_csv) {
-        AppendPadded(line, text, width);
+        AppendPadded(m_line, text, width);
         return;
     }
-    // Every text field is quoted, so only the quote itself needs doubling.
-    line += '"';
-    for (std::size_t start = 0;;) {
-        const std::size_t quote = text.find('"', start);
-        if (quote == std::string_view::npos) {
-            line.append(text.substr(start));
-            break;
-        }
-        line.append(text.substr(start, quote + 1 - start));
-        line += '"';
-        start = quote + 1;
-    }
-    line += '"';
+    m_line += '"';
+    AppendEscaped(text);
+    m_line += '"';
 }
 
-std::string CQVReport::KeyLine(std::string_view label) const
+void CQVReport::AppendEscaped(std::string_view text)
 {
-    std::string line;
-    line.reserve(64);
-    line.append(m_csv ? "\"\"," : "  ");
-    AppendField(line, label, kLabelWidth);
-    line += m_csv ? ',' : ' ';
-    return line;
+    // Every text field is quoted, so only the quote itself needs doubling.
+    // Fields are short: a plain scan beats a library search call here.
+    const char* end = text.data() + text.size();
+    for (const char* begin = text.data();;) {
+        const char* quote = std::find(begin, end, '"');
+        m_line.append(std::string_view(begin, static_cast<std::size_t>(quote - begin)));
+        if (quote == end)
+            break;
+        m_line.append(std::string_view("\"\"", 2));
+        begin = quote + 1;
+    }
 }
+
+void CQVReport::StartKeyLine(std::string_view label)
+{
+    m_line.clear();
+    m_line += m_csv ? "\"\"," : "  ";
+    AppendField(label, kLabelWidth);
+    m_line += m_csv ? ',' : ' ';
+}
+
+void CQVReport::EndLine() { AddTextView(m_line.view()); }
 
 void CQVReport::AddSection(std::string_view title)
 {
     AddText(std::string());
-    std::string line;
+    m_line.clear();
     if (m_csv) {
-        AppendField(line, title);
+        AppendField(title);
     } else {
-        line = "=== ";
-        line.append(title);
-        line += " ===";
+        m_line += "=== ";
+        m_line += title;
+        m_line += " ===";
     }
-    AddText(std::move(line));
+    EndLine();
     AddText(std::string());
 }
 
 void CQVReport::AddItemHeading(std::string_view kind, std::string_view id, std::string_view name)
 {
-    std::string head(kind);
-    head += ' ';
-    head.append(id);
-    std::string line;
+    m_line.clear();
     if (m_csv) {
-        AppendField(line, head);
+        // Kind and identifier share the first field.
+        m_line += '"';
+        AppendEscaped(kind);
+        m_line += ' ';
+        AppendEscaped(id);
+        m_line += '"';
         if (!name.empty()) {
-            line += ',';
-            AppendField(line, name);
+            m_line += ',';
+            AppendField(name);
         }
     } else {
-        line = std::move(head);
+        m_line += kind;
+        m_line += ' ';
+        m_line += id;
         if (!name.empty()) {
-            line += " \"";
-            line.append(name);
-            line += '"';
+            m_line += " \"";
+            m_line += name;
+            m_line += '"';
         }
     }
-    AddText(std::move(line));
+    EndLine();
 }
 
 void CQVReport::AddKeyValue(std::string_view label, std::string_view value)
 {
-    std::string line = KeyLine(label);
+    StartKeyLine(label);
     if (m_csv)
-        AppendField(line, value);
+        AppendField(value);
     else
-        line.append(value);
-    AddText(std::move(line));
+        m_line += value;
+    EndLine();
 }
 
 void CQVReport::AddKeyValues(std::string_view label, std::string_view value1, std::string_view value2)
 {
-    std::string line = KeyLine(label);
-    AppendField(line, value1, kValueWidth);
-    line += m_csv ? ',' : ' ';
+    StartKeyLine(label);
+    AppendField(value1, kValueWidth);
+    m_line += m_csv ? ',' : ' ';
     if (m_csv)
-        AppendField(line, value2);
+        AppendField(value2);
     else
-        line.append(value2);
-    AddText(std::move(line));
+        m_line += value2;
+    EndLine();
 }
 
 void CQVReport::AddKeyNumber(std::string_view label, int number) { AddKeyNumberUnit(label, number, std::string_view()); }
@@ -179,13 +251,13 @@ void CQVReport::AddKeyNumber(std::string_view label, int number) { AddKeyNumberU
 void CQVReport::AddKeyNumberUnit(std::string_view label, int number, std::string_view unit)
 {
     // The number and its unit form one field, unquoted in CSV mode.
-    std::string line = KeyLine(label);
-    const std::size_t start = line.size();
-    AppendInt(line, number);
-    line.append(unit);
-    if (!m_csv && static_cast<int>(line.size() - start) < kValueWidth)
-        line.append(kValueWidth - (line.size() - start), ' ');
-    AddText(std::move(line));
+    StartKeyLine(label);
+    const std::size_t start = m_line.size();
+    AppendInt(m_line, number);
+    m_line += unit;
+    if (!m_csv)
+        m_line.append(PaddingTo(m_line.size() - start, kValueWidth), ' ');
+    EndLine();
 }
 
 // ---------------------------------------------------------------------------
@@ -232,12 +304,22 @@ void CQVReport::AddTimeBlock(std::string_view firstLabel, std::string_view secon
 
     // Clock times come from the day's entry; every other time type keeps its
     // one offset in entry 0.
+    // The line of AddKeyValues, with the times written in place: a time's
+    // text holds no quote, so in CSV mode it only needs its quotes around it.
     auto dayLine = [&](std::string_view name, int d) {
-        m_onText.clear();
-        m_offText.clear();
-        AppendTime(m_onText, block.ON_TYPE, block.ON[d], block.ON[0], time24);
-        AppendTime(m_offText, block.OFF_TYPE, block.OFF[d], block.OFF[0], time24);
-        AddKeyValues(name, m_onText, m_offText);
+        StartKeyLine(name);
+        const std::size_t start = m_line.size();
+        if (m_csv)
+            m_line += '"';
+        AppendTime(m_line, block.ON_TYPE, block.ON[d], block.ON[0], time24);
+        if (m_csv)
+            m_line.append(std::string_view("\",\"", 3));
+        else // padded to the value column, then the separating blank
+            m_line.append(PaddingTo(m_line.size() - start, kValueWidth) + 1, ' ');
+        AppendTime(m_line, block.OFF_TYPE, block.OFF[d], block.OFF[0], time24);
+        if (m_csv)
+            m_line += '"';
+        EndLine();
     };
     if (block.DAYS_TYPE == DT_MONFRI || block.DAYS_TYPE == DT_MONFRISAT) {
         dayLine("Mon-Fri", 1);
@@ -272,15 +354,6 @@ std::string_view CQVReport::TokenView(std::string_view list, int index)
 
 std::string CQVReport::ExtractToken(std::string_view list, int index) { return std::string(TokenView(list, index)); }
 
-void CQVReport::AppendOffset(std::string& out, int minutes)
-{
-    if (minutes == 0)
-        return;
-    out += minutes > 0 ? " +" : " ";
-    AppendInt(out, minutes);
-    out += (minutes == 1 || minutes == -1) ? " minute" : " minutes";
-}
-
 std::string CQVReport::FormatOffset(int minutes)
 {
     std::string s;
@@ -294,40 +367,6 @@ std::string CQVReport::FormatMinutes(int minutes)
     AppendInt(s, minutes);
     s += minutes == 1 ? " minute" : " minutes";
     return s;
-}
-
-void CQVReport::AppendTime(std::string& out, int type, int clockValue, int offsetValue, bool time24)
-{
-    switch (type) {
-    case TT_UNDEFINED:
-        out += "UNDEFINED";
-        return;
-    case TT_CLOCK:
-        AppendInt(out, time24 ? clockValue / 60 : (clockValue / 60 + 11) % 12 + 1, 2);
-        out += ':';
-        AppendInt(out, clockValue % 60, 2);
-        if (!time24)
-            out += clockValue < 720 ? " AM" : " PM";
-        return;
-    case TT_SUNRISE:
-        out += "Sunrise";
-        AppendOffset(out, offsetValue);
-        return;
-    case TT_SUNSET:
-        out += "Sunset";
-        AppendOffset(out, offsetValue);
-        return;
-    default:
-        break;
-    }
-    if (type >= TT_OPEN1 && type <= TT_CLOSE4) {
-        // Open of item n is 4 + 2(n-1), its close the type after it.
-        out += (type - TT_OPEN1) % 2 == 0 ? "Open #" : "Close #";
-        AppendInt(out, (type - TT_OPEN1) / 2 + 1);
-        AppendOffset(out, offsetValue);
-        return;
-    }
-    out += "INVALID";
 }
 
 std::string CQVReport::FormatTime(int type, int clockValue, int offsetValue, bool time24)
@@ -406,12 +445,13 @@ std::string CQVReport::FormatLightLevel(int range, int raw)
         value = r.low + static_cast<int>((r.high - r.low) * raw / 100.0 + 0.5);
         value = value < r.low ? r.low : (value > r.high ? r.high : value);
     }
-    char buf[32];
-    if (range == 1)
-        std::snprintf(buf, sizeof buf, "%.1f%s", value / 10.0, r.unit);
+    std::string text;
+    if (range == 1) // kept in tenths
+        AppendTenths(text, value);
     else
-        std::snprintf(buf, sizeof buf, "%d%s", value, r.unit);
-    return buf;
+        AppendInt(text, value);
+    text += r.unit;
+    return text;
 }
 
 std::string CQVReport::FormatTimeZone(int zone)

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "qvrecord.h"
+#include "textformat.h"
 #include "textreport.h"
 
 namespace qv {
@@ -98,24 +99,25 @@ private:
                      const std::function<std::string(int)>& identifier, const std::function<void(int)>& lines,
                      bool separate = false);
 
-    // Appends the text of FormatTime.
-    static void AppendTime(std::string& out, int type, int clockValue, int offsetValue, bool time24);
-    static void AppendOffset(std::string& out, int minutes);
     // Field `index` of a list, as a view into the list.
     static std::string_view TokenView(std::string_view list, int index);
 
-    // Appends a field as written in the current mode: quoted with quotes
-    // doubled in CSV mode, padded to `width` in text mode.
-    void AppendField(std::string& line, std::string_view text, int width = 0) const;
+    // Appends a field to the current line as written in the current mode:
+    // quoted with quotes doubled in CSV mode, padded to `width` in text mode.
+    void AppendField(std::string_view text, int width = 0);
+    // Appends text with every double quote doubled.
+    void AppendEscaped(std::string_view text);
     // Starts a key line: two blanks and the padded label, or the empty first
-    // field and the quoted label.
-    std::string KeyLine(std::string_view label) const;
+    // field and the quoted label, each followed by the column separator.
+    void StartKeyLine(std::string_view label);
+    // Adds the current line to the report.
+    void EndLine();
     int DateFormat() const;
     bool Time24() const;
 
     const CRADuzuduDoc* m_doc;
     bool m_csv;
-    std::string m_onText, m_offText; // the two times of a day line, reused
+    CLineBuffer m_line; // the line being built
 };
 
 } // namespace qv

@@ -13,11 +13,22 @@ namespace qv {
 
 namespace {
 
-std::string Tenths(int tenths, char positive, char negative)
+// Degrees kept in tenths, with the letter of their side: "97.7W".
+std::string Degrees(int tenths, char positive, char negative)
 {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%1.1f%c", std::abs(tenths) / 10.0, tenths < 0 ? negative : positive);
-    return buf;
+    std::string s;
+    AppendTenths(s, std::abs(tenths));
+    s += tenths < 0 ? negative : positive;
+    return s;
+}
+
+// Minutes kept in tenths: "2.5 minutes".
+std::string TenthMinutes(int tenths)
+{
+    std::string s;
+    AppendTenths(s, tenths);
+    s += " minutes";
+    return s;
 }
 
 std::string RightTrimmed(std::string s)
@@ -60,7 +71,7 @@ void CQVReport::ReportPrefs()
     AddKeyValue("Daylight Saving Time", EnabledText(p.USE_DST != 0));
     AddKeyValue("Master panel name", p.PANEL_NAME_M);
     AddKeyValue("Secondary panel name", p.PANEL_NAME_S);
-    AddKeyValues("Astro clock", Tenths(p.ASTRO_LONG, 'E', 'W'), Tenths(p.ASTRO_LAT, 'N', 'S'));
+    AddKeyValues("Astro clock", Degrees(p.ASTRO_LONG, 'E', 'W'), Degrees(p.ASTRO_LAT, 'N', 'S'));
 }
 
 void CQVReport::ReportPowerOn()
@@ -309,16 +320,13 @@ void CQVReport::ReportDimmers()
     ReportItems("Dimmers", "Dimmer", dimmers, [&dimmers](int i) { return dimmers.GetLabel(i); },
                 [&](int i) {
                     const QVDimmerItem& d = dimmers[i];
-                    char rate[32];
                     AddEnumValue("Dim-to-off", d.DIMTOOFF, "|OFF|ON");
                     if (d.DIMTOOFF) {
                         AddKeyNumberUnit("  Dim-to-off level", d.DTOFFLVL, "%");
                         AddKeyNumberUnit("  Dim-to-off time", d.DTOFFTM, " minutes");
                     }
-                    std::snprintf(rate, sizeof rate, "%1.1f minutes", d.FADEDNTM / 10.0);
-                    AddKeyValue("Fade-down rate", rate);
-                    std::snprintf(rate, sizeof rate, "%1.1f minutes", d.FADEUPTM / 10.0);
-                    AddKeyValue("Ramp-up rate", rate);
+                    AddKeyValue("Fade-down rate", TenthMinutes(d.FADEDNTM));
+                    AddKeyValue("Ramp-up rate", TenthMinutes(d.FADEUPTM));
                     AddItemRefValue("Photocell", inputs, d.PHOTO);
                     if (d.PHOTO) {
                         // The task level is scaled like the linked photocell's thresholds.

@@ -1,12 +1,14 @@
 #include "textreport.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace qv {
 
 namespace {
 
 constexpr std::size_t kFirstLines = 64;     // room reserved before the first line
+constexpr std::size_t kWriteBlock = 16384;  // bytes handed to the stream at once
 constexpr std::size_t kMaxHeaderPath = 68;  // longer paths give way to the title
 
 } // namespace
@@ -17,42 +19,63 @@ CTextReport::~CTextReport() = default;
 
 void CTextReport::Build() {}
 
-void CTextReport::AddText(const std::string& line)
-{
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t lf = line.find('\n', start);
-        if (lf == std::string::npos) {
-            m_lines.emplace_back(line, start);
-            return;
-        }
-        m_lines.emplace_back(line, start, lf - start);
-        start = lf + 1;
-    }
-}
+void CTextReport::AddText(const std::string& line) { AddTextView(line); }
 
 void CTextReport::AddText(std::string&& line)
 {
     if (line.find('\n') == std::string::npos)
         m_lines.push_back(std::move(line));
     else
-        AddText(static_cast<const std::string&>(line));
+        AddTextView(line);
+}
+
+void CTextReport::AddTextView(std::string_view text)
+{
+    // Lines are short: a plain scan beats a library search call here.
+    for (;;) {
+        const std::size_t lf = static_cast<std::size_t>(std::find(text.begin(), text.end(), '\n') - text.begin());
+        if (lf == text.size()) {
+            m_lines.emplace_back(text);
+            return;
+        }
+        m_lines.emplace_back(text.substr(0, lf));
+        text.remove_prefix(lf + 1);
+    }
 }
 
 bool CTextReport::WriteLines(std::ostream& out) const
 {
-    // Unformatted output straight into the stream's buffer; a short write
-    // marks the stream bad like any failed write.
+    // Lines are gathered into blocks and handed to the stream buffer as
+    // unformatted output; a short write marks the stream bad like any
+    // failed write.
     const std::ostream::sentry ready(out);
     if (!ready)
         return false;
     std::streambuf* buf = out.rdbuf();
+    std::vector<char> block(kWriteBlock);
+    std::size_t used = 0;
+    auto flush = [&]() {
+        const auto size = static_cast<std::streamsize>(used);
+        used = 0;
+        return buf->sputn(block.data(), size) == size;
+    };
     for (const std::string& line : m_lines) {
-        const auto size = static_cast<std::streamsize>(line.size());
-        if (buf->sputn(line.data(), size) != size || buf->sputn("\r\n", 2) != 2) {
-            out.setstate(std::ios::badbit);
-            return false;
+        if (used + line.size() + 2 > block.size()) {
+            if (!flush()) {
+                out.setstate(std::ios::badbit);
+                return false;
+            }
+            if (line.size() + 2 > block.size())
+                block.resize(line.size() + 2);
         }
+        std::memcpy(block.data() + used, line.data(), line.size());
+        used += line.size();
+        block[used++] = '\r';
+        block[used++] = '\n';
+    }
+    if (used && !flush()) {
+        out.setstate(std::ios::badbit);
+        return false;
     }
     out.flush();
     return static_cast<bool>(out);

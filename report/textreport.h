@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qv {
@@ -29,6 +30,13 @@ public:
     // Writes every line followed by CR LF, the last one included; false when
     // the stream reports an error.
     bool WriteLines(std::ostream& out) const;
+
+protected:
+    // AddText for text that is not kept: each line is made in place.
+    void AddTextView(std::string_view text);
+    // Makes room for `count` lines at once, so that a long report does not
+    // move its lines again and again while it grows.
+    void ReserveLines(std::size_t count) { m_lines.reserve(count); }
 
 private:
     const CRADuzuduDoc* m_doc;

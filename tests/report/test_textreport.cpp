@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -59,13 +60,55 @@ TEST(TextReport, WriteLinesEndsEveryLineWithCrLf)
     EXPECT_EQ(out.str(), "\r\nA\r\n\r\n  B\r\n");
 }
 
+TEST(TextReport, WriteLinesKeepsLongAndManyLinesWhole)
+{
+    CTextReport r;
+    std::string expected;
+    const std::string longLine(40000, 'x');
+    for (int i = 0; i < 3000; ++i) {
+        const std::string line = i == 1500 ? longLine : "line " + std::to_string(i);
+        r.AddText(line);
+        expected += line + "\r\n";
+    }
+    std::ostringstream out;
+    EXPECT_TRUE(r.WriteLines(out));
+    EXPECT_TRUE(out.str() == expected);
+}
+
+// Accepts a fixed number of bytes, then refuses like a full disk.
+class FullDiskBuf : public std::streambuf {
+public:
+    explicit FullDiskBuf(std::streamsize room) : m_room(room) {}
+    std::string text;
+
+protected:
+    std::streamsize xsputn(const char* s, std::streamsize n) override
+    {
+        const std::streamsize take = std::min(n, m_room);
+        text.append(s, static_cast<std::size_t>(take));
+        m_room -= take;
+        return take;
+    }
+    int_type overflow(int_type) override { return traits_type::eof(); }
+
+private:
+    std::streamsize m_room;
+};
+
 TEST(TextReport, WriteLinesReportsAFailingStream)
 {
     CTextReport r;
     r.AddText("x");
-    std::ostringstream out;
-    out.setstate(std::ios::badbit);
+    std::ostringstream bad;
+    bad.setstate(std::ios::badbit);
+    EXPECT_FALSE(r.WriteLines(bad));
+
+    for (int i = 0; i < 5000; ++i)
+        r.AddText("a line of the report");
+    FullDiskBuf full(50000);
+    std::ostream out(&full);
     EXPECT_FALSE(r.WriteLines(out));
+    EXPECT_TRUE(out.bad());
 }
 
 // A 600 dpi page of 4800 x 6600 device units with 50-unit lines:
