@@ -7,7 +7,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QMessageBox>
+#include <QFile>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStringList>
 #include <QTest>
@@ -61,6 +63,16 @@ inline void IsolateSettings(const qvtest::TempDir& dir)
 {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(dir.File("settings")));
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(dir.File("settings")));
+}
+
+// Pages in a PDF file written by Qt (page objects, not the page tree).
+inline int PdfPages(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QString text = QString::fromLatin1(file.readAll());
+    return static_cast<int>(text.count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b"))));
 }
 
 // Lets windows closed with delete-on-close go.

@@ -1,13 +1,18 @@
 // Commands that read the document check the current page first: with an
-// entry out of range they show the page's message and go no further.
+// entry out of range they show the page's message and go no further; with
+// the page passing, they do their work.
 
 #include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QVBoxLayout>
 
 #include "apptest.h"
 #include "formpageview.h"
 #include "navtable.h"
+#include "qvreport.h"
+#include "reportprinter.h"
 #include "qvcontrols.h"
 
 using apptest::MessageBoxAnswer;
@@ -100,4 +105,27 @@ TEST_F(PageCheck, AnEntryOutOfRangeStopsSaveReportPrintAndSave)
     EXPECT_EQ(preview.shown, 1);
     Trigger(cmd::kFileSave);
     EXPECT_TRUE(QFile::exists(saveName));
+}
+
+// Print: the print dialog's OK prints every page of the report on the
+// printer it was given (here a PDF file).
+TEST_F(PageCheck, PrintPrintsTheReportOnTheChosenPrinter)
+{
+    const QString pdf = File("printed.pdf");
+    QPrinter* printer = m_frame->Printer();
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(pdf);
+    QTimer accept;
+    accept.setInterval(5);
+    QObject::connect(&accept, &QTimer::timeout, [] {
+        if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()))
+            dialog->accept();
+    });
+    accept.start();
+    Trigger(cmd::kFilePrint);
+    qv::CQVReport report(&Active()->GetDocument(), false);
+    report.Build();
+    const int pages = CReportPrinter(report).Layout(printer).PageCount();
+    EXPECT_GT(pages, 1);
+    EXPECT_EQ(apptest::PdfPages(pdf), pages);
 }

@@ -6,24 +6,14 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QPrinter>
-#include <QRegularExpression>
 
 #include "qvreport.h"
 #include "raduzududoc.h"
 #include "reportprinter.h"
+#include "apptest.h"
 #include "testutil.h"
 
 namespace {
-
-// Pages in a PDF file written by Qt (page objects, not the page tree).
-int PdfPages(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    const QString text = QString::fromLatin1(file.readAll());
-    return static_cast<int>(text.count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b"))));
-}
 
 void SetUpPdf(QPrinter& printer, const QString& path)
 {
@@ -60,7 +50,7 @@ TEST(ReportPrinter, PagesFollowTheLineCount)
         const CReportPrinter reportPrinter(report);
         EXPECT_EQ(reportPrinter.Layout(&printer).PageCount(), c.pages) << c.lines;
         ASSERT_TRUE(reportPrinter.Print(&printer));
-        EXPECT_EQ(PdfPages(path), c.pages) << c.lines;
+        EXPECT_EQ(apptest::PdfPages(path), c.pages) << c.lines;
     }
 }
 
@@ -77,7 +67,7 @@ TEST(ReportPrinter, APageRangePrintsOnlyThosePages)
     printer.setPrintRange(QPrinter::PageRange);
     printer.setFromTo(2, 4);
     ASSERT_TRUE(CReportPrinter(report).Print(&printer));
-    EXPECT_EQ(PdfPages(path), 3);
+    EXPECT_EQ(apptest::PdfPages(path), 3);
 }
 
 TEST(ReportPrinter, TheFullFixturePrintsEveryPage)
@@ -95,7 +85,7 @@ TEST(ReportPrinter, TheFullFixturePrintsEveryPage)
     const qv::QVPrintLayout layout = reportPrinter.Layout(&printer);
     ASSERT_TRUE(reportPrinter.Print(&printer));
     EXPECT_GT(layout.PageCount(), 10);
-    EXPECT_EQ(PdfPages(path), layout.PageCount());
+    EXPECT_EQ(apptest::PdfPages(path), layout.PageCount());
     // The font is one of fixed pitch, so that the padded columns line up.
     const QFontInfo font(CReportPrinter::ReportFont(&printer));
     EXPECT_TRUE(font.fixedPitch()) << font.family().toStdString();
