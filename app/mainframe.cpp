@@ -22,10 +22,10 @@
 #include <QUrl>
 
 #include "aboutdlg.h"
-#include "qvids.h"
-#include "qvstrings.h"
 #include "childframe.h"
+#include "qvids.h"
 #include "qvreport.h"
+#include "qvstrings.h"
 #include "raduzuduapp.h"
 #include "raduzududoc.h"
 #include "raduzuduview.h"
