@@ -28,16 +28,6 @@ inline int HexValue(unsigned char c)
     return -1;
 }
 
-// A read-only stream buffer over memory, so text in memory is read without copying.
-class ViewBuf : public std::streambuf {
-public:
-    explicit ViewBuf(std::string_view text)
-    {
-        char* p = const_cast<char*>(text.data());
-        setg(p, p, p + text.size());
-    }
-};
-
 bool IsNumberStart(const std::string& tok) { return !tok.empty() && (IsDigit(tok[0]) || tok[0] == '-'); }
 
 } // namespace
@@ -82,37 +72,43 @@ int64_t ParseNumberToken(std::string_view tok)
 
 bool CQVFile::NextToken()
 {
-    const std::size_t n = m_line.size();
-    const unsigned char* s = reinterpret_cast<const unsigned char*>(m_line.data());
+    const std::size_t n = m_text.size();
+    const unsigned char* s = reinterpret_cast<const unsigned char*>(m_text.data());
     while (m_pos < n && s[m_pos] < '!')
         ++m_pos;
     if (m_pos >= n) {
         m_token.clear();
         return false;
     }
-    const unsigned char c = s[m_pos++];
-    m_token.assign(1, Upper(c));
+    const std::size_t start = m_pos++;
+    const unsigned char c = s[start];
     if (IsNameChar(c) || (c == '-' && m_pos < n && IsDigit(s[m_pos]))) {
         while (m_pos < n && IsNameChar(s[m_pos]))
-            m_token.push_back(Upper(s[m_pos++]));
+            ++m_pos;
     }
+    m_token.assign(m_text.data() + start, m_pos - start);
+    for (char& ch : m_token)
+        ch = Upper(static_cast<unsigned char>(ch));
     return true;
 }
 
+bool CQVFile::TokenIs(char c) const { return m_token.size() == 1 && m_token[0] == c; }
+
 bool CQVFile::ReadText(uint8_t* field, int maxChars)
 {
-    if (!NextToken() || m_token != "\"")
+    if (!NextToken() || !TokenIs('"'))
         return false;
-    std::string text;
-    const std::size_t n = m_line.size();
+    std::string& text = m_value;
+    text.clear();
+    const std::size_t n = m_text.size();
     while (m_pos < n) {
-        unsigned char c = static_cast<unsigned char>(m_line[m_pos]);
+        unsigned char c = static_cast<unsigned char>(m_text[m_pos]);
         if (c == '"' || c < ' ')
             break;
         if (c == '\\') {
             if (++m_pos >= n)
                 break;
-            c = static_cast<unsigned char>(m_line[m_pos]);
+            c = static_cast<unsigned char>(m_text[m_pos]);
             if (c == 'n')
                 c = '\n';
             else if (c == 'r')
@@ -132,7 +128,7 @@ bool CQVFile::ReadArray(uint8_t* field, const QVKeyDesc& key)
     const int count = key.Count();
     const std::size_t size = key.ElementSize();
     bool more = NextToken();
-    if (more && m_token == "(")
+    if (more && TokenIs('('))
         more = NextToken();
     for (int i = 0; i < count && more && IsNumberStart(m_token); ++i) {
         StoreNumber(field + i * size, key.Code(), ParseNumberToken(m_token));
@@ -149,13 +145,27 @@ bool CQVFile::ReadSingle(uint8_t* field, const QVKeyDesc& key)
     return true;
 }
 
+const QVKeyDesc* CQVFile::FindKey()
+{
+    // Files list the keys in table order, so the key after the last one found
+    // is tried first; names are unique within a section, so the answer is the
+    // one the table search gives.
+    const QVKeyDesc* key = m_nextKey;
+    if (!key || !key->name || std::strlen(key->name) != m_token.size() ||
+        std::memcmp(key->name, m_token.data(), m_token.size()) != 0)
+        key = m_section->FindKey(m_token.data(), m_token.size());
+    if (key)
+        m_nextKey = key + 1;
+    return key;
+}
+
 void CQVFile::ProcessLine(QVRecord& rec)
 {
     m_pos = 0;
-    if (!NextToken() || m_token == ";" || m_token == "#")
+    if (!NextToken() || TokenIs(';') || TokenIs('#'))
         return;
 
-    if (m_token == "[") {
+    if (TokenIs('[')) {
         // Until a valid header follows, key lines select nothing and are ignored.
         m_section = nullptr;
         if (!NextToken())
@@ -164,7 +174,7 @@ void CQVFile::ProcessLine(QVRecord& rec)
         if (!sec)
             return;
         int item = 0;
-        if (NextToken() && m_token == "#") {
+        if (NextToken() && TokenIs('#')) {
             if (!NextToken() || !IsDigit(static_cast<unsigned char>(m_token[0])))
                 return;
             const int64_t number = ParseNumberToken(m_token);
@@ -173,14 +183,15 @@ void CQVFile::ProcessLine(QVRecord& rec)
             item = static_cast<int>(number - 1);
         }
         m_section = sec;
+        m_nextKey = sec->keys;
         m_item = item;
         return;
     }
 
     if (!m_section)
         return;
-    const QVKeyDesc* key = m_section->FindKey(m_token.data(), m_token.size());
-    if (!key || !NextToken() || m_token != "=")
+    const QVKeyDesc* key = FindKey();
+    if (!key || !NextToken() || !TokenIs('='))
         return;
     uint8_t* base = SectionBase(rec, *m_section, m_item);
     uint8_t* field = base + key->offset;
@@ -195,56 +206,81 @@ void CQVFile::ProcessLine(QVRecord& rec)
         base[m_section->keys[0].offset] = 1;
 }
 
-bool CQVFile::ReadFrom(QVRecord& rec, std::streambuf& buf)
+void CQVFile::StartRead(QVRecord& rec)
 {
     ResetToDefaults(rec);
     m_section = Schema(); // PREFS
+    m_nextKey = m_section->keys;
     m_item = 0;
     m_line.clear();
-    bool first = true;
-    bool ok = false;
-    char chunk[1 << 16];
+    m_first = true;
+    m_ok = false;
+}
 
-    // Handles one complete line; returns false when the first line is not ours.
-    auto finishLine = [&]() -> bool {
-        if (m_line.empty())
-            return true;
-        if (first) {
-            first = false;
-            if (m_line.compare(0, 5, "; QV ") != 0)
-                return false;
-            ok = true;
-        } else {
-            ProcessLine(rec);
-        }
-        m_line.clear();
+bool CQVFile::FinishLine(QVRecord& rec, std::string_view line)
+{
+    if (line.empty())
         return true;
-    };
+    if (m_first) {
+        m_first = false;
+        if (line.substr(0, 5) != "; QV ")
+            return false;
+        m_ok = true;
+        return true;
+    }
+    m_text = line;
+    ProcessLine(rec);
+    return true;
+}
 
+bool CQVFile::Feed(QVRecord& rec, const char* p, const char* end)
+{
+    while (p < end) {
+        const char* stop = p;
+        while (stop < end && *stop != '\r' && *stop != '\n')
+            ++stop;
+        if (stop == end) {
+            // The line goes on in the next chunk.
+            m_line.append(p, static_cast<std::size_t>(stop - p));
+            break;
+        }
+        if (m_line.empty()) {
+            // The whole line is at hand: read it where it lies.
+            if (!FinishLine(rec, std::string_view(p, static_cast<std::size_t>(stop - p))))
+                return false;
+        } else {
+            m_line.append(p, static_cast<std::size_t>(stop - p));
+            if (!FinishLine(rec, m_line))
+                return false;
+            m_line.clear();
+        }
+        p = stop + 1;
+    }
+    return true;
+}
+
+bool CQVFile::FinishRead(QVRecord& rec)
+{
+    // A last line without a line end is still a line.
+    const bool ok = FinishLine(rec, m_line);
+    m_line.clear();
+    m_line.shrink_to_fit();
+    m_text = std::string_view();
+    return ok && m_ok;
+}
+
+bool CQVFile::ReadFrom(QVRecord& rec, std::streambuf& buf)
+{
+    StartRead(rec);
+    char chunk[1 << 16];
     for (;;) {
         const std::streamsize got = buf.sgetn(chunk, sizeof chunk);
         if (got <= 0)
             break;
-        const char* p = chunk;
-        const char* end = chunk + got;
-        while (p < end) {
-            const char* stop = p;
-            while (stop < end && *stop != '\r' && *stop != '\n')
-                ++stop;
-            m_line.append(p, static_cast<std::size_t>(stop - p));
-            if (stop == end)
-                break;
-            if (!finishLine())
-                return false;
-            p = stop + 1;
-        }
+        if (!Feed(rec, chunk, chunk + got))
+            return false;
     }
-    // A last line without a line end is still a line.
-    if (!finishLine())
-        return false;
-    m_line.clear();
-    m_line.shrink_to_fit();
-    return ok;
+    return FinishRead(rec);
 }
 
 bool CQVFile::Read(QVRecord& rec, std::istream& in)
@@ -259,8 +295,11 @@ bool CQVFile::Read(QVRecord& rec, std::istream& in)
 
 bool CQVFile::Read(QVRecord& rec, std::string_view text)
 {
-    ViewBuf buf(text);
-    return ReadFrom(rec, buf);
+    // Text in memory is read in place, without copying it into chunks.
+    StartRead(rec);
+    if (!Feed(rec, text.data(), text.data() + text.size()))
+        return false;
+    return FinishRead(rec);
 }
 
 // ---------------------------------------------------------------------------

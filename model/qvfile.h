@@ -31,17 +31,29 @@ public:
 
 private:
     bool ReadFrom(QVRecord& rec, std::streambuf& buf);
+    // Reading in steps: reset, feed text in pieces of any size, finish.
+    void StartRead(QVRecord& rec);
+    bool Feed(QVRecord& rec, const char* p, const char* end);
+    bool FinishRead(QVRecord& rec);
+    bool FinishLine(QVRecord& rec, std::string_view line);
     void ProcessLine(QVRecord& rec);
     bool NextToken();
+    bool TokenIs(char c) const;
+    const QVKeyDesc* FindKey();
     bool ReadText(uint8_t* field, int maxChars);
     bool ReadArray(uint8_t* field, const QVKeyDesc& key);
     bool ReadSingle(uint8_t* field, const QVKeyDesc& key);
 
-    std::string m_line;          // the current input line
-    std::size_t m_pos = 0;       // read position in m_line
+    std::string m_line;          // a line that runs across two pieces of input
+    std::string_view m_text;     // the current line
+    std::size_t m_pos = 0;       // read position in m_text
     std::string m_token;         // the last token, upper case
+    std::string m_value;         // the text value being read
     const QVSectionDesc* m_section = nullptr; // null: lines are ignored
+    const QVKeyDesc* m_nextKey = nullptr;     // the key most likely to come next
     int m_item = 0;
+    bool m_first = true;         // no non-empty line seen yet
+    bool m_ok = false;           // the first line marked the text as ours
 };
 
 // Parses a number token as the reader does: "0X" prefix hexadecimal, else

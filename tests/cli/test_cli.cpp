@@ -80,13 +80,64 @@ TEST(Cli, UnwritableOutputIsNamed)
     EXPECT_NE(r.err.find(out), std::string::npos) << r.err;
 }
 
+TEST(Cli, ReportModeFollowsTheOutputName)
+{
+    TempDir dir;
+    const std::string text = ReadFile(DataPath("report/full.txt")), csv = ReadFile(DataPath("report/full.csv"));
+    struct Case {
+        std::string out, option;
+        bool csv;
+    } cases[] = {
+        {"r.txt", "", false},   {"R.CSV", "", true},      {"r.csv.txt", "", false},
+        {"report", "", false},  {"r.txt", "--csv", true}, {"r.Csv", "--csv", true},
+    };
+    for (const Case& c : cases) {
+        const std::string out = dir.File(c.out);
+        const Result r = RunCli(dir, "report " + Q(DataPath("full.qv")) + " " + Q(out) + " " + c.option);
+        EXPECT_EQ(r.status, 0) << c.out << r.err;
+        EXPECT_TRUE(ReadFile(out) == (c.csv ? csv : text)) << c.out << " " << c.option;
+        std::filesystem::remove(out);
+    }
+    Result r = RunCli(dir, "report " + Q(DataPath("full.qv")) + " -");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(r.out == text);
+    r = RunCli(dir, "report --csv " + Q(DataPath("full.qv")) + " -");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(r.out == csv);
+}
+
+TEST(Cli, ReportFailuresAreNamedAndLeaveNoFile)
+{
+    TempDir dir;
+    WriteFile(dir.File("junk.qv"), "not a configuration\r\n");
+    for (const std::string& in : {dir.File("junk.qv"), dir.File("missing.qv")}) {
+        const Result r = RunCli(dir, "report " + Q(in) + " " + Q(dir.File("r.txt")));
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find("Failed to open document."), std::string::npos) << r.err;
+        EXPECT_FALSE(std::filesystem::exists(dir.File("r.txt")));
+    }
+    // A report file that cannot be created is reported, never passed over.
+    const std::string out = dir.File("no/folder/r.txt");
+    Result r = RunCli(dir, "report " + Q(DataPath("new.qv")) + " " + Q(out));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find(out), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(out));
+    // An existing report that cannot be replaced stays as it was.
+    std::filesystem::create_directory(dir.File("busy.txt"));
+    r = RunCli(dir, "report " + Q(DataPath("new.qv")) + " " + Q(dir.File("busy.txt")));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find(dir.File("busy.txt")), std::string::npos) << r.err;
+    EXPECT_TRUE(std::filesystem::is_directory(dir.File("busy.txt")));
+}
+
 TEST(Cli, UsageAndHelp)
 {
     TempDir dir;
     struct Case {
         std::string args;
         int status;
-    } cases[] = {{"", 2}, {"frobnicate", 2}, {"new", 2}, {"new a b", 2}, {"resave x", 2}, {"--help", 0}};
+    } cases[] = {{"", 2}, {"frobnicate", 2}, {"new", 2}, {"new a b", 2}, {"resave x", 2},
+                   {"report", 2}, {"report a.qv", 2}, {"report a b c", 2}, {"report --csv a.qv", 2}, {"--help", 0}};
     for (const Case& c : cases) {
         const Result r = RunCli(dir, c.args);
         EXPECT_EQ(r.status, c.status) << c.args;

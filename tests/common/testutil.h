@@ -1,9 +1,11 @@
 #pragma once
 // Helpers shared by the model tests.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <streambuf>
 #include <sstream>
 #include <string>
 
@@ -34,6 +36,35 @@ inline std::string FromLine2(const std::string& text)
     const auto pos = text.find('\n');
     return pos == std::string::npos ? std::string() : text.substr(pos + 1);
 }
+
+// Lets `limit` bytes through to the target buffer, then fails every write:
+// wrapped around a save's output, it makes the save fail part-way.
+class FailAfter : public std::streambuf {
+public:
+    FailAfter(std::streambuf& target, std::size_t limit) : m_target(target), m_left(limit) {}
+
+protected:
+    int_type overflow(int_type ch) override
+    {
+        if (traits_type::eq_int_type(ch, traits_type::eof()))
+            return traits_type::not_eof(ch);
+        if (m_left == 0)
+            return traits_type::eof();
+        --m_left;
+        return m_target.sputc(traits_type::to_char_type(ch));
+    }
+    std::streamsize xsputn(const char* s, std::streamsize n) override
+    {
+        const std::streamsize take = std::min<std::streamsize>(n, static_cast<std::streamsize>(m_left));
+        const std::streamsize put = m_target.sputn(s, take);
+        m_left -= static_cast<std::size_t>(put);
+        return put;
+    }
+
+private:
+    std::streambuf& m_target;
+    std::size_t m_left;
+};
 
 // A fresh folder under the system's temporary folder, removed at the end.
 class TempDir {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "qvfile.h"
 #include "qvschema.h"
@@ -317,3 +318,34 @@ TEST(QVFileRead, OtherLineEndingsReadTheSame)
 }
 
 } // namespace
+
+TEST(QVFileRead, KeysInAnyOrderReadTheSame)
+{
+    // Reverse the key lines of every section: the reader must not depend on
+    // the order in which the writer lists them.
+    const std::string text = ReadFile(DataPath("full.qv"));
+    std::istringstream lines(text);
+    std::string out, line;
+    std::vector<std::string> keys;
+    auto flush = [&] {
+        for (auto it = keys.rbegin(); it != keys.rend(); ++it)
+            out += *it + "\n";
+        keys.clear();
+    };
+    while (std::getline(lines, line)) {
+        if (line.empty() || line[0] == '[' || line[0] == ';' || line == "\r") {
+            flush();
+            out += line + "\n";
+        } else {
+            keys.push_back(line);
+        }
+    }
+    flush();
+    ASSERT_NE(out, text);
+    auto a = std::make_unique<QVRecord>();
+    auto b = std::make_unique<QVRecord>();
+    CQVFile file;
+    ASSERT_TRUE(file.Read(*a, text));
+    ASSERT_TRUE(file.Read(*b, out));
+    EXPECT_EQ(qvtest::FirstDifference(*a, *b), "");
+}

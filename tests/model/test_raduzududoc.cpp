@@ -12,6 +12,7 @@
 
 using namespace qv;
 using qvtest::DataPath;
+using qvtest::FailAfter;
 using qvtest::FromLine2;
 using qvtest::ReadFile;
 using qvtest::TempDir;
@@ -188,34 +189,6 @@ TEST(Document, FailedOpenLeavesTheDocumentAlone)
     EXPECT_EQ(doc.Record().PREFS.DATE_FMT, 2);
     EXPECT_EQ(doc.GetPanel().masterType, 3);
 }
-
-// Lets `limit` bytes through, then fails every write.
-class FailAfter : public std::streambuf {
-public:
-    FailAfter(std::streambuf& target, std::size_t limit) : m_target(target), m_left(limit) {}
-
-protected:
-    int_type overflow(int_type ch) override
-    {
-        if (traits_type::eq_int_type(ch, traits_type::eof()))
-            return traits_type::not_eof(ch);
-        if (m_left == 0)
-            return traits_type::eof();
-        --m_left;
-        return m_target.sputc(traits_type::to_char_type(ch));
-    }
-    std::streamsize xsputn(const char* s, std::streamsize n) override
-    {
-        const std::streamsize take = std::min<std::streamsize>(n, static_cast<std::streamsize>(m_left));
-        const std::streamsize put = m_target.sputn(s, take);
-        m_left -= static_cast<std::size_t>(put);
-        return put;
-    }
-
-private:
-    std::streambuf& m_target;
-    std::size_t m_left;
-};
 
 TEST(Document, FailedSaveKeepsThePreviousFile)
 {

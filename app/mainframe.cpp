@@ -1,0 +1,657 @@
+#include "mainframe.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QSettings>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QUrl>
+
+#include "aboutdlg.h"
+#include "childframe.h"
+#include "qvids.h"
+#include "qvreport.h"
+#include "qvstrings.h"
+#include "raduzuduapp.h"
+#include "raduzududoc.h"
+#include "raduzuduview.h"
+#include "reportfile.h"
+#include "reportprinter.h"
+
+namespace {
+
+const QString kDeleteItemId = QString::number(qvid::ID_DELETE_ITEM);
+const QString kSaveReportId = QString::number(qvid::ID_SAVE_REPORT);
+constexpr char kRecentGroup[] = "Recent File List";
+constexpr char kGeometryKey[] = "Settings/Geometry";
+constexpr char kStateKey[] = "Settings/State";
+constexpr char kStatusBarKey[] = "Settings/StatusBar";
+constexpr char kRecentKey[] = "File%1";
+
+std::string ToDocPath(const QString& fileName) { return QFile::encodeName(fileName).toStdString(); }
+
+QString FromDocPath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+
+QString DocTitle(const qv::CRADuzuduDoc& doc) { return QString::fromStdString(doc.GetTitle()); }
+
+// A save dialog with the given filters and default suffix.
+QString AskSaveName(QWidget* parent, const QString& caption, const QString& proposed, const QStringList& filters,
+                    const QString& suffix)
+{
+    QFileDialog dialog(parent, caption, proposed);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(suffix);
+    dialog.selectFile(proposed);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent), m_mdiArea(new QMdiArea(this))
+{
+    setCentralWidget(m_mdiArea);
+    setMinimumSize(600, 500);
+    setMaximumWidth(1000);
+    setAcceptDrops(true);
+
+    m_openDialog = [](QWidget* p, const QString& proposed) {
+        return QFileDialog::getOpenFileName(p, tr("Open"), proposed, tr("RADuzudu Files (*.qv);;All Files (*)"));
+    };
+    m_saveDialog = [](QWidget* p, const QString& proposed) {
+        return AskSaveName(p, tr("Save As"), proposed, {tr("RADuzudu Files (*.qv)"), tr("All Files (*)")},
+                           QStringLiteral("qv"));
+    };
+    m_reportDialog = [](QWidget* p, const QString& proposed) {
+        return AskSaveName(p, tr("Save Report As"), proposed,
+                           {tr("Text Files (*.txt)"), tr("CSV Files (*.csv)"), tr("All Files (*.*)")},
+                           QStringLiteral("txt"));
+    };
+
+    QSettings settings = CRADuzuduApp::Settings();
+    settings.beginGroup(kRecentGroup);
+    for (int i = 1; i <= kRecentFiles; ++i) {
+        const QString file = settings.value(QString::fromLatin1(kRecentKey).arg(i)).toString();
+        if (!file.isEmpty())
+            m_recentFiles.append(file);
+    }
+    settings.endGroup();
+
+    CreateActions();
+    CreateMenus();
+    CreateToolBar();
+    CreateStatusBar();
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::UpdateCommands);
+    UpdateRecentFileMenu();
+    UpdateCommands();
+    // A maximized document window adds its name to this caption.
+    setWindowTitle(tr("RIZOdevov"));
+}
+
+CMainFrame::~CMainFrame()
+{
+    // Document windows go first, closed ones still waiting for deletion
+    // included: they report their end to this window.
+    m_closingWithoutAsking = true;
+    for (CChildFrame* child : findChildren<CChildFrame*>())
+        delete child;
+}
+
+QAction* CMainFrame::AddAction(const QString& id, const QString& text, const QString& statusTip)
+{
+    auto* action = new QAction(text, this);
+    action->setObjectName(id);
+    action->setStatusTip(statusTip);
+    return action;
+}
+
+void CMainFrame::CreateActions()
+{
+    QStyle* st = style();
+    auto add = [this](const QString& id, const QString& text, const QString& tip, auto slot) {
+        QAction* action = AddAction(id, text, tip);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    auto onChild = [this](auto command) {
+        return [this, command] {
+            if (CChildFrame* child = ActiveChild())
+                (this->*command)(child);
+        };
+    };
+
+    QAction* a = add(cmd::kFileNew, tr("&New"), tr("Create a new document"), [this] { NewDocument(); });
+    a->setShortcut(QKeySequence::New);
+    a->setIcon(st->standardIcon(QStyle::SP_FileIcon));
+    a = add(cmd::kFileOpen, tr("&Open..."), tr("Open an existing document"), [this] {
+        const QString name = m_openDialog(this, QString());
+        if (!name.isEmpty())
+            OpenDocumentFile(name);
+    });
+    a->setShortcut(QKeySequence::Open);
+    a->setIcon(st->standardIcon(QStyle::SP_DialogOpenButton));
+    m_documentActions << add(cmd::kFileClose, tr("&Close"), tr("Close the active document"),
+                             onChild(&CMainFrame::CloseDocument));
+    a = add(cmd::kFileSave, tr("&Save"), tr("Save the active document"), onChild(&CMainFrame::SaveDocument));
+    a->setShortcut(QKeySequence::Save);
+    a->setIcon(st->standardIcon(QStyle::SP_DialogSaveButton));
+    m_documentActions << a;
+    m_documentActions << add(cmd::kFileSaveAs, tr("Save &As..."), tr("Save the active document with a new name"),
+                             onChild(&CMainFrame::SaveDocumentAs));
+    m_saveReport = add(kSaveReportId, tr("Save &Report As..."), LoadString(qvid::ID_SAVE_REPORT),
+                       onChild(&CMainFrame::SaveReport));
+    m_documentActions << m_saveReport;
+    a = add(cmd::kFilePrint, tr("&Print..."), tr("Print the report of the active document"),
+            [this] { PrintReport(false); });
+    a->setShortcut(QKeySequence::Print);
+    a->setIcon(QIcon::fromTheme(QStringLiteral("document-print"), st->standardIcon(QStyle::SP_ComputerIcon)));
+    m_documentActions << a;
+    m_documentActions << add(cmd::kFilePrintPreview, tr("Print Pre&view"), tr("Display full pages"),
+                             [this] { PrintReport(true); });
+    m_documentActions << add(cmd::kFilePrintSetup, tr("Print Set&up..."), tr("Change the printer and printing options"),
+                             &CMainFrame::OnPrintSetup);
+    for (int i = 1; i <= kRecentFiles; ++i) {
+        a = AddAction(QString::fromLatin1(cmd::kRecentFile) + QString::number(i), QString(), tr("Open this document"));
+        connect(a, &QAction::triggered, this, [this, i] {
+            if (i <= m_recentFiles.size())
+                OpenDocumentFile(m_recentFiles.at(i - 1));
+        });
+        m_recentActions << a;
+    }
+    a = add(cmd::kAppExit, tr("E&xit"), tr("Quit the application; prompts to save documents"), &QWidget::close);
+    a->setMenuRole(QAction::QuitRole);
+
+    // Editing happens in the page controls, which take the keys directly:
+    // these entries only show the keys and stay disabled.
+    const struct {
+        const char* id;
+        QString text;
+        QString iconText;
+        QString tip;
+        const char* icon;
+    } edits[] = {
+        {cmd::kEditUndo, tr("&Undo\tCtrl+Z"), tr("Undo"), tr("Undo the last action"), "edit-undo"},
+        {cmd::kEditCut, tr("Cu&t\tCtrl+X"), tr("Cut"), tr("Cut the selection and put it on the Clipboard"), "edit-cut"},
+        {cmd::kEditCopy, tr("&Copy\tCtrl+C"), tr("Copy"), tr("Copy the selection and put it on the Clipboard"),
+         "edit-copy"},
+        {cmd::kEditPaste, tr("&Paste\tCtrl+V"), tr("Paste"), tr("Insert Clipboard contents"), "edit-paste"},
+    };
+    for (const auto& e : edits) {
+        a = AddAction(e.id, e.text, e.tip);
+        a->setIconText(e.iconText); // shown on the toolbar where the desktop theme has no icon
+        a->setIcon(QIcon::fromTheme(QString::fromLatin1(e.icon)));
+        a->setEnabled(false);
+    }
+    m_deleteItem = add(kDeleteItemId, tr("&Delete Item"), LoadString(qvid::ID_DELETE_ITEM), [this] {
+        if (CChildFrame* child = ActiveChild())
+            child->GetView()->OnDeleteItem();
+        UpdateCommands();
+    });
+    m_deleteItem->setIcon(st->standardIcon(QStyle::SP_TrashIcon));
+
+    a = AddAction(cmd::kViewToolbar, tr("&Toolbar"), tr("Show or hide the toolbar"));
+    a->setCheckable(true);
+    a->setChecked(true);
+    connect(a, &QAction::toggled, this, [this](bool on) { m_toolBar->setVisible(on); });
+    m_viewToolbar = a;
+    a = AddAction(cmd::kViewStatusBar, tr("&Status Bar"), tr("Show or hide the status bar"));
+    a->setCheckable(true);
+    a->setChecked(true);
+    connect(a, &QAction::toggled, this, [this](bool on) { statusBar()->setVisible(on); });
+
+    add(cmd::kWindowNew, tr("&New Window"), tr("Open another window for the active document"),
+        onChild(&CMainFrame::NewWindow));
+    add(cmd::kWindowCascade, tr("&Cascade"), tr("Arrange windows so they overlap"), [this] { m_mdiArea->cascadeSubWindows(); });
+    add(cmd::kWindowTile, tr("&Tile"), tr("Arrange windows as non-overlapping tiles"), [this] { m_mdiArea->tileSubWindows(); });
+    // The document area lines minimized windows up along its bottom edge by
+    // itself, so this entry has nothing to do and stays disabled.
+    AddAction(cmd::kWindowArrange, tr("&Arrange Icons"), tr("Arrange icons at the bottom of the window"))
+        ->setEnabled(false);
+
+    a = add(cmd::kAppAbout, tr("&About RIZOdevov..."), tr("Display program information, version number and copyright"),
+            [this] { CAboutDlg(this).exec(); });
+    a->setIcon(st->standardIcon(QStyle::SP_MessageBoxQuestion));
+}
+
+void CMainFrame::CreateMenus()
+{
+    auto action = [this](const char* id) { return findChild<QAction*>(QString::fromLatin1(id)); };
+
+    m_fileMenu = menuBar()->addMenu(tr("&File"));
+    m_fileMenu->addAction(action(cmd::kFileNew));
+    m_fileMenu->addAction(action(cmd::kFileOpen));
+    for (const char* id : {cmd::kFileClose, cmd::kFileSave, cmd::kFileSaveAs})
+        m_fileMenu->addAction(action(id));
+    m_fileMenu->addAction(m_saveReport);
+    m_documentActions << m_fileMenu->addSeparator();
+    for (const char* id : {cmd::kFilePrint, cmd::kFilePrintPreview, cmd::kFilePrintSetup})
+        m_fileMenu->addAction(action(id));
+    m_recentSeparator = m_fileMenu->addSeparator();
+    m_fileMenu->addActions(m_recentActions);
+    m_fileMenu->addSeparator();
+    m_fileMenu->addAction(action(cmd::kAppExit));
+
+    m_editMenu = menuBar()->addMenu(tr("&Edit"));
+    for (const char* id : {cmd::kEditUndo})
+        m_editMenu->addAction(action(id));
+    m_editMenu->addSeparator();
+    for (const char* id : {cmd::kEditCut, cmd::kEditCopy, cmd::kEditPaste})
+        m_editMenu->addAction(action(id));
+    m_editMenu->addAction(m_deleteItem);
+
+    QMenu* view = menuBar()->addMenu(tr("&View"));
+    view->addAction(action(cmd::kViewToolbar));
+    view->addAction(action(cmd::kViewStatusBar));
+
+    m_windowMenu = menuBar()->addMenu(tr("&Window"));
+    for (const char* id : {cmd::kWindowNew, cmd::kWindowCascade, cmd::kWindowTile, cmd::kWindowArrange})
+        m_windowMenu->addAction(action(id));
+    // The open windows follow, numbered, the active one checked.
+    connect(m_windowMenu, &QMenu::aboutToShow, this, [this] {
+        const QList<QAction*> all = m_windowMenu->actions();
+        for (int i = 4; i < all.size(); ++i)
+            delete all.at(i);
+        const QList<CChildFrame*> children = Children();
+        if (!children.isEmpty())
+            m_windowMenu->addSeparator();
+        int number = 0;
+        for (CChildFrame* child : children) {
+            QString title = child->windowTitle().replace(QLatin1String("[*]"), QString());
+            QAction* a = m_windowMenu->addAction(QStringLiteral("&%1 %2").arg(++number).arg(title));
+            a->setCheckable(true);
+            a->setChecked(child == ActiveChild());
+            connect(a, &QAction::triggered, this, [this, child] { m_mdiArea->setActiveSubWindow(child); });
+        }
+    });
+
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
+    help->addAction(action(cmd::kAppAbout));
+}
+
+void CMainFrame::CreateToolBar()
+{
+    m_toolBar = addToolBar(tr("Toolbar"));
+    m_toolBar->setObjectName(QStringLiteral("toolBar"));
+    m_toolBar->setIconSize(QSize(16, 15));
+    m_toolBar->setMovable(false);
+    auto action = [this](const char* id) { return findChild<QAction*>(QString::fromLatin1(id)); };
+    for (const char* id : {cmd::kFileNew, cmd::kFileOpen, cmd::kFileSave})
+        m_toolBar->addAction(action(id));
+    m_toolBar->addSeparator();
+    for (const char* id : {cmd::kEditCut, cmd::kEditCopy, cmd::kEditPaste})
+        m_toolBar->addAction(action(id));
+    m_toolBar->addAction(m_deleteItem);
+    m_toolBar->addSeparator();
+    m_toolBar->addAction(action(cmd::kFilePrint));
+    m_toolBar->addSeparator();
+    m_toolBar->addAction(action(cmd::kAppAbout));
+    for (QAction* a : m_toolBar->actions())
+        a->setToolTip(a->iconText());
+}
+
+void CMainFrame::CreateStatusBar()
+{
+    // The message pane only. The CAP, NUM and SCRL indicators would need the
+    // keyboard's lock states, which Qt does not report on any platform.
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("statusBar"));
+    connect(bar, &QStatusBar::messageChanged, this, [bar](const QString& text) {
+        if (text.isEmpty())
+            bar->showMessage(tr("Ready"));
+    });
+    bar->showMessage(tr("Ready"));
+}
+
+QPrinter* CMainFrame::Printer()
+{
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return m_printer.get();
+}
+
+CChildFrame* CMainFrame::ActiveChild() const { return qobject_cast<CChildFrame*>(m_mdiArea->currentSubWindow()); }
+
+QList<CChildFrame*> CMainFrame::Children() const
+{
+    QList<CChildFrame*> children;
+    for (QMdiSubWindow* window : m_mdiArea->subWindowList())
+        if (auto* child = qobject_cast<CChildFrame*>(window))
+            children << child;
+    return children;
+}
+
+QList<CChildFrame*> CMainFrame::FramesOf(const qv::CRADuzuduDoc& doc) const
+{
+    QList<CChildFrame*> frames;
+    for (CChildFrame* child : Children())
+        if (&child->GetDocument() == &doc)
+            frames << child;
+    return frames;
+}
+
+CChildFrame* CMainFrame::AddFrame(const std::shared_ptr<qv::CRADuzuduDoc>& doc)
+{
+    auto* child = new CChildFrame(doc, m_navTable);
+    child->SetCloseCheck([this](CChildFrame* frame) { return CanCloseFrame(frame); });
+    m_mdiArea->addSubWindow(child);
+    CRADuzuduView* view = child->GetView();
+    connect(view, &CRADuzuduView::statusMessage, this, [this](const QString& text) { statusBar()->showMessage(text); });
+    connect(view, &CRADuzuduView::documentModified, this,
+            [this, child] { UpdateDocumentFrames(child->GetDocument()); });
+    connect(view, &CRADuzuduView::commandStateChanged, this, &CMainFrame::UpdateCommands);
+    // The windows left on the document are numbered anew.
+    connect(child, &QObject::destroyed, this, [this, weak = std::weak_ptr<qv::CRADuzuduDoc>(doc)] {
+        if (const auto d = weak.lock())
+            UpdateDocumentFrames(*d);
+        UpdateCommands();
+    });
+    child->showMaximized();
+    m_mdiArea->setActiveSubWindow(child);
+    UpdateDocumentFrames(*doc);
+    UpdateCommands();
+    return child;
+}
+
+CChildFrame* CMainFrame::NewDocument()
+{
+    auto doc = std::make_shared<qv::CRADuzuduDoc>();
+    doc->OnNewDocument();
+    doc->SetTitle(QStringLiteral("RADuzudu%1").arg(++m_untitledCount).toStdString());
+    return AddFrame(doc);
+}
+
+CChildFrame* CMainFrame::OpenDocumentFile(const QString& fileName)
+{
+    const QFileInfo info(fileName);
+    const QString canonical = info.canonicalFilePath();
+    for (CChildFrame* child : Children()) {
+        const std::string& path = child->GetDocument().GetPathName();
+        if (!canonical.isEmpty() && !path.empty() && QFileInfo(FromDocPath(path)).canonicalFilePath() == canonical) {
+            m_mdiArea->setActiveSubWindow(child);
+            AddRecentFile(info.absoluteFilePath());
+            return child;
+        }
+    }
+    auto doc = std::make_shared<qv::CRADuzuduDoc>();
+    if (!doc->OnOpenDocument(ToDocPath(info.absoluteFilePath()))) {
+        RemoveRecentFile(info.absoluteFilePath());
+        ShowMessage(tr("Failed to open document."), QDir::toNativeSeparators(info.absoluteFilePath()));
+        return nullptr;
+    }
+    doc->SetTitle(info.fileName().toStdString());
+    doc->SetModifiedFlag(false);
+    AddRecentFile(info.absoluteFilePath());
+    return AddFrame(doc);
+}
+
+bool CMainFrame::SaveTo(CChildFrame* child, const QString& fileName)
+{
+    qv::CRADuzuduDoc& doc = child->GetDocument();
+    const QFileInfo info(fileName);
+    std::string error;
+    if (!doc.OnSaveDocument(ToDocPath(info.absoluteFilePath()), &error)) {
+        // Without a reason the current page refused the save and has said why.
+        if (!error.empty())
+            ShowMessage(tr("Failed to save document."), QString::fromLocal8Bit(error.c_str()));
+        return false;
+    }
+    doc.SetTitle(info.fileName().toStdString());
+    AddRecentFile(info.absoluteFilePath());
+    UpdateDocumentFrames(doc);
+    return true;
+}
+
+bool CMainFrame::SaveDocument(CChildFrame* child)
+{
+    const std::string& path = child->GetDocument().GetPathName();
+    if (path.empty())
+        return SaveDocumentAs(child);
+    return SaveTo(child, FromDocPath(path));
+}
+
+bool CMainFrame::SaveDocumentAs(CChildFrame* child)
+{
+    const qv::CRADuzuduDoc& doc = child->GetDocument();
+    // The page is checked before the dialog, so that nothing is asked in vain.
+    if (!child->GetView()->ValidateCurrentPage(false))
+        return false;
+    const QString proposed = doc.GetPathName().empty() ? DocTitle(doc) : FromDocPath(doc.GetPathName());
+    const QString name = m_saveDialog(this, proposed);
+    return !name.isEmpty() && SaveTo(child, name);
+}
+
+bool CMainFrame::SaveModified(CChildFrame* child)
+{
+    const qv::CRADuzuduDoc& doc = child->GetDocument();
+    if (!doc.IsModified())
+        return true;
+    m_mdiArea->setActiveSubWindow(child);
+    QMessageBox box(QMessageBox::Warning, tr("RIZOdevov"), tr("Save changes to %1?").arg(DocTitle(doc)),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return SaveDocument(child);
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CMainFrame::CanCloseFrame(CChildFrame* child)
+{
+    // Another window keeps the document open, so there is nothing to save yet.
+    if (m_closingWithoutAsking || FramesOf(child->GetDocument()).size() > 1)
+        return true;
+    return SaveModified(child);
+}
+
+bool CMainFrame::CloseDocument(CChildFrame* child)
+{
+    if (!SaveModified(child))
+        return false;
+    m_closingWithoutAsking = true;
+    for (CChildFrame* frame : FramesOf(child->GetDocument()))
+        frame->close();
+    m_closingWithoutAsking = false;
+    return true;
+}
+
+bool CMainFrame::SaveAllModified()
+{
+    QList<const qv::CRADuzuduDoc*> asked;
+    for (CChildFrame* child : Children()) {
+        if (asked.contains(&child->GetDocument()))
+            continue;
+        asked << &child->GetDocument();
+        if (!SaveModified(child))
+            return false;
+    }
+    return true;
+}
+
+CChildFrame* CMainFrame::NewWindow(CChildFrame* child) { return AddFrame(child->GetDocumentPtr()); }
+
+bool CMainFrame::SaveReport(CChildFrame* child)
+{
+    if (!child->GetView()->ValidateCurrentPage(false))
+        return false;
+    // Proposed without the configuration's own extension: accepting the
+    // proposal must not put the report over the configuration file.
+    QString proposed = DocTitle(child->GetDocument());
+    if (proposed.endsWith(QLatin1String(".qv"), Qt::CaseInsensitive))
+        proposed.chop(3);
+    const QString name = m_reportDialog(this, proposed);
+    if (name.isEmpty())
+        return false;
+    std::string error;
+    if (!qv::WriteReportFile(child->GetDocument(), ToDocPath(name), qv::IsCsvReportPath(ToDocPath(name)), &error)) {
+        ShowMessage(tr("Cannot create the report file %1.").arg(QDir::toNativeSeparators(name)),
+                    QString::fromLocal8Bit(error.c_str()));
+        return false;
+    }
+    return true;
+}
+
+void CMainFrame::PrintReport(bool preview)
+{
+    CChildFrame* child = ActiveChild();
+    if (!child || !child->GetView()->ValidateCurrentPage(false))
+        return;
+    // The text report lives for this print job only.
+    qv::CQVReport report(&child->GetDocument(), false);
+    report.Build();
+    const CReportPrinter printer(report);
+    if (preview) {
+        QPrintPreviewDialog dialog(Printer(), this);
+        connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [&printer](QPrinter* p) { printer.Print(p); });
+        dialog.exec();
+        return;
+    }
+    QPrintDialog dialog(Printer(), this);
+    dialog.setMinMax(1, printer.Layout(Printer()).PageCount());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (!printer.Print(Printer()))
+        ShowMessage(tr("The report could not be printed."));
+}
+
+void CMainFrame::OnPrintSetup() { QPageSetupDialog(Printer(), this).exec(); }
+
+void CMainFrame::ShowMessage(const QString& text, const QString& detail)
+{
+    QMessageBox box(QMessageBox::Warning, tr("RIZOdevov"), text, QMessageBox::Ok, this);
+    box.setInformativeText(detail);
+    box.exec();
+}
+
+void CMainFrame::UpdateDocumentFrames(const qv::CRADuzuduDoc& doc)
+{
+    const QList<CChildFrame*> frames = FramesOf(doc);
+    int number = 0;
+    for (CChildFrame* frame : frames)
+        frame->UpdateTitle(frames.size() > 1 ? ++number : 0);
+}
+
+void CMainFrame::UpdateCommands()
+{
+    CChildFrame* child = ActiveChild();
+    const bool open = child != nullptr;
+    for (QAction* a : m_documentActions)
+        a->setVisible(open);
+    // The toolbar keeps its buttons; they only go grey.
+    findChild<QAction*>(QString::fromLatin1(cmd::kFileSave))->setEnabled(open);
+    findChild<QAction*>(QString::fromLatin1(cmd::kFilePrint))->setEnabled(open);
+    m_editMenu->menuAction()->setVisible(open);
+    m_windowMenu->menuAction()->setVisible(open);
+    m_deleteItem->setEnabled(open && child->GetView()->CanDeleteItem());
+    m_saveReport->setEnabled(open && child->GetView()->GetCurrentPage() != nullptr);
+}
+
+void CMainFrame::AddRecentFile(const QString& fileName)
+{
+    m_recentFiles.removeAll(fileName);
+    m_recentFiles.prepend(fileName);
+    while (m_recentFiles.size() > kRecentFiles)
+        m_recentFiles.removeLast();
+    StoreRecentFiles();
+    UpdateRecentFileMenu();
+}
+
+void CMainFrame::RemoveRecentFile(const QString& fileName)
+{
+    if (m_recentFiles.removeAll(fileName) == 0)
+        return;
+    StoreRecentFiles();
+    UpdateRecentFileMenu();
+}
+
+void CMainFrame::StoreRecentFiles() const
+{
+    QSettings settings = CRADuzuduApp::Settings();
+    settings.beginGroup(kRecentGroup);
+    for (int i = 1; i <= kRecentFiles; ++i)
+        settings.setValue(QString::fromLatin1(kRecentKey).arg(i), m_recentFiles.value(i - 1));
+    settings.endGroup();
+}
+
+void CMainFrame::UpdateRecentFileMenu()
+{
+    for (int i = 0; i < m_recentActions.size(); ++i) {
+        QAction* a = m_recentActions.at(i);
+        const bool used = i < m_recentFiles.size();
+        a->setVisible(used);
+        if (used)
+            a->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(m_recentFiles.at(i))));
+    }
+    m_recentSeparator->setVisible(!m_recentFiles.isEmpty());
+}
+
+void CMainFrame::LoadWindowSettings()
+{
+    const QSettings settings = CRADuzuduApp::Settings();
+    if (!restoreGeometry(settings.value(QString::fromLatin1(kGeometryKey)).toByteArray()))
+        resize(960, 680);
+    restoreState(settings.value(QString::fromLatin1(kStateKey)).toByteArray());
+    m_viewToolbar->setChecked(m_toolBar->isVisibleTo(this));
+    findChild<QAction*>(QString::fromLatin1(cmd::kViewStatusBar))
+        ->setChecked(settings.value(QString::fromLatin1(kStatusBarKey), true).toBool());
+}
+
+void CMainFrame::StoreWindowSettings() const
+{
+    QSettings settings = CRADuzuduApp::Settings();
+    settings.setValue(QString::fromLatin1(kGeometryKey), saveGeometry());
+    settings.setValue(QString::fromLatin1(kStateKey), saveState());
+    settings.setValue(QString::fromLatin1(kStatusBarKey), statusBar()->isVisibleTo(this));
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    if (!SaveAllModified()) {
+        event->ignore();
+        return;
+    }
+    m_closingWithoutAsking = true;
+    m_mdiArea->closeAllSubWindows();
+    m_closingWithoutAsking = false;
+    StoreWindowSettings();
+    event->accept();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
+{
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile()) {
+            event->acceptProposedAction();
+            return;
+        }
+    }
+}
+
+void CMainFrame::dropEvent(QDropEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    event->acceptProposedAction();
+    activateWindow();
+    for (const QUrl& url : urls)
+        if (url.isLocalFile())
+            OpenDocumentFile(url.toLocalFile());
+}

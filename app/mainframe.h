@@ -1,0 +1,139 @@
+#pragma once
+// The main window: menus, toolbar, status bar and the area that holds the
+// document windows; it carries the document commands (new, open, save,
+// close, report, print) and the recent-file list.
+
+#include <QMainWindow>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMenu;
+class QPrinter;
+class QToolBar;
+class CChildFrame;
+struct CNavEntry;
+
+namespace qv {
+class CRADuzuduDoc;
+}
+
+// Fixed ids (object names) of the main window's commands; Delete Item and
+// Save Report are named by their numeric command ids.
+namespace cmd {
+inline constexpr char kFileNew[] = "fileNew";
+inline constexpr char kFileOpen[] = "fileOpen";
+inline constexpr char kFileClose[] = "fileClose";
+inline constexpr char kFileSave[] = "fileSave";
+inline constexpr char kFileSaveAs[] = "fileSaveAs";
+inline constexpr char kFilePrint[] = "filePrint";
+inline constexpr char kFilePrintPreview[] = "filePrintPreview";
+inline constexpr char kFilePrintSetup[] = "filePrintSetup";
+inline constexpr char kRecentFile[] = "recentFile"; // followed by 1..4
+inline constexpr char kAppExit[] = "appExit";
+inline constexpr char kEditUndo[] = "editUndo";
+inline constexpr char kEditCut[] = "editCut";
+inline constexpr char kEditCopy[] = "editCopy";
+inline constexpr char kEditPaste[] = "editPaste";
+inline constexpr char kViewToolbar[] = "viewToolbar";
+inline constexpr char kViewStatusBar[] = "viewStatusBar";
+inline constexpr char kWindowNew[] = "windowNew";
+inline constexpr char kWindowCascade[] = "windowCascade";
+inline constexpr char kWindowTile[] = "windowTile";
+inline constexpr char kWindowArrange[] = "windowArrange";
+inline constexpr char kAppAbout[] = "appAbout";
+} // namespace cmd
+
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    // Asks the user for a file name, proposing one; an empty result cancels.
+    using FileNameDialog = std::function<QString(QWidget* parent, const QString& proposed)>;
+
+    static constexpr int kRecentFiles = 4;
+
+    explicit CMainFrame(QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    // The file dialogs; tests put their own in place.
+    void SetOpenDialog(FileNameDialog dialog) { m_openDialog = std::move(dialog); }
+    void SetSaveDialog(FileNameDialog dialog) { m_saveDialog = std::move(dialog); }
+    void SetReportDialog(FileNameDialog dialog) { m_reportDialog = std::move(dialog); }
+    // The pages of document windows opened from now on (null: the editor's own).
+    void SetNavigationTable(const CNavEntry* table) { m_navTable = table; }
+
+    // Document commands; each returns whether it did what it was asked.
+    CChildFrame* NewDocument();
+    // Opens a file in a new window, or activates the window that already shows it.
+    CChildFrame* OpenDocumentFile(const QString& fileName);
+    bool SaveDocument(CChildFrame* child);
+    bool SaveDocumentAs(CChildFrame* child);
+    bool CloseDocument(CChildFrame* child);
+    CChildFrame* NewWindow(CChildFrame* child);
+    bool SaveReport(CChildFrame* child);
+    // Asks to save every modified document; false when the user cancelled.
+    bool SaveAllModified();
+
+    // Window placement, toolbar and status bar as the user left them.
+    void LoadWindowSettings();
+    void StoreWindowSettings() const;
+
+    CChildFrame* ActiveChild() const;
+    QList<CChildFrame*> Children() const;
+    QList<CChildFrame*> FramesOf(const qv::CRADuzuduDoc& doc) const;
+    QStringList RecentFiles() const { return m_recentFiles; }
+    QMdiArea* MdiArea() const { return m_mdiArea; }
+    // The printer that Print Setup, Print and Print Preview share.
+    QPrinter* Printer();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBar();
+    void CreateStatusBar();
+    QAction* AddAction(const QString& id, const QString& text, const QString& statusTip);
+    CChildFrame* AddFrame(const std::shared_ptr<qv::CRADuzuduDoc>& doc);
+    // Asks to save `doc` when it is modified; false when the user cancelled.
+    bool SaveModified(CChildFrame* child);
+    bool CanCloseFrame(CChildFrame* child);
+    bool SaveTo(CChildFrame* child, const QString& fileName);
+    void UpdateDocumentFrames(const qv::CRADuzuduDoc& doc);
+    void UpdateCommands();
+    void AddRecentFile(const QString& fileName);
+    void RemoveRecentFile(const QString& fileName);
+    void StoreRecentFiles() const;
+    void UpdateRecentFileMenu();
+    void ShowMessage(const QString& text, const QString& detail = QString());
+    void OnAbout();
+    // Print (with the print dialog) or Print Preview of the active document's report.
+    void PrintReport(bool preview);
+    void OnPrintSetup();
+
+    QMdiArea* m_mdiArea;
+    QToolBar* m_toolBar = nullptr;
+    QMenu* m_fileMenu = nullptr;
+    QMenu* m_editMenu = nullptr;
+    QMenu* m_windowMenu = nullptr;
+    QAction* m_recentSeparator = nullptr;
+    QList<QAction*> m_recentActions;
+    QList<QAction*> m_documentActions; // shown only while a document is open
+    QAction* m_deleteItem = nullptr;
+    QAction* m_saveReport = nullptr;
+    QAction* m_viewToolbar = nullptr;
+    QStringList m_recentFiles;
+    int m_untitledCount = 0;
+    bool m_closingWithoutAsking = false;
+    std::unique_ptr<QPrinter> m_printer;
+    const CNavEntry* m_navTable = nullptr;
+    FileNameDialog m_openDialog;
+    FileNameDialog m_saveDialog;
+    FileNameDialog m_reportDialog;
+};

@@ -1,0 +1,135 @@
+#include "raduzuduapp.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QFile>
+#include <QFileInfo>
+#include <QIcon>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <cstdio>
+
+#include "childframe.h"
+#include "mainframe.h"
+#include "qvreport.h"
+#include "raduzududoc.h"
+#include "reportprinter.h"
+
+namespace {
+
+constexpr char kPrintOption[] = "print";
+
+void ErrorLine(const QString& text) { std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData()); }
+
+void DefineOptions(QCommandLineParser& parser)
+{
+    parser.setApplicationDescription(
+        QApplication::translate("CRADuzuduApp", "Editor for the configuration of a lighting-control relay panel."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption(QCommandLineOption({QStringLiteral("p"), QString::fromLatin1(kPrintOption)},
+                                        QApplication::translate("CRADuzuduApp",
+                                                                "Print the report of <file> on the default printer and exit."),
+                                        QStringLiteral("file")));
+    parser.addPositionalArgument(QStringLiteral("files"),
+                                 QApplication::translate("CRADuzuduApp", "Configuration files (.qv) to open."),
+                                 QStringLiteral("[files...]"));
+}
+
+} // namespace
+
+CRADuzuduApp::CRADuzuduApp() = default;
+
+CRADuzuduApp::~CRADuzuduApp() = default;
+
+void CRADuzuduApp::SetupApplication()
+{
+    // The icon lives in this library's resources, which a static library
+    // has to register itself.
+    Q_INIT_RESOURCE(app);
+    QCoreApplication::setOrganizationName(QString::fromLatin1(kOrganisation));
+    QCoreApplication::setApplicationName(QString::fromLatin1(kApplication));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(kVersion));
+    QGuiApplication::setDesktopFileName(QStringLiteral("raduzudu"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/raduzudu.png")));
+}
+
+bool CRADuzuduApp::IsWindowless(const QStringList& arguments)
+{
+    for (const QString& arg : arguments.mid(1)) {
+        if (arg == QLatin1String("--"))
+            break;
+        for (const char* option : {"-h", "--help", "-?", "--help-all", "-v", "--version", "-p", "--print"})
+            if (arg == QLatin1String(option) || (arg.startsWith(QLatin1String("--print="))))
+                return true;
+    }
+    return false;
+}
+
+int CRADuzuduApp::InitInstance(const QStringList& arguments)
+{
+    SetupApplication();
+
+    QCommandLineParser parser;
+    DefineOptions(parser);
+    if (!parser.parse(arguments)) {
+        ErrorLine(parser.errorText());
+        return 2;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        std::fprintf(stdout, "%s", parser.helpText().toLocal8Bit().constData());
+        return 0;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        std::fprintf(stdout, "%s\n", QApplication::translate("CRADuzuduApp", "RIZOdevov Version 2.07a").toLocal8Bit().constData());
+        return 0;
+    }
+    if (parser.isSet(QString::fromLatin1(kPrintOption)))
+        return PrintFiles(parser.values(QString::fromLatin1(kPrintOption)) + parser.positionalArguments());
+
+    m_mainFrame = std::make_unique<CMainFrame>();
+    m_mainFrame->LoadWindowSettings();
+
+    const QStringList files = parser.positionalArguments();
+    if (files.isEmpty()) {
+        m_mainFrame->NewDocument();
+    } else {
+        int opened = 0;
+        for (const QString& file : files)
+            opened += m_mainFrame->OpenDocumentFile(file) != nullptr;
+        if (opened == 0)
+            return 1;
+    }
+    m_mainFrame->show();
+    return -1;
+}
+
+int CRADuzuduApp::PrintFiles(const QStringList& files)
+{
+    const QPrinterInfo target = QPrinterInfo::defaultPrinter();
+    if (target.isNull()) {
+        ErrorLine(QApplication::translate("CRADuzuduApp", "No printer is installed: nothing was printed."));
+        return 1;
+    }
+    int status = 0;
+    for (const QString& file : files) {
+        qv::CRADuzuduDoc doc;
+        const QFileInfo info(file);
+        if (!doc.OnOpenDocument(QFile::encodeName(info.absoluteFilePath()).toStdString())) {
+            ErrorLine(file + QStringLiteral(": ") + QApplication::translate("CRADuzuduApp", "Failed to open document."));
+            status = 1;
+            continue;
+        }
+        doc.SetTitle(info.fileName().toStdString());
+        qv::CQVReport report(&doc, false);
+        report.Build();
+        QPrinter printer(target, QPrinter::HighResolution);
+        printer.setDocName(info.fileName());
+        if (!CReportPrinter(report).Print(&printer)) {
+            ErrorLine(file + QStringLiteral(": ") +
+                      QApplication::translate("CRADuzuduApp", "The report could not be printed."));
+            status = 1;
+        }
+    }
+    return status;
+}

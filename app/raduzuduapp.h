@@ -1,0 +1,37 @@
+#pragma once
+// The application: its names and settings store, start-up in a fixed
+// order, and the command line.
+
+#include <QSettings>
+#include <QStringList>
+#include <memory>
+
+class CMainFrame;
+
+class CRADuzuduApp {
+public:
+    static constexpr char kOrganisation[] = "Velmora Building Automation";
+    static constexpr char kApplication[] = "RADuzudu";
+    static constexpr char kVersion[] = "2.07a";
+
+    CRADuzuduApp();
+    ~CRADuzuduApp();
+
+    // The per-user settings store: recent files and window settings.
+    static QSettings Settings() { return QSettings(QString::fromLatin1(kOrganisation), QString::fromLatin1(kApplication)); }
+    // Sets the application's names and icon on the running QApplication.
+    static void SetupApplication();
+    // True when the command line only asks for help, the version or printing,
+    // which need no window.
+    static bool IsWindowless(const QStringList& arguments);
+
+    // Runs the start-up with the command line. Returns the exit status when
+    // the program is to end at once, or -1 when the event loop is to run.
+    int InitInstance(const QStringList& arguments);
+    CMainFrame* GetMainFrame() const { return m_mainFrame.get(); }
+
+private:
+    static int PrintFiles(const QStringList& files);
+
+    std::unique_ptr<CMainFrame> m_mainFrame;
+};

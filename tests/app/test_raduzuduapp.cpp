@@ -1,0 +1,149 @@
+// Start-up and the command line.
+
+#include <QLabel>
+#include <QMdiArea>
+#include <QPrinterInfo>
+#include <QProcess>
+
+#include "apptest.h"
+#include "aboutdlg.h"
+
+using apptest::MessageBoxAnswer;
+
+namespace {
+
+// Runs the program; returns its exit status, with its error output.
+int RunProgram(const QStringList& args, QString* errors, QString* output = nullptr)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(RADUZUDU_PROGRAM), args);
+    if (!process.waitForFinished(30000))
+        return -1;
+    *errors = QString::fromLocal8Bit(process.readAllStandardError());
+    if (output)
+        *output = QString::fromLocal8Bit(process.readAllStandardOutput());
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+// Closes the windows a start-up made, without questions.
+void Finish(CRADuzuduApp& app)
+{
+    if (CMainFrame* frame = app.GetMainFrame()) {
+        MessageBoxAnswer discard(QMessageBox::Discard);
+        frame->close();
+    }
+    apptest::DeleteClosed();
+}
+
+} // namespace
+
+class RADuzuduApp : public ::testing::Test {
+protected:
+    void SetUp() override { apptest::IsolateSettings(m_dir); }
+    qvtest::TempDir m_dir;
+};
+
+TEST_F(RADuzuduApp, NoArgumentStartsANewDocument)
+{
+    CRADuzuduApp app;
+    ASSERT_EQ(app.InitInstance({"raduzudu"}), -1);
+    CMainFrame* frame = app.GetMainFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->isVisible());
+    ASSERT_EQ(frame->Children().size(), 1);
+    EXPECT_EQ(frame->windowTitle(), "RIZOdevov - [RADuzudu1[*]]");
+    EXPECT_EQ(QCoreApplication::organizationName(), "Velmora Building Automation");
+    Finish(app);
+}
+
+TEST_F(RADuzuduApp, FileArgumentsOpen)
+{
+    CRADuzuduApp app;
+    const QString full = QString::fromStdString(qvtest::DataPath("full.qv"));
+    const QString fresh = QString::fromStdString(qvtest::DataPath("new.qv"));
+    ASSERT_EQ(app.InitInstance({"raduzudu", full, fresh}), -1);
+    const QList<CChildFrame*> children = app.GetMainFrame()->Children();
+    ASSERT_EQ(children.size(), 2);
+    EXPECT_EQ(children.at(0)->GetDocument().GetTitle(), "full.qv");
+    EXPECT_EQ(children.at(1)->GetDocument().GetTitle(), "new.qv");
+    Finish(app);
+}
+
+TEST_F(RADuzuduApp, OnlyUnreadableFilesEndTheProgram)
+{
+    const std::string junk = m_dir.File("junk.qv");
+    qvtest::WriteFile(junk, "junk");
+    CRADuzuduApp app;
+    MessageBoxAnswer ok(QMessageBox::Ok);
+    EXPECT_EQ(app.InitInstance({"raduzudu", QString::fromStdString(junk)}), 1);
+    EXPECT_EQ(ok.Texts(), QStringList({"Failed to open document."}));
+    Finish(app);
+}
+
+TEST_F(RADuzuduApp, HelpAndVersion)
+{
+    QString errors, output;
+    EXPECT_EQ(RunProgram({"--version"}, &errors, &output), 0);
+    EXPECT_EQ(output.trimmed(), "RIZOdevov Version 2.07a");
+    EXPECT_EQ(RunProgram({"--help"}, &errors, &output), 0);
+    EXPECT_TRUE(output.contains("--print <file>")) << output.toStdString();
+    EXPECT_EQ(RunProgram({"--no-such-option"}, &errors), 2);
+    EXPECT_FALSE(errors.isEmpty());
+}
+
+TEST_F(RADuzuduApp, PrintWithoutAPrinterSaysSoAndFails)
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "this machine has a printer";
+    QString errors;
+    EXPECT_EQ(RunProgram({"--print", QString::fromStdString(qvtest::DataPath("full.qv"))}, &errors), 1);
+    EXPECT_EQ(errors.trimmed(), "No printer is installed: nothing was printed.");
+}
+
+TEST_F(RADuzuduApp, WithoutADisplayTheEditorSaysSoInOneLine)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(RADUZUDU_PROGRAM), {});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 1);
+    const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
+    EXPECT_EQ(errors.count('\n'), 1) << errors.toStdString();
+    EXPECT_TRUE(errors.contains("no display")) << errors.toStdString();
+}
+
+TEST_F(RADuzuduApp, AboutBox)
+{
+    CRADuzuduApp::SetupApplication();
+    EXPECT_FALSE(QApplication::windowIcon().pixmap(32, 32).isNull());
+    CAboutDlg about;
+    EXPECT_EQ(about.windowTitle(), "About RIZOdevov");
+    const QLabel* version = about.findChild<QLabel*>("aboutVersion");
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(version->text(), "RIZOdevov Version 2.07a");
+    about.show();
+    QTest::keyClick(&about, Qt::Key_Return);
+    EXPECT_EQ(about.result(), QDialog::Accepted);
+}
+
+// Saves a picture of the editor with the full fixture open to the file named
+// by RADUZUDU_SCREENSHOT (for the documentation); skipped without it.
+TEST_F(RADuzuduApp, Screenshot)
+{
+    const QString target = qEnvironmentVariable("RADUZUDU_SCREENSHOT");
+    if (target.isEmpty())
+        GTEST_SKIP() << "RADUZUDU_SCREENSHOT names no file";
+    CRADuzuduApp app;
+    ASSERT_EQ(app.InitInstance({"raduzudu", QString::fromStdString(qvtest::DataPath("full.qv"))}), -1);
+    CMainFrame* frame = app.GetMainFrame();
+    frame->resize(960, 680);
+    QTest::qWait(300);
+    EXPECT_TRUE(frame->grab().save(target));
+    Finish(app);
+}
