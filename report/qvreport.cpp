@@ -160,15 +160,15 @@ void CQVReport::AppendField(std::string_view text, int width)
 void CQVReport::AppendEscaped(std::string_view text)
 {
     // Every text field is quoted, so only the quote itself needs doubling.
-    // Fields are short: a plain scan beats a library search call here.
-    const char* end = text.data() + text.size();
-    for (const char* begin = text.data();;) {
-        const char* quote = std::find(begin, end, '"');
-        m_line.append(std::string_view(begin, static_cast<std::size_t>(quote - begin)));
-        if (quote == end)
-            break;
+    for (std::size_t start = 0;;) {
+        const std::size_t quote = text.find('"', start);
+        if (quote == std::string_view::npos) {
+            m_line.append(text.substr(start));
+            return;
+        }
+        m_line.append(text.substr(start, quote - start));
         m_line.append(std::string_view("\"\"", 2));
-        begin = quote + 1;
+        start = quote + 1;
     }
 }
 
@@ -340,16 +340,17 @@ std::string_view CQVReport::TokenView(std::string_view list, int index)
 {
     if (list.empty() || index < 0)
         return std::string_view();
+    // Lists are short: a plain scan beats a library search call here.
     const char sep = list[0];
-    std::size_t start = 1;
+    const char* end = list.data() + list.size();
+    const char* start = list.data() + 1;
     for (int i = 0; i < index; ++i) {
-        const std::size_t next = list.find(sep, start);
-        if (next == std::string_view::npos)
+        const char* next = std::find(start, end, sep);
+        if (next == end)
             return std::string_view();
         start = next + 1;
     }
-    const std::size_t end = list.find(sep, start);
-    return list.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    return std::string_view(start, static_cast<std::size_t>(std::find(start, end, sep) - start));
 }
 
 std::string CQVReport::ExtractToken(std::string_view list, int index) { return std::string(TokenView(list, index)); }

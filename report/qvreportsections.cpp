@@ -285,7 +285,7 @@ void CQVReport::ReportPresets()
                 [&](int i) {
                     const QVPresetItem& p = presets[i];
                     if (p.ACTION[0] == 0) {
-                        AddKeyValue("(no actions defined)", std::string());
+                        AddKeyValue("(no actions defined)", std::string_view());
                         return;
                     }
                     // The steps end at the first empty one.
@@ -352,10 +352,10 @@ void CQVReport::ReportDimInputs()
                     for (int k = 0; k < kDimInpSwitches; ++k) {
                         const std::string sw = std::string(" Switch ") + static_cast<char>('A' + k);
                         if (d.DEVICE[k] == 0) {
-                            AddItemHeading(sw, "(not defined)", std::string());
+                            AddItemHeading(sw, "(not defined)", std::string_view());
                             continue;
                         }
-                        AddItemHeading(sw, std::string(), std::string());
+                        AddItemHeading(sw, std::string_view(), std::string_view());
                         // Every type the dimmer inputs page offers is named.
                         AddEnumValue("Type", d.TYPE[k], "|Switch|Timed-ON/OFF|Timed-ON-Only|Switch-ON|Switch-OFF");
                         AddDeviceValue("Device", d.DEVICE[k]);

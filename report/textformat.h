@@ -67,6 +67,8 @@ public:
     std::size_t size() const { return m_size; }
     void append(std::string_view s)
     {
+        if (s.empty()) // an empty view may carry no pointer at all
+            return;
         Room(s.size());
         std::memcpy(&m_data[m_size], s.data(), s.size());
         m_size += s.size();

@@ -31,10 +31,9 @@ void CTextReport::AddText(std::string&& line)
 
 void CTextReport::AddTextView(std::string_view text)
 {
-    // Lines are short: a plain scan beats a library search call here.
     for (;;) {
-        const std::size_t lf = static_cast<std::size_t>(std::find(text.begin(), text.end(), '\n') - text.begin());
-        if (lf == text.size()) {
+        const std::size_t lf = text.find('\n');
+        if (lf == std::string_view::npos) {
             m_lines.emplace_back(text);
             return;
         }

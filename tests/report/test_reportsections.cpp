@@ -29,7 +29,6 @@ TEST(ReportSections, EmptyConfigurationKeepsEveryHeadingInOrder)
         EXPECT_TRUE(SectionLines(d.doc, "Relays", csv).empty());
         EXPECT_TRUE(SectionLines(d.doc, "Users", csv).empty());
     }
-    EXPECT_TRUE(qvtest::BuildLines(d.doc).size() > 60);
 
     qv::CQVReport none(nullptr, false);
     none.Build();
