@@ -74,8 +74,11 @@ CSchedTimeEditor::CSchedTimeEditor(CFormPageView& owner) : QObject(&owner), m_ow
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_firstLabel = new QLabel(page);
     m_secondLabel = new QLabel(page);
+    // Created in the order Tab visits them: each type, then its time fields.
     m_firstCombo = new QComboBox(page);
+    m_firstGroup = new CTimeEntryGroup(owner, page, CTimeEntryGroup::kBaseFirst);
     m_secondCombo = new QComboBox(page);
+    m_secondGroup = new CTimeEntryGroup(owner, page, CTimeEntryGroup::kBaseSecond);
     m_daysCombo = new QComboBox(page);
     m_holidayCheck = new QCheckBox(tr("Blocked by holidays"), page);
     m_dayList = new QTableWidget(0, 3, page);
@@ -84,8 +87,6 @@ CSchedTimeEditor::CSchedTimeEditor(CFormPageView& owner) : QObject(&owner), m_ow
     SetControlId(m_daysCombo, IDC_DAYS_TYPE);
     SetControlId(m_holidayCheck, IDC_HOLIDAY);
     SetControlId(m_dayList, IDC_DAY_LIST);
-    m_firstGroup = new CTimeEntryGroup(owner, page, CTimeEntryGroup::kBaseFirst);
-    m_secondGroup = new CTimeEntryGroup(owner, page, CTimeEntryGroup::kBaseSecond);
 
     m_dayList->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_dayList->setSelectionMode(QAbstractItemView::ExtendedSelection);

@@ -1,0 +1,46 @@
+// Keyboard behaviour of the time-entry pages as an installer meets it: the
+// Tab order of the schedule time editor and Backspace in shaped fields.
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QTest>
+#include <QWidget>
+
+#include "editfilter.h"
+#include "pageopenclose.h"
+#include "pagescheds.h"
+#include "pagetestutil.h"
+
+namespace {
+
+// The ids of the controls Tab visits after `from`, up to (not including) `to`.
+QList<int> TabOrder(QWidget* page, int from, int to)
+{
+    QWidget* w = FindControl(page, from);
+    QList<int> ids;
+    for (int guard = 0; w && guard < 200; ++guard) {
+        w = w->nextInFocusChain();
+        if (w == page)
+            break;
+        if (!(w->focusPolicy() & Qt::TabFocus) || ControlId(w) == 0)
+            continue;
+        if (ControlId(w) == to)
+            break;
+        ids << ControlId(w);
+    }
+    return ids;
+}
+
+} // namespace
+
+// Tab goes from each time type to its own time fields (time, AM/PM, offset)
+// before the next row of the form, as the fields sit side by side.
+TEST(ReviewPages, TabVisitsEachTypeThenItsTimeFields)
+{
+    const QList<int> expected = {600, 603, 606, 655, 610, 613, 616, 651, 652, 653};
+    PageFixture<CPageScheds> scheds;
+    EXPECT_EQ(TabOrder(scheds.page.get(), 654, 500), expected);
+    PageFixture<CPageOpenClose> openClose;
+    EXPECT_EQ(TabOrder(openClose.page.get(), 654, 500), expected);
+}
