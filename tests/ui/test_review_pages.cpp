@@ -44,3 +44,19 @@ TEST(ReviewPages, TabVisitsEachTypeThenItsTimeFields)
     PageFixture<CPageOpenClose> openClose;
     EXPECT_EQ(TabOrder(openClose.page.get(), 654, 500), expected);
 }
+
+// Backspace only moves the caret back, whatever modifier is still held.
+TEST(ReviewPages, BackspaceWithShiftDeletesNothing)
+{
+    CEditFilter edit;
+    edit.SetAllowedChars(QStringLiteral("0123456789:"));
+    edit.SetTemplate(QStringLiteral("00:00"));
+    edit.setText(QStringLiteral("07:30"));
+    edit.setCursorPosition(3);
+    QTest::keyClick(&edit, Qt::Key_Backspace, Qt::ShiftModifier);
+    EXPECT_EQ(edit.text(), QStringLiteral("07:30"));
+    EXPECT_EQ(edit.cursorPosition(), 1);
+    QTest::keyClick(&edit, Qt::Key_Backspace, Qt::ControlModifier);
+    EXPECT_EQ(edit.text(), QStringLiteral("07:30"));
+    EXPECT_EQ(edit.cursorPosition(), 0);
+}

@@ -59,7 +59,10 @@ void CEditFilter::keyPressEvent(QKeyEvent* event)
         QLineEdit::keyPressEvent(event);
         return;
     }
-    if (event->key() == Qt::Key_Backspace && event->modifiers() == Qt::NoModifier) {
+    // Backspace never deletes in a shaped text, also with Shift still held
+    // from typing a separator: a deleted character would shift the digits
+    // after it into the wrong slots.
+    if (event->key() == Qt::Key_Backspace) {
         NormalizeToTemplate();
         MoveBack();
         event->accept();
