@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
@@ -59,4 +61,22 @@ TEST(ReviewPages, BackspaceWithShiftDeletesNothing)
     QTest::keyClick(&edit, Qt::Key_Backspace, Qt::ControlModifier);
     EXPECT_EQ(edit.text(), QStringLiteral("07:30"));
     EXPECT_EQ(edit.cursorPosition(), 0);
+}
+
+// A group named and put in use after the Schedules page was first shown
+// appears in full in the "Control" list when the page comes back.
+TEST(ReviewPages, ControlListWidensForNamesGivenLater)
+{
+    PageFixture<CPageScheds> f;
+    auto* control = f.Control<QComboBox>(CPageScheds::IDC_CONTROL);
+    QApplication::processEvents();
+    f.doc.Groups().SetValid(0);
+    f.doc.Groups().SetName(0, "Corridor lights N");
+    f.page->LoadPage();
+    QApplication::processEvents();
+    const int line = control->findText(QStringLiteral("G01 Corridor lights N"));
+    ASSERT_GE(line, 0);
+    control->setCurrentIndex(line);
+    const int textWidth = control->fontMetrics().horizontalAdvance(control->itemText(line));
+    EXPECT_GT(control->width(), textWidth);
 }
