@@ -13,6 +13,7 @@
 #include "pageopenclose.h"
 #include "pagescheds.h"
 #include "pagetestutil.h"
+#include "qvids.h"
 
 namespace {
 
@@ -79,4 +80,33 @@ TEST(ReviewPages, ControlListWidensForNamesGivenLater)
     control->setCurrentIndex(line);
     const int textWidth = control->fontMetrics().horizontalAdvance(control->itemText(line));
     EXPECT_GT(control->width(), textWidth);
+}
+
+// A clock time outside the day read from a file is shown as it is and fails
+// its check, instead of showing as another time that passes while the record
+// keeps the bad value.
+TEST(ReviewPages, StoredClockTimeOutsideTheDayFailsItsCheck)
+{
+    struct Case {
+        int value;
+        bool is24;
+        int message;
+    };
+    const Case cases[] = {
+        {1500, true, qvid::IDS_HOUR_24},   // 25:00
+        {1500, false, qvid::IDS_HOUR_12},  // hour 25 in 12-hour display
+        {-30, true, qvid::IDS_MINUTE},     // minutes below zero
+        {-30, false, qvid::IDS_HOUR_12},   // hour 00, then the minutes
+    };
+    for (const Case& c : cases) {
+        PageFixture<CPageScheds> f([&c](qv::CRADuzuduDoc& doc) {
+            doc.Record().PREFS.TIME_24HR = c.is24 ? 1 : 0;
+            qv::QVTimeBlock& t = doc.Schedules()[0].TIME;
+            t.ON_TYPE = qv::TT_CLOCK;
+            t.DAYS_TYPE = qv::DT_MONFRI;
+            t.ON[1] = static_cast<int16_t>(c.value);
+        });
+        EXPECT_FALSE(f.page->ValidatePage(true)) << c.value << " " << c.is24;
+        EXPECT_EQ(f.page->GetFirstMessageId(), c.message) << c.value << " " << c.is24;
+    }
 }
