@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QTest>
 #include <QWidget>
 
@@ -13,6 +14,7 @@
 #include "pageopenclose.h"
 #include "pagescheds.h"
 #include "pagetestutil.h"
+#include "schedtimeeditor.h"
 #include "qvids.h"
 
 namespace {
@@ -108,5 +110,18 @@ TEST(ReviewPages, StoredClockTimeOutsideTheDayFailsItsCheck)
         });
         EXPECT_FALSE(f.page->ValidatePage(true)) << c.value << " " << c.is24;
         EXPECT_EQ(f.page->GetFirstMessageId(), c.message) << c.value << " " << c.is24;
+    }
+}
+
+// The day list is as wide as its three columns, on both pages.
+TEST(ReviewPages, DayListFitsItsColumns)
+{
+    PageFixture<CPageScheds> scheds;
+    PageFixture<CPageOpenClose> openClose;
+    for (QWidget* page : {static_cast<QWidget*>(scheds.page.get()), static_cast<QWidget*>(openClose.page.get())}) {
+        auto* list = FindControlAs<QTableWidget>(page, CSchedTimeEditor::IDC_DAY_LIST);
+        ASSERT_NE(list, nullptr);
+        const int columns = list->columnWidth(0) + list->columnWidth(1) + list->columnWidth(2);
+        EXPECT_EQ(list->viewport()->width(), columns);
     }
 }

@@ -105,6 +105,10 @@ CSchedTimeEditor::CSchedTimeEditor(CFormPageView& owner) : QObject(&owner), m_ow
     const int listHeight = m_dayList->horizontalHeader()->sizeHint().height() +
                            m_dayList->verticalHeader()->defaultSectionSize() * kDays + 2 * m_dayList->frameWidth();
     m_dayList->setFixedHeight(listHeight);
+    // As wide as its columns: no empty band of grid to the right of them.
+    m_dayList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_dayList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_dayList->setFixedWidth(m_dayList->columnWidth(0) + 2 * timeWidth + 2 * m_dayList->frameWidth());
 
     m_layout->addWidget(m_firstLabel, 0, 0);
     m_layout->addWidget(m_firstCombo, 0, 1);
@@ -115,7 +119,7 @@ CSchedTimeEditor::CSchedTimeEditor(CFormPageView& owner) : QObject(&owner), m_ow
     m_layout->addWidget(new QLabel(tr("Days of week"), page), 2, 0);
     m_layout->addWidget(m_daysCombo, 2, 1);
     m_layout->addWidget(m_holidayCheck, 2, 2);
-    m_layout->addWidget(m_dayList, 3, 0, 1, 3);
+    m_layout->addWidget(m_dayList, 3, 0, 1, 3, Qt::AlignLeft);
     m_layout->setColumnStretch(2, 1);
 
     FillCombo(m_daysCombo, kDaysTypeNames, kDaysTypeCount);
