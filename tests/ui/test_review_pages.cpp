@@ -125,3 +125,29 @@ TEST(ReviewPages, DayListFitsItsColumns)
         EXPECT_EQ(list->viewport()->width(), columns);
     }
 }
+
+// Characters beyond plain ASCII are dropped like any other character that is
+// not allowed, with or without a template.
+TEST(ReviewPages, FilteredEditDropsNonAsciiCharacters)
+{
+    struct Case {
+        const char* allowed;
+        const char* shape;
+        const char* start;
+    };
+    const Case cases[] = {
+        {"+-.0123456789", "", "30.3"},   // latitude
+        {"AaPpMm", "", "P"},             // AM/PM
+        {"0123456789:", "00:00", "07:30"}, // clock time
+    };
+    for (const Case& c : cases) {
+        CEditFilter edit;
+        edit.SetAllowedChars(QString::fromLatin1(c.allowed));
+        edit.SetTemplate(QString::fromLatin1(c.shape));
+        edit.setText(QString::fromLatin1(c.start));
+        edit.setCursorPosition(1);
+        for (const QString& typed : {QStringLiteral("\u00e9"), QStringLiteral("\u00b0"), QStringLiteral("\u00bd")})
+            QTest::sendKeyEvent(QTest::Click, &edit, Qt::Key_unknown, typed, Qt::NoModifier);
+        EXPECT_EQ(edit.text(), QString::fromLatin1(c.start)) << c.allowed;
+    }
+}

@@ -6,7 +6,9 @@
 
 namespace {
 
-bool IsPrintable(QChar c) { return c.unicode() >= 32 && c.unicode() <= 126; }
+// Any character that is not a control character: letters beyond plain ASCII
+// (typed with dead keys or another keyboard layout) are characters too.
+bool IsPrintable(QChar c) { return c.unicode() >= 32 && c.unicode() != 127 && c.category() != QChar::Other_Control; }
 bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
 } // namespace
