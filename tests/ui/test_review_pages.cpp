@@ -151,3 +151,29 @@ TEST(ReviewPages, FilteredEditDropsNonAsciiCharacters)
         EXPECT_EQ(edit.text(), QString::fromLatin1(c.start)) << c.allowed;
     }
 }
+
+// In a larger font (as an item view may get from the desktop when it is
+// polished) no day name or time of a full week is cut off.
+TEST(ReviewPages, DayListColumnsFollowTheListFont)
+{
+    PageFixture<CPageScheds> f([](qv::CRADuzuduDoc& doc) {
+        doc.Record().PREFS.TIME_24HR = 0;
+        qv::QVTimeBlock& t = doc.Schedules()[0].TIME;
+        t.ON_TYPE = qv::TT_CLOCK;
+        t.OFF_TYPE = qv::TT_SUNSET;
+        t.OFF[0] = -999;
+        t.DAYS_TYPE = qv::DT_FULLWEEK;
+    });
+    auto* list = f.Control<QTableWidget>(CSchedTimeEditor::IDC_DAY_LIST);
+    QFont font = list->font();
+    font.setPointSize(font.pointSize() * 2);
+    list->setFont(font);
+    f.page->LoadPage();
+    const QAbstractItemView* view = list;
+    int total = 0;
+    for (int column = 0; column < 3; ++column) {
+        EXPECT_GE(list->columnWidth(column), view->sizeHintForColumn(column)) << column;
+        total += list->columnWidth(column);
+    }
+    EXPECT_EQ(list->viewport()->width(), total);
+}

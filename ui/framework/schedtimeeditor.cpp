@@ -108,7 +108,7 @@ CSchedTimeEditor::CSchedTimeEditor(CFormPageView& owner) : QObject(&owner), m_ow
     // As wide as its columns: no empty band of grid to the right of them.
     m_dayList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_dayList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_dayList->setFixedWidth(m_dayList->columnWidth(0) + 2 * timeWidth + 2 * m_dayList->frameWidth());
+    FitColumns();
 
     m_layout->addWidget(m_firstLabel, 0, 0);
     m_layout->addWidget(m_firstCombo, 0, 1);
@@ -244,6 +244,22 @@ void CSchedTimeEditor::RebuildDayList()
         m_dayList->selectionModel()->setCurrentIndex(m_dayList->model()->index(restore.front(), 0),
                                                      QItemSelectionModel::NoUpdate);
     m_rebuilding = false;
+    FitColumns();
+}
+
+void CSchedTimeEditor::FitColumns()
+{
+    // The font of an item view can change when it is polished for the screen.
+    m_dayList->ensurePolished();
+    const QAbstractItemView* view = m_dayList;
+    int total = 0;
+    for (int column = 0; column < m_dayList->columnCount(); ++column) {
+        const int needed = std::max(view->sizeHintForColumn(column), m_dayList->horizontalHeader()->sectionSizeHint(column));
+        if (needed > m_dayList->columnWidth(column))
+            m_dayList->setColumnWidth(column, needed);
+        total += m_dayList->columnWidth(column);
+    }
+    m_dayList->setFixedWidth(total + 2 * m_dayList->frameWidth());
 }
 
 void CSchedTimeEditor::ApplyDaySelection()
