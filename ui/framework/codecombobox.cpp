@@ -5,7 +5,13 @@
 #include "qvdataarray.h"
 #include "qvtext.h"
 
-CCodeComboBox::CCodeComboBox(QWidget* parent) : QComboBox(parent) { setMaxVisibleItems(kVisibleLines); }
+CCodeComboBox::CCodeComboBox(QWidget* parent) : QComboBox(parent)
+{
+    setMaxVisibleItems(kVisibleLines);
+    // Items named or put in use on other pages after the first showing can
+    // bring longer lines; the list widens with them instead of cutting them.
+    setSizeAdjustPolicy(QComboBox::AdjustToContents);
+}
 
 QString CCodeComboBox::ItemText(const qv::CQVDataArray& array, int index)
 {

@@ -6,7 +6,9 @@
 
 namespace {
 
-bool IsPrintable(QChar c) { return c.unicode() >= 32 && c.unicode() <= 126; }
+// Any character that is not a control character: letters beyond plain ASCII
+// (typed with dead keys or another keyboard layout) are characters too.
+bool IsPrintable(QChar c) { return c.unicode() >= 32 && c.unicode() != 127 && c.category() != QChar::Other_Control; }
 bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
 } // namespace
@@ -59,7 +61,10 @@ void CEditFilter::keyPressEvent(QKeyEvent* event)
         QLineEdit::keyPressEvent(event);
         return;
     }
-    if (event->key() == Qt::Key_Backspace && event->modifiers() == Qt::NoModifier) {
+    // Backspace never deletes in a shaped text, also with Shift still held
+    // from typing a separator: a deleted character would shift the digits
+    // after it into the wrong slots.
+    if (event->key() == Qt::Key_Backspace) {
         NormalizeToTemplate();
         MoveBack();
         event->accept();

@@ -74,8 +74,11 @@ CSchedTimeEditor::CSchedTimeEditor(CFormPageView& owner) : QObject(&owner), m_ow
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_firstLabel = new QLabel(page);
     m_secondLabel = new QLabel(page);
+    // Created in the order Tab visits them: each type, then its time fields.
     m_firstCombo = new QComboBox(page);
+    m_firstGroup = new CTimeEntryGroup(owner, page, CTimeEntryGroup::kBaseFirst);
     m_secondCombo = new QComboBox(page);
+    m_secondGroup = new CTimeEntryGroup(owner, page, CTimeEntryGroup::kBaseSecond);
     m_daysCombo = new QComboBox(page);
     m_holidayCheck = new QCheckBox(tr("Blocked by holidays"), page);
     m_dayList = new QTableWidget(0, 3, page);
@@ -84,8 +87,6 @@ CSchedTimeEditor::CSchedTimeEditor(CFormPageView& owner) : QObject(&owner), m_ow
     SetControlId(m_daysCombo, IDC_DAYS_TYPE);
     SetControlId(m_holidayCheck, IDC_HOLIDAY);
     SetControlId(m_dayList, IDC_DAY_LIST);
-    m_firstGroup = new CTimeEntryGroup(owner, page, CTimeEntryGroup::kBaseFirst);
-    m_secondGroup = new CTimeEntryGroup(owner, page, CTimeEntryGroup::kBaseSecond);
 
     m_dayList->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_dayList->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -104,6 +105,10 @@ CSchedTimeEditor::CSchedTimeEditor(CFormPageView& owner) : QObject(&owner), m_ow
     const int listHeight = m_dayList->horizontalHeader()->sizeHint().height() +
                            m_dayList->verticalHeader()->defaultSectionSize() * kDays + 2 * m_dayList->frameWidth();
     m_dayList->setFixedHeight(listHeight);
+    // As wide as its columns: no empty band of grid to the right of them.
+    m_dayList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_dayList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FitColumns();
 
     m_layout->addWidget(m_firstLabel, 0, 0);
     m_layout->addWidget(m_firstCombo, 0, 1);
@@ -114,7 +119,7 @@ CSchedTimeEditor::CSchedTimeEditor(CFormPageView& owner) : QObject(&owner), m_ow
     m_layout->addWidget(new QLabel(tr("Days of week"), page), 2, 0);
     m_layout->addWidget(m_daysCombo, 2, 1);
     m_layout->addWidget(m_holidayCheck, 2, 2);
-    m_layout->addWidget(m_dayList, 3, 0, 1, 3);
+    m_layout->addWidget(m_dayList, 3, 0, 1, 3, Qt::AlignLeft);
     m_layout->setColumnStretch(2, 1);
 
     FillCombo(m_daysCombo, kDaysTypeNames, kDaysTypeCount);
@@ -239,6 +244,22 @@ void CSchedTimeEditor::RebuildDayList()
         m_dayList->selectionModel()->setCurrentIndex(m_dayList->model()->index(restore.front(), 0),
                                                      QItemSelectionModel::NoUpdate);
     m_rebuilding = false;
+    FitColumns();
+}
+
+void CSchedTimeEditor::FitColumns()
+{
+    // The font of an item view can change when it is polished for the screen.
+    m_dayList->ensurePolished();
+    const QAbstractItemView* view = m_dayList;
+    int total = 0;
+    for (int column = 0; column < m_dayList->columnCount(); ++column) {
+        const int needed = std::max(view->sizeHintForColumn(column), m_dayList->horizontalHeader()->sectionSizeHint(column));
+        if (needed > m_dayList->columnWidth(column))
+            m_dayList->setColumnWidth(column, needed);
+        total += m_dayList->columnWidth(column);
+    }
+    m_dayList->setFixedWidth(total + 2 * m_dayList->frameWidth());
 }
 
 void CSchedTimeEditor::ApplyDaySelection()

@@ -94,13 +94,15 @@ void CTimeEntryGroup::Display()
     m_minutesLabel->setVisible(offset);
 
     if (clock) {
-        const int value = ((m_clock % kMinutesPerDay) + kMinutesPerDay) % kMinutesPerDay;
-        int hours = value / 60;
-        const int minutes = value % 60;
+        // A stored time outside the day (a damaged or foreign file) shows as
+        // it is, so that it fails its check instead of passing as another time.
+        int hours = m_clock / 60;
+        const int minutes = m_clock % 60;
         if (!m_24hour) {
             m_ampm->setMaxLength(kAmPmLength);
             m_validator.SetText(m_base + kAmPmEdit, hours < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
-            hours = ((hours + 11) % 12) + 1;
+            if (m_clock >= 0 && m_clock < kMinutesPerDay)
+                hours = ((hours + 11) % 12) + 1;
         }
         m_validator.SetText(m_base + kTimeEdit, QString::asprintf("%.2d:%.2d", hours, minutes));
     } else {
