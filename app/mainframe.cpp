@@ -97,7 +97,7 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent), m_mdiArea(new QMd
     CreateMenus();
     CreateToolBar();
     CreateStatusBar();
-    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::UpdateCommands);
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::OnChildActivated);
     UpdateRecentFileMenu();
     UpdateCommands();
     // A maximized document window adds its name to this caption.
@@ -403,6 +403,14 @@ CChildFrame* CMainFrame::OpenDocumentFile(const QString& fileName)
 bool CMainFrame::SaveTo(CChildFrame* child, const QString& fileName)
 {
     qv::CRADuzuduDoc& doc = child->GetDocument();
+    // What is typed in this window goes into the record first; the other
+    // windows of the document then show the record, so that their own check
+    // before the save cannot write an older copy of a page back.
+    if (!child->GetView()->ValidateCurrentPage(false))
+        return false;
+    for (CChildFrame* other : FramesOf(doc))
+        if (other != child)
+            other->GetView()->ReloadCurrentPage();
     const QFileInfo info(fileName);
     std::string error;
     if (!doc.OnSaveDocument(ToDocPath(info.absoluteFilePath()), &error)) {
@@ -457,9 +465,12 @@ bool CMainFrame::SaveModified(CChildFrame* child)
 
 bool CMainFrame::CanCloseFrame(CChildFrame* child)
 {
-    // Another window keeps the document open, so there is nothing to save yet.
-    if (m_closingWithoutAsking || FramesOf(child->GetDocument()).size() > 1)
+    if (m_closingWithoutAsking)
         return true;
+    // Another window keeps the document open, so there is nothing to save
+    // yet; what was typed in this one stays with the document.
+    if (FramesOf(child->GetDocument()).size() > 1)
+        return child->GetView()->ValidateCurrentPage(false);
     return SaveModified(child);
 }
 
@@ -548,6 +559,25 @@ void CMainFrame::UpdateDocumentFrames(const qv::CRADuzuduDoc& doc)
     int number = 0;
     for (CChildFrame* frame : frames)
         frame->UpdateTitle(frames.size() > 1 ? ++number : 0);
+}
+
+void CMainFrame::OnChildActivated(QMdiSubWindow* window)
+{
+    // The area reports no window while a dialog or another program has the
+    // focus; the user is still in the same window then.
+    auto* child = qobject_cast<CChildFrame*>(window);
+    if (child && child != m_lastActive) {
+        const auto lastDoc = m_lastActiveDoc.lock();
+        // Leaving a window stores what passes the check on its page; a
+        // window of a document edited elsewhere shows the record anew.
+        if (m_lastActive && FramesOf(m_lastActive->GetDocument()).size() > 1)
+            m_lastActive->GetView()->ValidateCurrentPage(true);
+        if (FramesOf(child->GetDocument()).size() > 1 || lastDoc.get() == &child->GetDocument())
+            child->GetView()->ReloadCurrentPage();
+        m_lastActive = child;
+        m_lastActiveDoc = child->GetDocumentPtr();
+    }
+    UpdateCommands();
 }
 
 void CMainFrame::UpdateCommands()

@@ -4,6 +4,7 @@
 // close, report, print) and the recent-file list.
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -11,6 +12,7 @@
 class QAction;
 class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 class QPrinter;
 class QToolBar;
@@ -106,6 +108,8 @@ private:
     bool CanCloseFrame(CChildFrame* child);
     bool SaveTo(CChildFrame* child, const QString& fileName);
     void UpdateDocumentFrames(const qv::CRADuzuduDoc& doc);
+    // Keeps the windows of one document in step when the user moves between them.
+    void OnChildActivated(QMdiSubWindow* window);
     void UpdateCommands();
     void AddRecentFile(const QString& fileName);
     void RemoveRecentFile(const QString& fileName);
@@ -131,6 +135,9 @@ private:
     QStringList m_recentFiles;
     int m_untitledCount = 0;
     bool m_closingWithoutAsking = false;
+    // The document window the user was last in, and its document.
+    QPointer<CChildFrame> m_lastActive;
+    std::weak_ptr<qv::CRADuzuduDoc> m_lastActiveDoc;
     std::unique_ptr<QPrinter> m_printer;
     const CNavEntry* m_navTable = nullptr;
     FileNameDialog m_openDialog;

@@ -107,6 +107,15 @@ void CRADuzuduView::BuildTree(const CNavEntry* table)
 
 bool CRADuzuduView::ValidateCurrentPage(bool quiet) { return m_current ? m_current->ValidatePage(quiet) : true; }
 
+void CRADuzuduView::ReloadCurrentPage()
+{
+    if (!m_current)
+        return;
+    m_current->LoadPage();
+    m_current->ValidatePage(true);
+    emit commandStateChanged();
+}
+
 bool CRADuzuduView::CanDeleteItem() const { return m_current && m_current->CanDeleteItem(); }
 
 void CRADuzuduView::OnDeleteItem()

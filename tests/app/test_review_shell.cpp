@@ -1,0 +1,88 @@
+// Several windows on one document: what is typed in any of them reaches
+// the saved file, and no window writes back an older copy of a page.
+
+#include <QMdiArea>
+#include <QPlainTextEdit>
+
+#include "apptest.h"
+#include "pagesiteinfo.h"
+#include "qvcontrols.h"
+#include "qvtext.h"
+
+using apptest::DeleteClosed;
+using apptest::MessageBoxAnswer;
+
+namespace {
+
+QPlainTextEdit* SiteText(CChildFrame* child)
+{
+    CRADuzuduView* view = child->GetView();
+    EXPECT_TRUE(view->SetCurrentPage(view->FindPage("Site Info")));
+    return FindControlAs<QPlainTextEdit>(view, CPageSiteInfo::IDC_SITE_TEXT);
+}
+
+// The site text of a saved file.
+QString SavedSiteText(const QString& path)
+{
+    qv::CRADuzuduDoc reread;
+    EXPECT_TRUE(reread.OnOpenDocument(path.toStdString()));
+    return FromRecordText(reread.Record().PREFS.INFO_TEXT);
+}
+
+} // namespace
+
+class ReviewShellWindows : public apptest::ShellTest {
+protected:
+    // A saved document shown in two windows, the second one active.
+    void OpenTwice()
+    {
+        openName = Copy("new.qv", "site.qv");
+        Trigger(cmd::kFileOpen);
+        m_first = Active();
+        ASSERT_NE(m_first, nullptr);
+        Trigger(cmd::kWindowNew);
+        m_second = Active();
+        ASSERT_NE(m_second, m_first);
+    }
+    CChildFrame* m_first = nullptr;
+    CChildFrame* m_second = nullptr;
+};
+
+TEST_F(ReviewShellWindows, SaveKeepsWhatIsTypedInTheSecondWindow)
+{
+    OpenTwice();
+    QTest::keyClicks(SiteText(m_second), "Lobby");
+    Trigger(cmd::kFileSave);
+    EXPECT_FALSE(m_first->GetDocument().IsModified());
+    EXPECT_EQ(SavedSiteText(openName), "Lobby");
+}
+
+TEST_F(ReviewShellWindows, AnOtherWindowDoesNotWriteBackAnOlderPage)
+{
+    OpenTwice();
+    QPlainTextEdit* older = SiteText(m_first);
+    QTest::keyClicks(SiteText(m_second), "Lobby");
+    CRADuzuduView* view = m_second->GetView();
+    ASSERT_TRUE(view->SetCurrentPage(view->FindPage("Panel Names")));
+
+    m_frame->MdiArea()->setActiveSubWindow(m_first);
+    ASSERT_EQ(Active(), m_first);
+    EXPECT_EQ(older->toPlainText(), "Lobby"); // shown as it now is
+    Trigger(cmd::kFileSave);
+    EXPECT_EQ(SavedSiteText(openName), "Lobby");
+}
+
+TEST_F(ReviewShellWindows, ClosingOneWindowKeepsWhatWasTypedInIt)
+{
+    OpenTwice();
+    QTest::keyClicks(SiteText(m_second), "Lobby");
+    {
+        MessageBoxAnswer none(QMessageBox::Cancel);
+        m_second->close();
+        EXPECT_TRUE(none.Texts().isEmpty());
+    }
+    DeleteClosed();
+    ASSERT_EQ(m_frame->Children(), QList<CChildFrame*>({m_first}));
+    Trigger(cmd::kFileSave);
+    EXPECT_EQ(SavedSiteText(openName), "Lobby");
+}
