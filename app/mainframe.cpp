@@ -530,6 +530,10 @@ void CMainFrame::PrintReport(bool preview)
     qv::CQVReport report(&child->GetDocument(), false);
     report.Build();
     const CReportPrinter printer(report);
+    // The printer is shared by every print job: a page range chosen for the
+    // last one would otherwise cut the preview short and preset the dialog.
+    Printer()->setPrintRange(QPrinter::AllPages);
+    Printer()->setFromTo(0, 0);
     if (preview) {
         QPrintPreviewDialog dialog(Printer(), this);
         connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [&printer](QPrinter* p) { printer.Print(p); });

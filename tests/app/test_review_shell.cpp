@@ -3,11 +3,16 @@
 
 #include <QMdiArea>
 #include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 
 #include "apptest.h"
 #include "pagesiteinfo.h"
 #include "qvcontrols.h"
+#include "qvreport.h"
 #include "qvtext.h"
+#include "reportprinter.h"
 
 using apptest::DeleteClosed;
 using apptest::MessageBoxAnswer;
@@ -85,4 +90,39 @@ TEST_F(ReviewShellWindows, ClosingOneWindowKeepsWhatWasTypedInIt)
     ASSERT_EQ(m_frame->Children(), QList<CChildFrame*>({m_first}));
     Trigger(cmd::kFileSave);
     EXPECT_EQ(SavedSiteText(openName), "Lobby");
+}
+
+class ReviewShellPrint : public apptest::ShellTest {};
+
+// A page range chosen for one print job is not a filter on the next preview.
+TEST_F(ReviewShellPrint, PreviewShowsTheWholeReportAfterPrintingAPageRange)
+{
+    openName = Copy("full.qv", "site.qv");
+    Trigger(cmd::kFileOpen);
+    ASSERT_NE(Active(), nullptr);
+    QPrinter* printer = m_frame->Printer();
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(File("out.pdf"));
+    printer->setPrintRange(QPrinter::PageRange);
+    printer->setFromTo(2, 3);
+
+    int shownPages = -1;
+    QTimer closer;
+    closer.setInterval(5);
+    QObject::connect(&closer, &QTimer::timeout, [&shownPages] {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (!preview)
+            return;
+        if (auto* widget = preview->findChild<QPrintPreviewWidget*>())
+            shownPages = widget->pageCount();
+        preview->reject();
+    });
+    closer.start();
+    Trigger(cmd::kFilePrintPreview);
+
+    qv::CQVReport report(&Active()->GetDocument(), false);
+    report.Build();
+    const int pages = CReportPrinter(report).Layout(printer).PageCount();
+    EXPECT_GT(pages, 3);
+    EXPECT_EQ(shownPages, pages);
 }
