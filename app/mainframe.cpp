@@ -101,7 +101,7 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent), m_mdiArea(new QMd
     UpdateRecentFileMenu();
     UpdateCommands();
     // A maximized document window adds its name to this caption.
-    setWindowTitle(tr("RIZOdevov"));
+    setWindowTitle(AppTitle());
 }
 
 CMainFrame::~CMainFrame()
@@ -450,7 +450,7 @@ bool CMainFrame::SaveModified(CChildFrame* child)
     if (!doc.IsModified())
         return true;
     m_mdiArea->setActiveSubWindow(child);
-    QMessageBox box(QMessageBox::Warning, tr("RIZOdevov"), tr("Save changes to %1?").arg(DocTitle(doc)),
+    QMessageBox box(QMessageBox::Warning, AppTitle(), tr("Save changes to %1?").arg(DocTitle(doc)),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     box.setDefaultButton(QMessageBox::Save);
     switch (box.exec()) {
@@ -552,7 +552,7 @@ void CMainFrame::OnPrintSetup() { QPageSetupDialog(Printer(), this).exec(); }
 
 void CMainFrame::ShowMessage(const QString& text, const QString& detail)
 {
-    QMessageBox box(QMessageBox::Warning, tr("RIZOdevov"), text, QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Warning, AppTitle(), text, QMessageBox::Ok, this);
     box.setInformativeText(detail);
     box.exec();
 }
