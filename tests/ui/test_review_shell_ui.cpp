@@ -1,16 +1,22 @@
 // The check message box carries the program's title, as every other box of
-// the editor does.
+// the editor does; Tab treats a group of radio buttons as one stop.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTest>
+#include <QTreeWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "formtreeview.h"
 #include "formvalidate.h"
+#include "pagepaneltype.h"
+#include "raduzududoc.h"
+#include "raduzuduview.h"
 #include "qvcontrols.h"
 #include "qvids.h"
 #include "qvstrings.h"
@@ -51,4 +57,54 @@ TEST(ReviewShellChecks, MessageBoxTitleIsTheProgramTitle)
     form.EndChecks(false);
     EXPECT_EQ(title, QStringLiteral("RIZOdevov"));
     EXPECT_EQ(AppTitle(), QStringLiteral("RIZOdevov"));
+}
+
+// Tab goes to the checked button of a radio group and then on to the next
+// group; the arrow keys move within the group.
+TEST(ReviewShellKeys, TabStopsOnceInEachRadioGroup)
+{
+    qv::CRADuzuduDoc doc; // 8 master relays, no secondary panel
+    CRADuzuduView view(doc);
+    view.resize(800, 500);
+    view.show();
+    QApplication::setActiveWindow(&view);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    QWidget* tree = view.GetTreeView()->GetTree();
+    CFormPageView* page = view.GetCurrentPage();
+    ASSERT_EQ(page->GetCaption(), QStringLiteral("Panel Type"));
+    const int order[] = {CPagePanelType::IDC_MASTER_4 + 1, CPagePanelType::IDC_SECONDARY_NONE,
+                         CPagePanelType::IDC_BOARD_1,  CPagePanelType::IDC_BOARD_1 + 1,
+                         CPagePanelType::IDC_BOARD_1 + 2, CPagePanelType::IDC_BOARD_1 + 3};
+    tree->setFocus();
+    for (int id : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(ControlId(QApplication::focusWidget()), id);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), tree);
+    QTest::keyClick(tree, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(ControlId(QApplication::focusWidget()), CPagePanelType::IDC_BOARD_1 + 3);
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(ControlId(QApplication::focusWidget()), CPagePanelType::IDC_SECONDARY_NONE);
+}
+
+// From a radio button that is not the checked one, Tab still goes on to the
+// next group.
+TEST(ReviewShellKeys, TabFromAnUncheckedRadioGoesToTheNextGroup)
+{
+    qv::CRADuzuduDoc doc;
+    CRADuzuduView view(doc);
+    view.resize(800, 500);
+    view.show();
+    QApplication::setActiveWindow(&view);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    QWidget* radio = FindControl(view.GetCurrentPage(), CPagePanelType::IDC_MASTER_4 + 3);
+    ASSERT_NE(radio, nullptr);
+    radio->setFocus();
+    QTest::keyClick(radio, Qt::Key_Tab);
+    EXPECT_EQ(ControlId(QApplication::focusWidget()), CPagePanelType::IDC_SECONDARY_NONE);
+    radio->setFocus();
+    QTest::keyClick(radio, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), view.GetTreeView()->GetTree());
 }
