@@ -355,6 +355,7 @@ CChildFrame* CMainFrame::AddFrame(const std::shared_ptr<qv::CRADuzuduDoc>& doc)
     connect(view, &CRADuzuduView::documentModified, this,
             [this, child] { UpdateDocumentFrames(child->GetDocument()); });
     connect(view, &CRADuzuduView::commandStateChanged, this, &CMainFrame::UpdateCommands);
+    connect(child, &QMdiSubWindow::windowStateChanged, this, &CMainFrame::UpdateCaption);
     // The windows left on the document are numbered anew.
     connect(child, &QObject::destroyed, this, [this, weak = std::weak_ptr<qv::CRADuzuduDoc>(doc)] {
         if (const auto d = weak.lock())
@@ -563,6 +564,21 @@ void CMainFrame::UpdateDocumentFrames(const qv::CRADuzuduDoc& doc)
     int number = 0;
     for (CChildFrame* frame : frames)
         frame->UpdateTitle(frames.size() > 1 ? ++number : 0);
+    UpdateCaption();
+}
+
+void CMainFrame::UpdateCaption()
+{
+    // The document area writes the caption itself while a window is
+    // maximized, and only then; this runs after it and in every arrangement.
+    CChildFrame* child = ActiveChild();
+    if (!child) {
+        setWindowTitle(AppTitle());
+        setWindowModified(false);
+        return;
+    }
+    setWindowTitle(QStringLiteral("%1 - [%2]").arg(AppTitle(), child->windowTitle()));
+    setWindowModified(child->isWindowModified());
 }
 
 void CMainFrame::OnChildActivated(QMdiSubWindow* window)
@@ -597,6 +613,7 @@ void CMainFrame::UpdateCommands()
     m_windowMenu->menuAction()->setVisible(open);
     m_deleteItem->setEnabled(open && child->GetView()->CanDeleteItem());
     m_saveReport->setEnabled(open && child->GetView()->GetCurrentPage() != nullptr);
+    UpdateCaption();
 }
 
 void CMainFrame::AddRecentFile(const QString& fileName)

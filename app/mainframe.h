@@ -111,6 +111,8 @@ private:
     // Keeps the windows of one document in step when the user moves between them.
     void OnChildActivated(QMdiSubWindow* window);
     void UpdateCommands();
+    // "RIZOdevov - [name]" of the active document, or the title alone.
+    void UpdateCaption();
     void AddRecentFile(const QString& fileName);
     void RemoveRecentFile(const QString& fileName);
     void StoreRecentFiles() const;

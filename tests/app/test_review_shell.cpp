@@ -126,3 +126,38 @@ TEST_F(ReviewShellPrint, PreviewShowsTheWholeReportAfterPrintingAPageRange)
     EXPECT_GT(pages, 3);
     EXPECT_EQ(shownPages, pages);
 }
+
+class ReviewShellCaption : public apptest::ShellTest {};
+
+// The main window names the active document also when the document windows
+// are tiled or cascaded, not only while one is maximized.
+TEST_F(ReviewShellCaption, NamesTheActiveDocumentInEveryArrangement)
+{
+    CChildFrame* first = m_frame->NewDocument();
+    CChildFrame* second = m_frame->NewDocument();
+    EXPECT_EQ(m_frame->windowTitle(), "RIZOdevov - [RADuzudu2[*]]");
+    Trigger(cmd::kWindowTile);
+    ASSERT_FALSE(Active()->isMaximized());
+    EXPECT_EQ(m_frame->windowTitle(), "RIZOdevov - [RADuzudu2[*]]");
+    m_frame->MdiArea()->setActiveSubWindow(first);
+    EXPECT_EQ(m_frame->windowTitle(), "RIZOdevov - [RADuzudu1[*]]");
+    EXPECT_FALSE(m_frame->isWindowModified());
+    Edit();
+    EXPECT_TRUE(m_frame->isWindowModified());
+    Trigger(cmd::kWindowCascade);
+    EXPECT_EQ(m_frame->windowTitle(), "RIZOdevov - [RADuzudu1[*]]");
+    second->showMaximized();
+    m_frame->MdiArea()->setActiveSubWindow(second);
+    EXPECT_EQ(m_frame->windowTitle(), "RIZOdevov - [RADuzudu2[*]]");
+    EXPECT_FALSE(m_frame->isWindowModified());
+    second->showNormal();
+    EXPECT_EQ(m_frame->windowTitle(), "RIZOdevov - [RADuzudu2[*]]");
+    {
+        MessageBoxAnswer discard(QMessageBox::Discard);
+        first->close();
+        second->close();
+    }
+    DeleteClosed();
+    EXPECT_EQ(m_frame->windowTitle(), "RIZOdevov");
+    EXPECT_FALSE(m_frame->isWindowModified());
+}
