@@ -95,6 +95,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // Files dragged over a control of this window open as documents instead
+    // of landing in the control as text.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateActions();

@@ -2,6 +2,8 @@
 // the saved file, and no window writes back an older copy of a page.
 
 #include <QMdiArea>
+#include <QMimeData>
+#include <QUrl>
 #include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -160,4 +162,30 @@ TEST_F(ReviewShellCaption, NamesTheActiveDocumentInEveryArrangement)
     DeleteClosed();
     EXPECT_EQ(m_frame->windowTitle(), "RIZOdevov");
     EXPECT_FALSE(m_frame->isWindowModified());
+}
+
+class ReviewShellDrop : public apptest::ShellTest {};
+
+// A file dropped on a text field of a page opens like one dropped anywhere
+// else on the main window; its name does not land in the field.
+TEST_F(ReviewShellDrop, FilesDroppedOnATextFieldOpen)
+{
+    CChildFrame* child = m_frame->NewDocument();
+    QPlainTextEdit* text = SiteText(child);
+    ASSERT_NE(text, nullptr);
+    const QString file = Copy("new.qv", "dropped.qv");
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(file)});
+    data.setText(QUrl::fromLocalFile(file).toString());
+    const QPoint at = text->viewport()->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(text->viewport(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(text->viewport(), &move);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(text->viewport(), &drop);
+    EXPECT_EQ(text->toPlainText(), "");
+    ASSERT_EQ(m_frame->Children().size(), 2);
+    EXPECT_EQ(Active()->GetDocument().GetTitle(), "dropped.qv");
 }
