@@ -48,6 +48,13 @@ QString FromDocPath(const std::string& path) { return QFile::decodeName(QByteArr
 
 QString DocTitle(const qv::CRADuzuduDoc& doc) { return QString::fromStdString(doc.GetTitle()); }
 
+// A numbered menu entry for a name that may hold "&", which a menu would
+// otherwise take for an accelerator.
+QString NumberedEntry(int number, QString name)
+{
+    return QStringLiteral("&%1 %2").arg(number).arg(name.replace(QLatin1Char('&'), QLatin1String("&&")));
+}
+
 // A save dialog with the given filters and default suffix.
 QString AskSaveName(QWidget* parent, const QString& caption, const QString& proposed, const QStringList& filters,
                     const QString& suffix)
@@ -275,7 +282,7 @@ void CMainFrame::CreateMenus()
         int number = 0;
         for (CChildFrame* child : children) {
             QString title = child->windowTitle().replace(QLatin1String("[*]"), QString());
-            QAction* a = m_windowMenu->addAction(QStringLiteral("&%1 %2").arg(++number).arg(title));
+            QAction* a = m_windowMenu->addAction(NumberedEntry(++number, title));
             a->setCheckable(true);
             a->setChecked(child == ActiveChild());
             connect(a, &QAction::triggered, this, [this, child] { m_mdiArea->setActiveSubWindow(child); });
@@ -652,7 +659,7 @@ void CMainFrame::UpdateRecentFileMenu()
         const bool used = i < m_recentFiles.size();
         a->setVisible(used);
         if (used)
-            a->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(m_recentFiles.at(i))));
+            a->setText(NumberedEntry(i + 1, QDir::toNativeSeparators(m_recentFiles.at(i))));
     }
     m_recentSeparator->setVisible(!m_recentFiles.isEmpty());
 }

@@ -1,7 +1,10 @@
 // Several windows on one document: what is typed in any of them reaches
 // the saved file, and no window writes back an older copy of a page.
 
+#include <QDir>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QUrl>
 #include <QPlainTextEdit>
@@ -188,4 +191,32 @@ TEST_F(ReviewShellDrop, FilesDroppedOnATextFieldOpen)
     EXPECT_EQ(text->toPlainText(), "");
     ASSERT_EQ(m_frame->Children().size(), 2);
     EXPECT_EQ(Active()->GetDocument().GetTitle(), "dropped.qv");
+}
+
+class ReviewShellMenus : public apptest::ShellTest {};
+
+// An "&" in a file name is shown as it is in the recent-file list and the
+// Window menu, not taken for a keyboard accelerator.
+TEST_F(ReviewShellMenus, AmpersandsInFileNamesAreShownAsTheyAre)
+{
+    openName = Copy("new.qv", "R&D.qv");
+    Trigger(cmd::kFileOpen);
+    ASSERT_NE(Active(), nullptr);
+    QAction* recent = Action(QString::fromLatin1(cmd::kRecentFile) + "1");
+    QString shown = recent->text();
+    EXPECT_EQ(shown.replace("&&", "\x01").remove('&').replace('\x01', '&'),
+              "1 " + QDir::toNativeSeparators(openName));
+
+    QMenu* window = nullptr;
+    for (QAction* a : m_frame->menuBar()->actions())
+        if (a->text() == "&Window")
+            window = a->menu();
+    ASSERT_NE(window, nullptr);
+    emit window->aboutToShow();
+    QStringList entries;
+    for (QAction* a : window->actions())
+        if (a->isCheckable())
+            entries << a->text();
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries[0], "&1 R&&D.qv");
 }
