@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 #include <QTreeWidget>
@@ -14,6 +15,7 @@
 
 #include "formtreeview.h"
 #include "formvalidate.h"
+#include "pagepanelnames.h"
 #include "pagepaneltype.h"
 #include "raduzududoc.h"
 #include "raduzuduview.h"
@@ -107,4 +109,27 @@ TEST(ReviewShellKeys, TabFromAnUncheckedRadioGoesToTheNextGroup)
     radio->setFocus();
     QTest::keyClick(radio, Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), view.GetTreeView()->GetTree());
+}
+
+// A panel name of the full 19 characters is seen whole in its field.
+TEST(ReviewShellPanelNames, AFullLengthNameIsSeenWhole)
+{
+    qv::CRADuzuduDoc doc;
+    doc.SetPanelConfig(1, 1, 1); // the secondary name shows too
+    CRADuzuduView view(doc);
+    view.resize(800, 500);
+    view.show();
+    ASSERT_TRUE(view.SetCurrentPage(view.FindPage(QStringLiteral("Panel Names"))));
+    for (int id : {CPagePanelNames::IDC_MASTER_NAME, CPagePanelNames::IDC_SECONDARY_NAME}) {
+        auto* edit = FindControlAs<QLineEdit>(view.GetCurrentPage(), id);
+        ASSERT_NE(edit, nullptr);
+        const auto cursor = [edit] { return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect(); };
+        edit->clear();
+        const int start = cursor().left();
+        edit->setText(QString(19, QLatin1Char('W')));
+        edit->setCursorPosition(19);
+        EXPECT_LE(cursor().right(), edit->contentsRect().right()) << id;
+        edit->setCursorPosition(0);
+        EXPECT_EQ(cursor().left(), start) << id; // the text was not scrolled
+    }
 }
