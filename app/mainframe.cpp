@@ -544,6 +544,7 @@ void CMainFrame::PrintReport(bool preview)
     // last one would otherwise cut the preview short and preset the dialog.
     Printer()->setPrintRange(QPrinter::AllPages);
     Printer()->setFromTo(0, 0);
+    Printer()->setDocName(DocTitle(child->GetDocument()));
     if (preview) {
         QPrintPreviewDialog dialog(Printer(), this);
         connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [&printer](QPrinter* p) { printer.Print(p); });

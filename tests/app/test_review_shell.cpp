@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QUrl>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -219,4 +220,27 @@ TEST_F(ReviewShellMenus, AmpersandsInFileNamesAreShownAsTheyAre)
             entries << a->text();
     ASSERT_EQ(entries.size(), 1);
     EXPECT_EQ(entries[0], "&1 R&&D.qv");
+}
+
+// The print job carries the document's name, for the printer queue and as
+// the title of a PDF file.
+TEST_F(ReviewShellPrint, ThePrintJobIsNamedAfterTheDocument)
+{
+    openName = Copy("new.qv", "lobby.qv");
+    Trigger(cmd::kFileOpen);
+    ASSERT_NE(Active(), nullptr);
+    const QString pdf = File("lobby.pdf");
+    QPrinter* printer = m_frame->Printer();
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(pdf);
+    QTimer accept;
+    accept.setInterval(5);
+    QObject::connect(&accept, &QTimer::timeout, [] {
+        if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()))
+            dialog->accept();
+    });
+    accept.start();
+    Trigger(cmd::kFilePrint);
+    EXPECT_EQ(printer->docName(), "lobby.qv");
+    EXPECT_GT(apptest::PdfPages(pdf), 0);
 }
