@@ -115,6 +115,9 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent), m_mdiArea(new QMd
 CMainFrame::~CMainFrame()
 {
     qApp->removeEventFilter(this);
+    // Windows going one by one activate each other: nothing is to be
+    // stored or shown anew on the way out.
+    disconnect(m_mdiArea, nullptr, this, nullptr);
     // Document windows go first, closed ones still waiting for deletion
     // included: they report their end to this window.
     m_closingWithoutAsking = true;
@@ -600,9 +603,9 @@ void CMainFrame::OnChildActivated(QMdiSubWindow* window)
         const auto lastDoc = m_lastActiveDoc.lock();
         // Leaving a window stores what passes the check on its page; a
         // window of a document edited elsewhere shows the record anew.
-        if (m_lastActive && FramesOf(m_lastActive->GetDocument()).size() > 1)
+        if (m_lastActive && m_lastActive->GetView() && FramesOf(m_lastActive->GetDocument()).size() > 1)
             m_lastActive->GetView()->ValidateCurrentPage(true);
-        if (FramesOf(child->GetDocument()).size() > 1 || lastDoc.get() == &child->GetDocument())
+        if (child->GetView() && (FramesOf(child->GetDocument()).size() > 1 || lastDoc.get() == &child->GetDocument()))
             child->GetView()->ReloadCurrentPage();
         m_lastActive = child;
         m_lastActiveDoc = child->GetDocumentPtr();
@@ -613,7 +616,7 @@ void CMainFrame::OnChildActivated(QMdiSubWindow* window)
 void CMainFrame::UpdateCommands()
 {
     CChildFrame* child = ActiveChild();
-    const bool open = child != nullptr;
+    const bool open = child != nullptr && child->GetView() != nullptr;
     for (QAction* a : m_documentActions)
         a->setVisible(open);
     // The toolbar keeps its buttons; they only go grey.

@@ -244,3 +244,16 @@ TEST_F(ReviewShellPrint, ThePrintJobIsNamedAfterTheDocument)
     EXPECT_EQ(printer->docName(), "lobby.qv");
     EXPECT_GT(apptest::PdfPages(pdf), 0);
 }
+
+// The main window can go while two windows of a modified document are still
+// open; nothing is asked then and nothing is left behind.
+TEST_F(ReviewShellWindows, TheMainWindowGoesWithTwoWindowsOfADocumentOpen)
+{
+    OpenTwice();
+    QTest::keyClicks(SiteText(m_second), "Lobby");
+    QTest::keyClicks(SiteText(m_first), "Hall");
+    MessageBoxAnswer none(QMessageBox::Cancel);
+    m_frame.reset();
+    EXPECT_TRUE(none.Texts().isEmpty());
+    m_frame = std::make_unique<CMainFrame>(); // for the test's own end
+}
