@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
 #include <QTimer>
@@ -14,6 +18,7 @@
 #include <QWidget>
 
 #include "formtreeview.h"
+#include "scrolldialog.h"
 #include "formvalidate.h"
 #include "pagepanelnames.h"
 #include "pagepaneltype.h"
@@ -132,4 +137,22 @@ TEST(ReviewShellPanelNames, AFullLengthNameIsSeenWhole)
         edit->setCursorPosition(0);
         EXPECT_EQ(cursor().left(), start) << id; // the text was not scrolled
     }
+}
+
+// A scrolling dialog whose content is taller than the screen opens no
+// larger than the screen and scrolls, so its buttons stay reachable.
+TEST(ReviewShellScrollDialog, ContentTallerThanTheScreenScrolls)
+{
+    CScrollDialog dlg;
+    auto* layout = new QVBoxLayout(dlg.GetContent());
+    QWidget* tall = new QWidget(dlg.GetContent());
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    tall->setMinimumSize(300, screen.height() * 2);
+    layout->addWidget(tall);
+    dlg.show();
+    EXPECT_LE(dlg.frameGeometry().height(), screen.height());
+    EXPECT_EQ(dlg.GetContent()->height(), tall->height() + layout->contentsMargins().top() +
+                                              layout->contentsMargins().bottom());
+    EXPECT_GT(dlg.GetScrollArea()->verticalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(dlg.GetGripper()->isHidden());
 }
