@@ -20,6 +20,7 @@ CChildFrame::~CChildFrame()
     // The view detaches itself from the document, which this window may be
     // the last to hold: it has to go before the document does.
     delete m_view;
+    m_view = nullptr; // the window may still be asked for it on its way out
 }
 
 void CChildFrame::UpdateTitle(int windowNumber)

@@ -48,6 +48,13 @@ QString FromDocPath(const std::string& path) { return QFile::decodeName(QByteArr
 
 QString DocTitle(const qv::CRADuzuduDoc& doc) { return QString::fromStdString(doc.GetTitle()); }
 
+// A numbered menu entry for a name that may hold "&", which a menu would
+// otherwise take for an accelerator.
+QString NumberedEntry(int number, QString name)
+{
+    return QStringLiteral("&%1 %2").arg(number).arg(name.replace(QLatin1Char('&'), QLatin1String("&&")));
+}
+
 // A save dialog with the given filters and default suffix.
 QString AskSaveName(QWidget* parent, const QString& caption, const QString& proposed, const QStringList& filters,
                     const QString& suffix)
@@ -97,15 +104,20 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent), m_mdiArea(new QMd
     CreateMenus();
     CreateToolBar();
     CreateStatusBar();
-    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::UpdateCommands);
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::OnChildActivated);
+    qApp->installEventFilter(this);
     UpdateRecentFileMenu();
     UpdateCommands();
     // A maximized document window adds its name to this caption.
-    setWindowTitle(tr("RIZOdevov"));
+    setWindowTitle(AppTitle());
 }
 
 CMainFrame::~CMainFrame()
 {
+    qApp->removeEventFilter(this);
+    // Windows going one by one activate each other: nothing is to be
+    // stored or shown anew on the way out.
+    disconnect(m_mdiArea, nullptr, this, nullptr);
     // Document windows go first, closed ones still waiting for deletion
     // included: they report their end to this window.
     m_closingWithoutAsking = true;
@@ -273,7 +285,7 @@ void CMainFrame::CreateMenus()
         int number = 0;
         for (CChildFrame* child : children) {
             QString title = child->windowTitle().replace(QLatin1String("[*]"), QString());
-            QAction* a = m_windowMenu->addAction(QStringLiteral("&%1 %2").arg(++number).arg(title));
+            QAction* a = m_windowMenu->addAction(NumberedEntry(++number, title));
             a->setCheckable(true);
             a->setChecked(child == ActiveChild());
             connect(a, &QAction::triggered, this, [this, child] { m_mdiArea->setActiveSubWindow(child); });
@@ -355,6 +367,7 @@ CChildFrame* CMainFrame::AddFrame(const std::shared_ptr<qv::CRADuzuduDoc>& doc)
     connect(view, &CRADuzuduView::documentModified, this,
             [this, child] { UpdateDocumentFrames(child->GetDocument()); });
     connect(view, &CRADuzuduView::commandStateChanged, this, &CMainFrame::UpdateCommands);
+    connect(child, &QMdiSubWindow::windowStateChanged, this, &CMainFrame::UpdateCaption);
     // The windows left on the document are numbered anew.
     connect(child, &QObject::destroyed, this, [this, weak = std::weak_ptr<qv::CRADuzuduDoc>(doc)] {
         if (const auto d = weak.lock())
@@ -403,6 +416,14 @@ CChildFrame* CMainFrame::OpenDocumentFile(const QString& fileName)
 bool CMainFrame::SaveTo(CChildFrame* child, const QString& fileName)
 {
     qv::CRADuzuduDoc& doc = child->GetDocument();
+    // What is typed in this window goes into the record first; the other
+    // windows of the document then show the record, so that their own check
+    // before the save cannot write an older copy of a page back.
+    if (!child->GetView()->ValidateCurrentPage(false))
+        return false;
+    for (CChildFrame* other : FramesOf(doc))
+        if (other != child)
+            other->GetView()->ReloadCurrentPage();
     const QFileInfo info(fileName);
     std::string error;
     if (!doc.OnSaveDocument(ToDocPath(info.absoluteFilePath()), &error)) {
@@ -442,7 +463,7 @@ bool CMainFrame::SaveModified(CChildFrame* child)
     if (!doc.IsModified())
         return true;
     m_mdiArea->setActiveSubWindow(child);
-    QMessageBox box(QMessageBox::Warning, tr("RIZOdevov"), tr("Save changes to %1?").arg(DocTitle(doc)),
+    QMessageBox box(QMessageBox::Warning, AppTitle(), tr("Save changes to %1?").arg(DocTitle(doc)),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     box.setDefaultButton(QMessageBox::Save);
     switch (box.exec()) {
@@ -457,9 +478,12 @@ bool CMainFrame::SaveModified(CChildFrame* child)
 
 bool CMainFrame::CanCloseFrame(CChildFrame* child)
 {
-    // Another window keeps the document open, so there is nothing to save yet.
-    if (m_closingWithoutAsking || FramesOf(child->GetDocument()).size() > 1)
+    if (m_closingWithoutAsking)
         return true;
+    // Another window keeps the document open, so there is nothing to save
+    // yet; what was typed in this one stays with the document.
+    if (FramesOf(child->GetDocument()).size() > 1)
+        return child->GetView()->ValidateCurrentPage(false);
     return SaveModified(child);
 }
 
@@ -519,6 +543,11 @@ void CMainFrame::PrintReport(bool preview)
     qv::CQVReport report(&child->GetDocument(), false);
     report.Build();
     const CReportPrinter printer(report);
+    // The printer is shared by every print job: a page range chosen for the
+    // last one would otherwise cut the preview short and preset the dialog.
+    Printer()->setPrintRange(QPrinter::AllPages);
+    Printer()->setFromTo(0, 0);
+    Printer()->setDocName(DocTitle(child->GetDocument()));
     if (preview) {
         QPrintPreviewDialog dialog(Printer(), this);
         connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [&printer](QPrinter* p) { printer.Print(p); });
@@ -537,7 +566,7 @@ void CMainFrame::OnPrintSetup() { QPageSetupDialog(Printer(), this).exec(); }
 
 void CMainFrame::ShowMessage(const QString& text, const QString& detail)
 {
-    QMessageBox box(QMessageBox::Warning, tr("RIZOdevov"), text, QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Warning, AppTitle(), text, QMessageBox::Ok, this);
     box.setInformativeText(detail);
     box.exec();
 }
@@ -548,12 +577,46 @@ void CMainFrame::UpdateDocumentFrames(const qv::CRADuzuduDoc& doc)
     int number = 0;
     for (CChildFrame* frame : frames)
         frame->UpdateTitle(frames.size() > 1 ? ++number : 0);
+    UpdateCaption();
+}
+
+void CMainFrame::UpdateCaption()
+{
+    // The document area writes the caption itself while a window is
+    // maximized, and only then; this runs after it and in every arrangement.
+    CChildFrame* child = ActiveChild();
+    if (!child) {
+        setWindowTitle(AppTitle());
+        setWindowModified(false);
+        return;
+    }
+    setWindowTitle(QStringLiteral("%1 - [%2]").arg(AppTitle(), child->windowTitle()));
+    setWindowModified(child->isWindowModified());
+}
+
+void CMainFrame::OnChildActivated(QMdiSubWindow* window)
+{
+    // The area reports no window while a dialog or another program has the
+    // focus; the user is still in the same window then.
+    auto* child = qobject_cast<CChildFrame*>(window);
+    if (child && child != m_lastActive) {
+        const auto lastDoc = m_lastActiveDoc.lock();
+        // Leaving a window stores what passes the check on its page; a
+        // window of a document edited elsewhere shows the record anew.
+        if (m_lastActive && m_lastActive->GetView() && FramesOf(m_lastActive->GetDocument()).size() > 1)
+            m_lastActive->GetView()->ValidateCurrentPage(true);
+        if (child->GetView() && (FramesOf(child->GetDocument()).size() > 1 || lastDoc.get() == &child->GetDocument()))
+            child->GetView()->ReloadCurrentPage();
+        m_lastActive = child;
+        m_lastActiveDoc = child->GetDocumentPtr();
+    }
+    UpdateCommands();
 }
 
 void CMainFrame::UpdateCommands()
 {
     CChildFrame* child = ActiveChild();
-    const bool open = child != nullptr;
+    const bool open = child != nullptr && child->GetView() != nullptr;
     for (QAction* a : m_documentActions)
         a->setVisible(open);
     // The toolbar keeps its buttons; they only go grey.
@@ -563,6 +626,7 @@ void CMainFrame::UpdateCommands()
     m_windowMenu->menuAction()->setVisible(open);
     m_deleteItem->setEnabled(open && child->GetView()->CanDeleteItem());
     m_saveReport->setEnabled(open && child->GetView()->GetCurrentPage() != nullptr);
+    UpdateCaption();
 }
 
 void CMainFrame::AddRecentFile(const QString& fileName)
@@ -599,7 +663,7 @@ void CMainFrame::UpdateRecentFileMenu()
         const bool used = i < m_recentFiles.size();
         a->setVisible(used);
         if (used)
-            a->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(m_recentFiles.at(i))));
+            a->setText(NumberedEntry(i + 1, QDir::toNativeSeparators(m_recentFiles.at(i))));
     }
     m_recentSeparator->setVisible(!m_recentFiles.isEmpty());
 }
@@ -636,14 +700,42 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+namespace {
+
+bool HasLocalFiles(const QMimeData* data)
+{
+    if (!data)
+        return false;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile())
+            return true;
+    return false;
+}
+
+} // namespace
+
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
 {
-    for (const QUrl& url : event->mimeData()->urls()) {
-        if (url.isLocalFile()) {
-            event->acceptProposedAction();
-            return;
-        }
-    }
+    if (HasLocalFiles(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+        return QMainWindow::eventFilter(watched, event);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget == this || widget->window() != this)
+        return QMainWindow::eventFilter(watched, event);
+    auto* drop = static_cast<QDropEvent*>(event);
+    if (!HasLocalFiles(drop->mimeData()))
+        return QMainWindow::eventFilter(watched, event);
+    if (type == QEvent::Drop)
+        dropEvent(drop);
+    else
+        drop->acceptProposedAction();
+    return true;
 }
 
 void CMainFrame::dropEvent(QDropEvent* event)

@@ -4,6 +4,7 @@
 // close, report, print) and the recent-file list.
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -11,6 +12,7 @@
 class QAction;
 class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 class QPrinter;
 class QToolBar;
@@ -93,6 +95,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // Files dragged over a control of this window open as documents instead
+    // of landing in the control as text.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateActions();
@@ -106,7 +111,11 @@ private:
     bool CanCloseFrame(CChildFrame* child);
     bool SaveTo(CChildFrame* child, const QString& fileName);
     void UpdateDocumentFrames(const qv::CRADuzuduDoc& doc);
+    // Keeps the windows of one document in step when the user moves between them.
+    void OnChildActivated(QMdiSubWindow* window);
     void UpdateCommands();
+    // "RIZOdevov - [name]" of the active document, or the title alone.
+    void UpdateCaption();
     void AddRecentFile(const QString& fileName);
     void RemoveRecentFile(const QString& fileName);
     void StoreRecentFiles() const;
@@ -131,6 +140,9 @@ private:
     QStringList m_recentFiles;
     int m_untitledCount = 0;
     bool m_closingWithoutAsking = false;
+    // The document window the user was last in, and its document.
+    QPointer<CChildFrame> m_lastActive;
+    std::weak_ptr<qv::CRADuzuduDoc> m_lastActiveDoc;
     std::unique_ptr<QPrinter> m_printer;
     const CNavEntry* m_navTable = nullptr;
     FileNameDialog m_openDialog;

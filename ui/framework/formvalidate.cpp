@@ -103,7 +103,7 @@ void CFormValidate::EndChecks(bool quiet)
     ShowStatus(text);
     if (quiet)
         return;
-    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok, m_owner);
+    QMessageBox box(QMessageBox::NoIcon, AppTitle(), text, QMessageBox::Ok, m_owner);
     box.exec();
     if (m_owner) {
         m_owner->activateWindow();

@@ -100,3 +100,5 @@ QString LoadString(int id)
         return QString();
     return QCoreApplication::translate("StringTable", it->text);
 }
+
+QString AppTitle() { return QCoreApplication::translate("StringTable", "RIZOdevov"); }

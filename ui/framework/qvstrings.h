@@ -7,3 +7,5 @@
 
 // The text with this id, translated; empty when the table has none.
 QString LoadString(int id);
+// The program's title: main window caption and the title of its message boxes.
+QString AppTitle();

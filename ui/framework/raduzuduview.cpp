@@ -1,9 +1,11 @@
 #include "raduzuduview.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <algorithm>
@@ -35,6 +37,23 @@ bool IsEditingKey(const QKeyEvent* key)
 
 bool HasNoModifier(const QKeyEvent* key) { return (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier; }
 
+// A group of radio buttons is one Tab stop, its checked button; the arrow
+// keys move within the group.
+bool IsOtherRadioOfGroup(const QWidget* w)
+{
+    const auto* radio = qobject_cast<const QRadioButton*>(w);
+    if (!radio || radio->isChecked())
+        return false;
+    if (const QButtonGroup* group = radio->group())
+        return group->exclusive() && group->checkedButton();
+    if (!radio->autoExclusive() || !radio->parentWidget())
+        return false;
+    for (const QRadioButton* other : radio->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+        if (other->autoExclusive() && !other->group() && other->isChecked())
+            return true;
+    return false;
+}
+
 // The controls of a page that Tab visits, in focus-chain order.
 std::vector<QWidget*> TabControls(QWidget* page)
 {
@@ -42,7 +61,7 @@ std::vector<QWidget*> TabControls(QWidget* page)
     for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
         if (!page->isAncestorOf(w) || w->focusProxy())
             continue;
-        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !IsOtherRadioOfGroup(w))
             list.push_back(w);
     }
     return list;
@@ -106,6 +125,15 @@ void CRADuzuduView::BuildTree(const CNavEntry* table)
 }
 
 bool CRADuzuduView::ValidateCurrentPage(bool quiet) { return m_current ? m_current->ValidatePage(quiet) : true; }
+
+void CRADuzuduView::ReloadCurrentPage()
+{
+    if (!m_current)
+        return;
+    m_current->LoadPage();
+    m_current->ValidatePage(true);
+    emit commandStateChanged();
+}
 
 bool CRADuzuduView::CanDeleteItem() const { return m_current && m_current->CanDeleteItem(); }
 
@@ -183,7 +211,20 @@ void CRADuzuduView::MoveFocus(QWidget* from, bool forward)
         auto it = controls.end();
         for (QWidget* w = from; w && it == controls.end(); w = w->parentWidget())
             it = std::find(controls.begin(), controls.end(), w);
-        if (inTree || it == controls.end()) {
+        if (!inTree && it == controls.end() && m_current->isAncestorOf(from)) {
+            // A control that is no Tab stop itself (a radio button that is
+            // not the checked one): go on from its place in the chain.
+            target = tree;
+            for (QWidget* w = forward ? from->nextInFocusChain() : from->previousInFocusChain(); w && w != from;
+                 w = forward ? w->nextInFocusChain() : w->previousInFocusChain()) {
+                if (w == m_current)
+                    break;
+                if (std::find(controls.begin(), controls.end(), w) != controls.end()) {
+                    target = w;
+                    break;
+                }
+            }
+        } else if (inTree || it == controls.end()) {
             target = forward ? controls.front() : controls.back();
         } else if (forward) {
             target = it + 1 != controls.end() ? *(it + 1) : tree;

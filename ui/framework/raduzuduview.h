@@ -28,6 +28,9 @@ public:
     qv::CRADuzuduDoc& GetDocument() const { return m_doc; }
     CFormPageView* GetCurrentPage() const { return m_current; }
     bool ValidateCurrentPage(bool quiet); // true when no page is current
+    // Shows the record anew on the current page (another window of the
+    // document may have changed it) and marks what is out of range.
+    void ReloadCurrentPage();
     bool CanDeleteItem() const;
     void OnDeleteItem();                  // command 30000, then a quiet check
     void OnPanelChanged() override;       // every page, in page-list order

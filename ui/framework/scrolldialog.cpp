@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSizeGrip>
@@ -14,6 +15,10 @@
 namespace {
 
 constexpr int kWheelNotch = 120;
+// Room left on the screen for the window frame, which is not known before
+// the dialog is first shown.
+constexpr int kFrameRoomWidth = 16;
+constexpr int kFrameRoomHeight = 48;
 
 bool MovesFocusOrTypes(const QKeyEvent* key)
 {
@@ -64,7 +69,14 @@ void CScrollDialog::StartScrolling()
     m_started = true;
     const QSize content = m_content->sizeHint().expandedTo(m_content->minimumSizeHint());
     m_content->setFixedSize(content);
-    resize(content);
+    // No larger than the screen, so that content taller or wider than it
+    // scrolls instead of running off the screen with the buttons.
+    QSize size = content;
+    if (const QScreen* s = screen()) {
+        const QSize room = s->availableGeometry().size() - QSize(kFrameRoomWidth, kFrameRoomHeight);
+        size = size.boundedTo(room.expandedTo(minimumSizeHint()));
+    }
+    resize(size);
     m_area->horizontalScrollBar()->setValue(0);
     m_area->verticalScrollBar()->setValue(0);
     UpdateScrolling();

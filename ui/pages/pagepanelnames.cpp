@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "qvrecord.h"
@@ -24,6 +25,12 @@ CPagePanelNames::CPagePanelNames(qv::CRADuzuduDoc& doc, QWidget* parent)
     BodyLayout()->addStretch(1);
     LimitText(IDC_MASTER_NAME, qv::kNameMax);
     LimitText(IDC_SECONDARY_NAME, qv::kNameMax);
+    // Wide enough to show a name of full length whole, even in wide letters.
+    // The 8 pixels are the field's inner margins and the cursor.
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    for (QLineEdit* edit : {master, secondary})
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QString(qv::kNameMax, QLatin1Char('W'))) +
+                              2 * frame + 8);
     ObserveChanges(master);
     ObserveChanges(secondary);
 }
