@@ -41,7 +41,7 @@ QList<int> TabOrder(QWidget* page, int from, int to)
 
 // Tab goes from each time type to its own time fields (time, AM/PM, offset)
 // before the next row of the form, as the fields sit side by side.
-TEST(ReviewPages, TabVisitsEachTypeThenItsTimeFields)
+TEST(EntryControls, TabVisitsEachTypeThenItsTimeFields)
 {
     const QList<int> expected = {600, 603, 606, 655, 610, 613, 616, 651, 652, 653};
     PageFixture<CPageScheds> scheds;
@@ -51,7 +51,7 @@ TEST(ReviewPages, TabVisitsEachTypeThenItsTimeFields)
 }
 
 // Backspace only moves the caret back, whatever modifier is still held.
-TEST(ReviewPages, BackspaceWithShiftDeletesNothing)
+TEST(EntryControls, BackspaceWithShiftDeletesNothing)
 {
     CEditFilter edit;
     edit.SetAllowedChars(QStringLiteral("0123456789:"));
@@ -68,7 +68,7 @@ TEST(ReviewPages, BackspaceWithShiftDeletesNothing)
 
 // A group named and put in use after the Schedules page was first shown
 // appears in full in the "Control" list when the page comes back.
-TEST(ReviewPages, ControlListWidensForNamesGivenLater)
+TEST(EntryControls, ControlListWidensForNamesGivenLater)
 {
     PageFixture<CPageScheds> f;
     auto* control = f.Control<QComboBox>(CPageScheds::IDC_CONTROL);
@@ -87,7 +87,7 @@ TEST(ReviewPages, ControlListWidensForNamesGivenLater)
 // A clock time outside the day read from a file is shown as it is and fails
 // its check, instead of showing as another time that passes while the record
 // keeps the bad value.
-TEST(ReviewPages, StoredClockTimeOutsideTheDayFailsItsCheck)
+TEST(EntryControls, StoredClockTimeOutsideTheDayFailsItsCheck)
 {
     struct Case {
         int value;
@@ -114,7 +114,7 @@ TEST(ReviewPages, StoredClockTimeOutsideTheDayFailsItsCheck)
 }
 
 // The day list is as wide as its three columns, on both pages.
-TEST(ReviewPages, DayListFitsItsColumns)
+TEST(EntryControls, DayListFitsItsColumns)
 {
     PageFixture<CPageScheds> scheds;
     PageFixture<CPageOpenClose> openClose;
@@ -128,7 +128,7 @@ TEST(ReviewPages, DayListFitsItsColumns)
 
 // Characters beyond plain ASCII are dropped like any other character that is
 // not allowed, with or without a template.
-TEST(ReviewPages, FilteredEditDropsNonAsciiCharacters)
+TEST(EntryControls, FilteredEditDropsNonAsciiCharacters)
 {
     struct Case {
         const char* allowed;
@@ -154,7 +154,7 @@ TEST(ReviewPages, FilteredEditDropsNonAsciiCharacters)
 
 // In a larger font (as an item view may get from the desktop when it is
 // polished) no day name or time of a full week is cut off.
-TEST(ReviewPages, DayListColumnsFollowTheListFont)
+TEST(EntryControls, DayListColumnsFollowTheListFont)
 {
     PageFixture<CPageScheds> f([](qv::CRADuzuduDoc& doc) {
         doc.Record().PREFS.TIME_24HR = 0;

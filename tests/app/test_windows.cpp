@@ -42,7 +42,7 @@ QString SavedSiteText(const QString& path)
 
 } // namespace
 
-class ReviewShellWindows : public apptest::ShellTest {
+class DocumentWindows : public apptest::ShellTest {
 protected:
     // A saved document shown in two windows, the second one active.
     void OpenTwice()
@@ -59,7 +59,7 @@ protected:
     CChildFrame* m_second = nullptr;
 };
 
-TEST_F(ReviewShellWindows, SaveKeepsWhatIsTypedInTheSecondWindow)
+TEST_F(DocumentWindows, SaveKeepsWhatIsTypedInTheSecondWindow)
 {
     OpenTwice();
     QTest::keyClicks(SiteText(m_second), "Lobby");
@@ -68,7 +68,7 @@ TEST_F(ReviewShellWindows, SaveKeepsWhatIsTypedInTheSecondWindow)
     EXPECT_EQ(SavedSiteText(openName), "Lobby");
 }
 
-TEST_F(ReviewShellWindows, AnOtherWindowDoesNotWriteBackAnOlderPage)
+TEST_F(DocumentWindows, AnOtherWindowDoesNotWriteBackAnOlderPage)
 {
     OpenTwice();
     QPlainTextEdit* older = SiteText(m_first);
@@ -83,7 +83,7 @@ TEST_F(ReviewShellWindows, AnOtherWindowDoesNotWriteBackAnOlderPage)
     EXPECT_EQ(SavedSiteText(openName), "Lobby");
 }
 
-TEST_F(ReviewShellWindows, ClosingOneWindowKeepsWhatWasTypedInIt)
+TEST_F(DocumentWindows, ClosingOneWindowKeepsWhatWasTypedInIt)
 {
     OpenTwice();
     QTest::keyClicks(SiteText(m_second), "Lobby");
@@ -98,10 +98,10 @@ TEST_F(ReviewShellWindows, ClosingOneWindowKeepsWhatWasTypedInIt)
     EXPECT_EQ(SavedSiteText(openName), "Lobby");
 }
 
-class ReviewShellPrint : public apptest::ShellTest {};
+class PrintJobs : public apptest::ShellTest {};
 
 // A page range chosen for one print job is not a filter on the next preview.
-TEST_F(ReviewShellPrint, PreviewShowsTheWholeReportAfterPrintingAPageRange)
+TEST_F(PrintJobs, PreviewShowsTheWholeReportAfterPrintingAPageRange)
 {
     openName = Copy("full.qv", "site.qv");
     Trigger(cmd::kFileOpen);
@@ -133,11 +133,11 @@ TEST_F(ReviewShellPrint, PreviewShowsTheWholeReportAfterPrintingAPageRange)
     EXPECT_EQ(shownPages, pages);
 }
 
-class ReviewShellCaption : public apptest::ShellTest {};
+class MainCaption : public apptest::ShellTest {};
 
 // The main window names the active document also when the document windows
 // are tiled or cascaded, not only while one is maximized.
-TEST_F(ReviewShellCaption, NamesTheActiveDocumentInEveryArrangement)
+TEST_F(MainCaption, NamesTheActiveDocumentInEveryArrangement)
 {
     CChildFrame* first = m_frame->NewDocument();
     CChildFrame* second = m_frame->NewDocument();
@@ -168,11 +168,11 @@ TEST_F(ReviewShellCaption, NamesTheActiveDocumentInEveryArrangement)
     EXPECT_FALSE(m_frame->isWindowModified());
 }
 
-class ReviewShellDrop : public apptest::ShellTest {};
+class DroppedFiles : public apptest::ShellTest {};
 
 // A file dropped on a text field of a page opens like one dropped anywhere
 // else on the main window; its name does not land in the field.
-TEST_F(ReviewShellDrop, FilesDroppedOnATextFieldOpen)
+TEST_F(DroppedFiles, FilesDroppedOnATextFieldOpen)
 {
     CChildFrame* child = m_frame->NewDocument();
     QPlainTextEdit* text = SiteText(child);
@@ -194,11 +194,11 @@ TEST_F(ReviewShellDrop, FilesDroppedOnATextFieldOpen)
     EXPECT_EQ(Active()->GetDocument().GetTitle(), "dropped.qv");
 }
 
-class ReviewShellMenus : public apptest::ShellTest {};
+class MenuTexts : public apptest::ShellTest {};
 
 // An "&" in a file name is shown as it is in the recent-file list and the
 // Window menu, not taken for a keyboard accelerator.
-TEST_F(ReviewShellMenus, AmpersandsInFileNamesAreShownAsTheyAre)
+TEST_F(MenuTexts, AmpersandsInFileNamesAreShownAsTheyAre)
 {
     openName = Copy("new.qv", "R&D.qv");
     Trigger(cmd::kFileOpen);
@@ -224,7 +224,7 @@ TEST_F(ReviewShellMenus, AmpersandsInFileNamesAreShownAsTheyAre)
 
 // The print job carries the document's name, for the printer queue and as
 // the title of a PDF file.
-TEST_F(ReviewShellPrint, ThePrintJobIsNamedAfterTheDocument)
+TEST_F(PrintJobs, ThePrintJobIsNamedAfterTheDocument)
 {
     openName = Copy("new.qv", "lobby.qv");
     Trigger(cmd::kFileOpen);
@@ -247,7 +247,7 @@ TEST_F(ReviewShellPrint, ThePrintJobIsNamedAfterTheDocument)
 
 // The main window can go while two windows of a modified document are still
 // open; nothing is asked then and nothing is left behind.
-TEST_F(ReviewShellWindows, TheMainWindowGoesWithTwoWindowsOfADocumentOpen)
+TEST_F(DocumentWindows, TheMainWindowGoesWithTwoWindowsOfADocumentOpen)
 {
     OpenTwice();
     QTest::keyClicks(SiteText(m_second), "Lobby");

@@ -45,7 +45,7 @@ public:
 
 } // namespace
 
-TEST(ReviewShellChecks, MessageBoxTitleIsTheProgramTitle)
+TEST(CheckMessages, MessageBoxTitleIsTheProgramTitle)
 {
     OneEditForm form;
     form.show();
@@ -68,7 +68,7 @@ TEST(ReviewShellChecks, MessageBoxTitleIsTheProgramTitle)
 
 // Tab goes to the checked button of a radio group and then on to the next
 // group; the arrow keys move within the group.
-TEST(ReviewShellKeys, TabStopsOnceInEachRadioGroup)
+TEST(PageTabOrder, TabStopsOnceInEachRadioGroup)
 {
     qv::CRADuzuduDoc doc; // 8 master relays, no secondary panel
     CRADuzuduView view(doc);
@@ -98,7 +98,7 @@ TEST(ReviewShellKeys, TabStopsOnceInEachRadioGroup)
 
 // From a radio button that is not the checked one, Tab still goes on to the
 // next group.
-TEST(ReviewShellKeys, TabFromAnUncheckedRadioGoesToTheNextGroup)
+TEST(PageTabOrder, TabFromAnUncheckedRadioGoesToTheNextGroup)
 {
     qv::CRADuzuduDoc doc;
     CRADuzuduView view(doc);
@@ -117,7 +117,7 @@ TEST(ReviewShellKeys, TabFromAnUncheckedRadioGoesToTheNextGroup)
 }
 
 // A panel name of the full 19 characters is seen whole in its field.
-TEST(ReviewShellPanelNames, AFullLengthNameIsSeenWhole)
+TEST(PanelNamesLayout, AFullLengthNameIsSeenWhole)
 {
     qv::CRADuzuduDoc doc;
     doc.SetPanelConfig(1, 1, 1); // the secondary name shows too
@@ -141,7 +141,7 @@ TEST(ReviewShellPanelNames, AFullLengthNameIsSeenWhole)
 
 // A scrolling dialog whose content is taller than the screen opens no
 // larger than the screen and scrolls, so its buttons stay reachable.
-TEST(ReviewShellScrollDialog, ContentTallerThanTheScreenScrolls)
+TEST(ScrollDialogSize, ContentTallerThanTheScreenScrolls)
 {
     CScrollDialog dlg;
     auto* layout = new QVBoxLayout(dlg.GetContent());
