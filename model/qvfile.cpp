@@ -113,6 +113,11 @@ bool CQVFile::ReadText(uint8_t* field, int maxChars)
             if (++m_pos >= n)
                 break;
             c = static_cast<unsigned char>(m_line[m_pos]);
+            // A control character ends the text even after a backslash: the
+            // writer puts such characters out as they are, so a text holding
+            // one would not read back the same after the next save.
+            if (c < ' ')
+                break;
             if (c == 'n')
                 c = '\n';
             else if (c == 'r')
@@ -197,6 +202,17 @@ void CQVFile::ProcessLine(QVRecord& rec)
 
 bool CQVFile::ReadFrom(QVRecord& rec, std::streambuf& buf)
 {
+    const bool ok = ReadLines(rec, buf);
+    // Give back the memory of a long line whichever way reading ended.
+    m_line.clear();
+    m_line.shrink_to_fit();
+    m_token.clear();
+    m_token.shrink_to_fit();
+    return ok;
+}
+
+bool CQVFile::ReadLines(QVRecord& rec, std::streambuf& buf)
+{
     ResetToDefaults(rec);
     m_section = Schema(); // PREFS
     m_item = 0;
@@ -232,6 +248,10 @@ bool CQVFile::ReadFrom(QVRecord& rec, std::streambuf& buf)
             while (stop < end && *stop != '\r' && *stop != '\n')
                 ++stop;
             m_line.append(p, static_cast<std::size_t>(stop - p));
+            // A file that is not ours is refused as soon as that shows, not
+            // after its first line, which may be all of a large binary file.
+            if (first && m_line.size() >= 5 && m_line.compare(0, 5, "; QV ") != 0)
+                return false;
             if (stop == end)
                 break;
             if (!finishLine())
@@ -242,8 +262,6 @@ bool CQVFile::ReadFrom(QVRecord& rec, std::streambuf& buf)
     // A last line without a line end is still a line.
     if (!finishLine())
         return false;
-    m_line.clear();
-    m_line.shrink_to_fit();
     return ok;
 }
 

@@ -31,6 +31,7 @@ public:
 
 private:
     bool ReadFrom(QVRecord& rec, std::streambuf& buf);
+    bool ReadLines(QVRecord& rec, std::streambuf& buf);
     void ProcessLine(QVRecord& rec);
     bool NextToken();
     bool ReadText(uint8_t* field, int maxChars);

@@ -218,6 +218,10 @@ TEST(QVFileRead, Texts)
         {"NAME = \"\"", ""},
         {"NAME=\"tight\"", "tight"},
         {"NAME = \"tab\tstops\"", "tab"},
+        // A control character ends the text after a backslash too, so that
+        // every text read is written back as it was read.
+        {"NAME = \"bell\\\x07rings\"", "bell"},
+        {"NAME = \"esc\\\x1B\"", "esc"},
     };
     for (const Case& c : cases) {
         auto rec = ReadBody(std::string("[RELAYS#5]\r\n") + c.line + "\r\n");
