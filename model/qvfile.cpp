@@ -125,7 +125,9 @@ bool CQVFile::ReadText(uint8_t* field, int maxChars)
             else if (c == 't')
                 c = '\t';
         }
-        text.push_back(static_cast<char>(c));
+        // Only the characters kept are collected, however long the text runs.
+        if (text.size() < static_cast<std::size_t>(maxChars))
+            text.push_back(static_cast<char>(c));
         ++m_pos;
     }
     SetText(reinterpret_cast<char*>(field), maxChars, text);
