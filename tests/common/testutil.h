@@ -3,8 +3,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <random>
 #include <sstream>
+#include <streambuf>
 #include <string>
 
 #include "qvrecord.h"
@@ -81,5 +83,33 @@ inline std::string FirstDifference(const qv::QVRecord& a, const qv::QVRecord& b)
     }
     return std::string();
 }
+
+// Lets `limit` bytes through, then fails every write.
+class FailAfter : public std::streambuf {
+public:
+    FailAfter(std::streambuf& target, std::size_t limit) : m_target(target), m_left(limit) {}
+
+protected:
+    int_type overflow(int_type ch) override
+    {
+        if (traits_type::eq_int_type(ch, traits_type::eof()))
+            return traits_type::not_eof(ch);
+        if (m_left == 0)
+            return traits_type::eof();
+        --m_left;
+        return m_target.sputc(traits_type::to_char_type(ch));
+    }
+    std::streamsize xsputn(const char* s, std::streamsize n) override
+    {
+        const std::streamsize take = std::min<std::streamsize>(n, static_cast<std::streamsize>(m_left));
+        const std::streamsize put = m_target.sputn(s, take);
+        m_left -= static_cast<std::size_t>(put);
+        return put;
+    }
+
+private:
+    std::streambuf& m_target;
+    std::size_t m_left;
+};
 
 } // namespace qvtest
