@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     if (doc.LoadFromString(text) != okText)
         qvfuzz::Fail("the document and the reader disagree on success", "");
     if (okText) {
-        const std::tm stamp = qvfuzz::FixedStamp();
+        const std::tm stamp = qvtest::FixedStamp();
         sink = sink + static_cast<uint32_t>(doc.StoreToString(&stamp).size());
     }
     sink = sink + qvfuzz::Digest(*fromText);

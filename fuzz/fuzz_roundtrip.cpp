@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     if (!file.Read(*first, text))
         return 0;
 
-    const std::tm stamp = qvfuzz::FixedStamp();
+    const std::tm stamp = qvtest::FixedStamp();
     const std::string written = qv::CQVFile::WriteToString(*first, &stamp);
     auto second = std::make_unique<qv::QVRecord>();
     if (!file.Read(*second, written))

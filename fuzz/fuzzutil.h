@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <streambuf>
 #include <string>
 #include <string_view>
@@ -43,20 +42,6 @@ private:
     std::size_t m_piece;
     std::size_t m_pos = 0;
 };
-
-// A fixed local time for the first line, so that two writes compare equal.
-inline std::tm FixedStamp()
-{
-    std::tm t{};
-    t.tm_year = 126;
-    t.tm_mon = 11;
-    t.tm_mday = 7;
-    t.tm_hour = 22;
-    t.tm_min = 44;
-    t.tm_sec = 58;
-    t.tm_isdst = 0;
-    return t;
-}
 
 // Stops the run with a message; libFuzzer keeps the input that caused it.
 [[noreturn]] inline void Fail(const char* what, const std::string& detail)

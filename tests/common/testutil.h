@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <algorithm>
+#include <ctime>
 #include <random>
 #include <sstream>
 #include <streambuf>
@@ -35,6 +36,19 @@ inline std::string FromLine2(const std::string& text)
 {
     const auto pos = text.find('\n');
     return pos == std::string::npos ? std::string() : text.substr(pos + 1);
+}
+
+// A fixed local time for the first line of a written file: 2026-12-07 22:44:58.
+inline std::tm FixedStamp()
+{
+    std::tm t{};
+    t.tm_year = 126;
+    t.tm_mon = 11;
+    t.tm_mday = 7;
+    t.tm_hour = 22;
+    t.tm_min = 44;
+    t.tm_sec = 58;
+    return t;
 }
 
 // A fresh folder under the system's temporary folder, removed at the end.

@@ -150,6 +150,22 @@ private:
     char m_one = 0;
 };
 
+// Reads what `buf` produces, counting the bytes allocated meanwhile.
+struct LazyRead {
+    bool ok = false;
+    std::size_t peak = 0;
+    std::unique_ptr<QVRecord> rec = std::make_unique<QVRecord>();
+};
+
+LazyRead ReadLazily(LazyBuf& buf)
+{
+    LazyRead r;
+    std::istream in(&buf);
+    CQVFile file;
+    r.peak = PeakDuring([&] { r.ok = file.Read(*r.rec, in); });
+    return r;
+}
+
 std::unique_ptr<QVRecord> Defaults()
 {
     auto rec = std::make_unique<QVRecord>();
@@ -321,16 +337,12 @@ TEST(HostileInput, MemoryDoesNotGrowWithTheFile)
 {
     // 16 MB of short lines, produced while they are read.
     LazyBuf buf({{kHead, 1}, {"[RELAYS#9]\r\nFUNC = 3\r\n; a comment line of no interest\r\n", 320000}, {"[PREFS]\r\nDATE_FMT = 2", 1}});
-    std::istream in(&buf);
-    auto rec = std::make_unique<QVRecord>();
-    CQVFile file;
-    bool ok = false;
-    const std::size_t peak = PeakDuring([&] { ok = file.Read(*rec, in); });
-    ASSERT_TRUE(ok);
+    const LazyRead r = ReadLazily(buf);
+    ASSERT_TRUE(r.ok);
     EXPECT_GT(buf.Delivered(), 16u << 20);
-    EXPECT_LT(peak, 64u << 10) << "bytes held while reading " << buf.Delivered();
-    EXPECT_EQ(rec->RELAYS[8].FUNC, 3);
-    EXPECT_EQ(rec->PREFS.DATE_FMT, 2);
+    EXPECT_LT(r.peak, 64u << 10) << "bytes held while reading " << buf.Delivered();
+    EXPECT_EQ(r.rec->RELAYS[8].FUNC, 3);
+    EXPECT_EQ(r.rec->PREFS.DATE_FMT, 2);
 }
 
 TEST(HostileInput, MemoryFollowsTheLongestLine)
@@ -341,16 +353,12 @@ TEST(HostileInput, MemoryFollowsTheLongestLine)
                  {"0123456789", kTenMB / 10},
                  {"\"\r\n", 1},
                  {"; short line\r\n", (20u << 20) / 14}});
-    std::istream in(&buf);
-    auto rec = std::make_unique<QVRecord>();
-    CQVFile file;
-    bool ok = false;
-    const std::size_t peak = PeakDuring([&] { ok = file.Read(*rec, in); });
-    ASSERT_TRUE(ok);
+    const LazyRead r = ReadLazily(buf);
+    ASSERT_TRUE(r.ok);
     EXPECT_GT(buf.Delivered(), 30u << 20);
-    EXPECT_GT(peak, kTenMB);
-    EXPECT_LT(peak, 6 * kTenMB);
-    EXPECT_EQ(std::string(rec->PREFS.INFO_TEXT).size(), static_cast<std::size_t>(kInfoTextMax));
+    EXPECT_GT(r.peak, kTenMB);
+    EXPECT_LT(r.peak, 6 * kTenMB);
+    EXPECT_EQ(std::string(r.rec->PREFS.INFO_TEXT).size(), static_cast<std::size_t>(kInfoTextMax));
 }
 
 TEST(HostileInput, ForeignFileIsRefusedWithoutReadingItAll)
@@ -358,14 +366,10 @@ TEST(HostileInput, ForeignFileIsRefusedWithoutReadingItAll)
     // A large file with no line end that is not a configuration: refused at
     // once, neither read to its end nor held in memory.
     LazyBuf buf({{"PK\x03\x04", 1}, {std::string(4096, 'x'), 25600}});
-    std::istream in(&buf);
-    auto rec = std::make_unique<QVRecord>();
-    CQVFile file;
-    bool ok = true;
-    const std::size_t peak = PeakDuring([&] { ok = file.Read(*rec, in); });
-    EXPECT_FALSE(ok);
+    const LazyRead r = ReadLazily(buf);
+    EXPECT_FALSE(r.ok);
     EXPECT_LE(buf.Delivered(), 1u << 16);
-    EXPECT_LT(peak, 1u << 20);
+    EXPECT_LT(r.peak, 1u << 20);
 }
 
 } // namespace

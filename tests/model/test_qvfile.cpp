@@ -43,13 +43,7 @@ TEST(QVFileWrite, DefaultRecordMatchesGolden)
 
 TEST(QVFileWrite, HeaderLineFormat)
 {
-    std::tm t{};
-    t.tm_year = 126;
-    t.tm_mon = 11;
-    t.tm_mday = 7;
-    t.tm_hour = 22;
-    t.tm_min = 44;
-    t.tm_sec = 58;
+    const std::tm t = qvtest::FixedStamp();
     const std::string line = CQVFile::HeaderLine(&t);
     EXPECT_EQ(line.rfind("; QV configuration - 2026-12-07 22:44:58", 0), 0u) << line;
     const std::string text = CQVFile::WriteToString(*Fresh(), &t);
