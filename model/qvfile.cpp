@@ -204,7 +204,16 @@ void CQVFile::ProcessLine(QVRecord& rec)
 
 bool CQVFile::ReadFrom(QVRecord& rec, std::streambuf& buf)
 {
-    const bool ok = ReadLines(rec, buf);
+    bool ok = false;
+    // A file stream throws when the file cannot be read (a folder, a disk
+    // error, a share gone away), and a huge line may exhaust memory. Either
+    // way the file was not read completely, and a half-read configuration
+    // must never pass for the whole one.
+    try {
+        ok = ReadLines(rec, buf);
+    } catch (...) {
+        ok = false;
+    }
     // Give back the memory of a long line whichever way reading ended.
     m_line.clear();
     m_line.shrink_to_fit();

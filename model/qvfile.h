@@ -16,8 +16,9 @@ namespace qv {
 class CQVFile {
 public:
     // Resets the record to its defaults and reads the stream into it. Fails
-    // only when the first non-empty line does not begin with "; QV " or the
-    // stream holds no line; every other bad line or value is skipped.
+    // when the first non-empty line does not begin with "; QV ", when the
+    // stream holds no line, or when reading the stream fails (it throws);
+    // every other bad line or value is skipped.
     bool Read(QVRecord& rec, std::istream& in);
     bool Read(QVRecord& rec, std::string_view text);
 

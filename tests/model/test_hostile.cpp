@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <functional>
+#include <ios>
 #include <istream>
 #include <memory>
 #include <new>
@@ -359,6 +360,41 @@ TEST(HostileInput, MemoryFollowsTheLongestLine)
     EXPECT_GT(r.peak, kTenMB);
     EXPECT_LT(r.peak, 6 * kTenMB);
     EXPECT_EQ(std::string(r.rec->PREFS.INFO_TEXT).size(), static_cast<std::size_t>(kInfoTextMax));
+}
+
+// Delivers a good beginning of a file, then fails the way a file stream
+// does when the disk or the network share fails.
+class BrokenBuf : public std::streambuf {
+public:
+    explicit BrokenBuf(std::string good) : m_good(std::move(good)) {}
+
+protected:
+    std::streamsize xsgetn(char* s, std::streamsize n) override
+    {
+        if (m_pos == m_good.size())
+            throw std::ios_base::failure("error reading the file");
+        const std::size_t take = std::min<std::size_t>(static_cast<std::size_t>(n), m_good.size() - m_pos);
+        m_good.copy(s, take, m_pos);
+        m_pos += take;
+        return static_cast<std::streamsize>(take);
+    }
+
+private:
+    std::string m_good;
+    std::size_t m_pos = 0;
+};
+
+TEST(HostileInput, ReadErrorFailsTheOpen)
+{
+    // Half a file read is not the file: opening fails and the document keeps
+    // what it had.
+    CRADuzuduDoc doc;
+    doc.Record().PREFS.DATE_FMT = 2;
+    BrokenBuf buf(kHead + "[RELAYS#1]\r\nFUNC = 1\r\n");
+    std::istream in(&buf);
+    EXPECT_FALSE(doc.Load(in));
+    EXPECT_EQ(doc.Record().PREFS.DATE_FMT, 2);
+    EXPECT_EQ(doc.Record().RELAYS[0].VALID, 0);
 }
 
 TEST(HostileInput, ForeignFileIsRefusedWithoutReadingItAll)

@@ -187,6 +187,7 @@ TEST(Document, FailedOpenLeavesTheDocumentAlone)
     EXPECT_FALSE(doc.OnOpenDocument(dir.File("bad.qv"), &error));
     EXPECT_EQ(error, "Failed to open document.");
     EXPECT_FALSE(doc.OnOpenDocument(dir.File("missing.qv"), &error));
+    EXPECT_FALSE(doc.OnOpenDocument(dir.Path().string(), &error)); // a folder
     EXPECT_EQ(doc.GetPathName(), DataPath("full.qv"));
     EXPECT_EQ(doc.Record().PREFS.DATE_FMT, 2);
     EXPECT_EQ(doc.GetPanel().masterType, 3);
