@@ -109,6 +109,11 @@ bool CQVFile::ReadText(uint8_t* field, int maxChars)
             if (++m_pos >= n)
                 break;
             c = static_cast<unsigned char>(m_text[m_pos]);
+            // A control character ends the text even after a backslash: the
+            // writer puts such characters out as they are, so a text holding
+            // one would not read back the same after the next save.
+            if (c < ' ')
+                break;
             if (c == 'n')
                 c = '\n';
             else if (c == 'r')
@@ -116,7 +121,9 @@ bool CQVFile::ReadText(uint8_t* field, int maxChars)
             else if (c == 't')
                 c = '\t';
         }
-        text.push_back(static_cast<char>(c));
+        // Only the characters kept are collected, however long the text runs.
+        if (text.size() < static_cast<std::size_t>(maxChars))
+            text.push_back(static_cast<char>(c));
         ++m_pos;
     }
     SetText(reinterpret_cast<char*>(field), maxChars, text);
@@ -242,6 +249,10 @@ bool CQVFile::Feed(QVRecord& rec, const char* p, const char* end)
         if (stop == end) {
             // The line goes on in the next chunk.
             m_line.append(p, static_cast<std::size_t>(stop - p));
+            // A file that is not ours is refused as soon as that shows, not
+            // after its first line, which may be all of a large binary file.
+            if (m_first && m_line.size() >= 5 && m_line.compare(0, 5, "; QV ") != 0)
+                return false;
             break;
         }
         if (m_line.empty()) {
@@ -263,13 +274,22 @@ bool CQVFile::FinishRead(QVRecord& rec)
 {
     // A last line without a line end is still a line.
     const bool ok = FinishLine(rec, m_line);
-    m_line.clear();
-    m_line.shrink_to_fit();
-    m_text = std::string_view();
     return ok && m_ok;
 }
 
-bool CQVFile::ReadFrom(QVRecord& rec, std::streambuf& buf)
+void CQVFile::ReleaseBuffers()
+{
+    // Give back the memory of a long line whichever way reading ended.
+    m_line.clear();
+    m_line.shrink_to_fit();
+    m_token.clear();
+    m_token.shrink_to_fit();
+    m_value.clear();
+    m_value.shrink_to_fit();
+    m_text = std::string_view();
+}
+
+bool CQVFile::ReadChunks(QVRecord& rec, std::streambuf& buf)
 {
     StartRead(rec);
     char chunk[1 << 16];
@@ -281,6 +301,22 @@ bool CQVFile::ReadFrom(QVRecord& rec, std::streambuf& buf)
             return false;
     }
     return FinishRead(rec);
+}
+
+bool CQVFile::ReadFrom(QVRecord& rec, std::streambuf& buf)
+{
+    bool ok = false;
+    // A file stream throws when the file cannot be read (a folder, a disk
+    // error, a share gone away), and a huge line may exhaust memory. Either
+    // way the file was not read completely, and a half-read configuration
+    // must never pass for the whole one.
+    try {
+        ok = ReadChunks(rec, buf);
+    } catch (...) {
+        ok = false;
+    }
+    ReleaseBuffers();
+    return ok;
 }
 
 bool CQVFile::Read(QVRecord& rec, std::istream& in)
@@ -296,10 +332,15 @@ bool CQVFile::Read(QVRecord& rec, std::istream& in)
 bool CQVFile::Read(QVRecord& rec, std::string_view text)
 {
     // Text in memory is read in place, without copying it into chunks.
-    StartRead(rec);
-    if (!Feed(rec, text.data(), text.data() + text.size()))
-        return false;
-    return FinishRead(rec);
+    bool ok = false;
+    try {
+        StartRead(rec);
+        ok = Feed(rec, text.data(), text.data() + text.size()) && FinishRead(rec);
+    } catch (...) { // memory exhausted by a huge line
+        ok = false;
+    }
+    ReleaseBuffers();
+    return ok;
 }
 
 // ---------------------------------------------------------------------------

@@ -31,6 +31,8 @@ public:
 
 private:
     bool ReadFrom(QVRecord& rec, std::streambuf& buf);
+    bool ReadChunks(QVRecord& rec, std::streambuf& buf);
+    void ReleaseBuffers();
     // Reading in steps: reset, feed text in pieces of any size, finish.
     void StartRead(QVRecord& rec);
     bool Feed(QVRecord& rec, const char* p, const char* end);

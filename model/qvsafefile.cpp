@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <random>
 #include <system_error>
@@ -96,14 +97,22 @@ bool WriteFileSafely(const std::string& path, const std::function<bool(std::ostr
         return false;
     }
 
-    bool ok;
-    {
+    bool ok = false;
+    std::string why; // what an exception said
+    // Whatever the writer throws, the temporary file must still go away and
+    // the old file stay, so nothing leaves this block but a result.
+    try {
         FileBuf fileBuf(f);
         std::unique_ptr<std::streambuf> filtered = filter ? filter(fileBuf) : nullptr;
         std::ostream out(filtered ? filtered.get() : &fileBuf);
         ok = writer(out);
         out.flush();
         ok = ok && static_cast<bool>(out);
+    } catch (const std::exception& e) {
+        ok = false;
+        why = e.what();
+    } catch (...) {
+        ok = false;
     }
     int err = 0;
     if (ok && std::fflush(f) != 0) {
@@ -126,7 +135,7 @@ bool WriteFileSafely(const std::string& path, const std::function<bool(std::ostr
     }
     if (!ok) {
         fs::remove(tmp, ec);
-        SetError(error, "Cannot write \"" + path + "\": " + ErrnoText(err) + ".");
+        SetError(error, "Cannot write \"" + path + "\": " + (why.empty() ? ErrnoText(err) : why) + ".");
         return false;
     }
 

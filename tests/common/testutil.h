@@ -2,11 +2,12 @@
 // Helpers shared by the model tests.
 
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <streambuf>
 #include <sstream>
+#include <streambuf>
 #include <string>
 
 #include "qvrecord.h"
@@ -65,6 +66,19 @@ private:
     std::streambuf& m_target;
     std::size_t m_left;
 };
+
+// A fixed local time for the first line of a written file: 2026-12-07 22:44:58.
+inline std::tm FixedStamp()
+{
+    std::tm t{};
+    t.tm_year = 126;
+    t.tm_mon = 11;
+    t.tm_mday = 7;
+    t.tm_hour = 22;
+    t.tm_min = 44;
+    t.tm_sec = 58;
+    return t;
+}
 
 // A fresh folder under the system's temporary folder, removed at the end.
 class TempDir {

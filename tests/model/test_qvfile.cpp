@@ -44,13 +44,7 @@ TEST(QVFileWrite, DefaultRecordMatchesGolden)
 
 TEST(QVFileWrite, HeaderLineFormat)
 {
-    std::tm t{};
-    t.tm_year = 126;
-    t.tm_mon = 11;
-    t.tm_mday = 7;
-    t.tm_hour = 22;
-    t.tm_min = 44;
-    t.tm_sec = 58;
+    const std::tm t = qvtest::FixedStamp();
     const std::string line = CQVFile::HeaderLine(&t);
     EXPECT_EQ(line.rfind("; QV configuration - 2026-12-07 22:44:58", 0), 0u) << line;
     const std::string text = CQVFile::WriteToString(*Fresh(), &t);
@@ -219,6 +213,10 @@ TEST(QVFileRead, Texts)
         {"NAME = \"\"", ""},
         {"NAME=\"tight\"", "tight"},
         {"NAME = \"tab\tstops\"", "tab"},
+        // A control character ends the text after a backslash too, so that
+        // every text read is written back as it was read.
+        {"NAME = \"bell\\\x07rings\"", "bell"},
+        {"NAME = \"esc\\\x1B\"", "esc"},
     };
     for (const Case& c : cases) {
         auto rec = ReadBody(std::string("[RELAYS#5]\r\n") + c.line + "\r\n");

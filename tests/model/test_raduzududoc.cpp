@@ -5,7 +5,9 @@
 
 #include <filesystem>
 #include <streambuf>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "raduzududoc.h"
 #include "testutil.h"
@@ -185,35 +187,99 @@ TEST(Document, FailedOpenLeavesTheDocumentAlone)
     EXPECT_FALSE(doc.OnOpenDocument(dir.File("bad.qv"), &error));
     EXPECT_EQ(error, "Failed to open document.");
     EXPECT_FALSE(doc.OnOpenDocument(dir.File("missing.qv"), &error));
+    EXPECT_FALSE(doc.OnOpenDocument(dir.Path().string(), &error)); // a folder
     EXPECT_EQ(doc.GetPathName(), DataPath("full.qv"));
     EXPECT_EQ(doc.Record().PREFS.DATE_FMT, 2);
     EXPECT_EQ(doc.GetPanel().masterType, 3);
 }
 
-TEST(Document, FailedSaveKeepsThePreviousFile)
+// Saves `doc` over a copy of full.qv with the output failing after each byte
+// count in `limits`: every failed save must leave the old file as it was, the
+// document modified and no temporary file behind. Then a save that works.
+void ExpectFailedSavesHarmless(CRADuzuduDoc& doc, const std::vector<std::size_t>& limits)
 {
     TempDir dir;
     const std::string target = dir.File("site.qv");
     const std::string previous = ReadFile(DataPath("full.qv"));
     WriteFile(target, previous);
 
-    CRADuzuduDoc doc;
-    doc.OnNewDocument();
-    const std::size_t size = doc.StoreToString().size();
-    for (std::size_t limit : {std::size_t(0), std::size_t(1), size / 2, size - 1}) {
+    for (std::size_t limit : limits) {
         doc.SetModifiedFlag();
         doc.SetOutputFilter([limit](std::streambuf& t) { return std::make_unique<FailAfter>(t, limit); });
         std::string error;
-        EXPECT_FALSE(doc.OnSaveDocument(target, &error)) << limit;
-        EXPECT_FALSE(error.empty());
-        EXPECT_TRUE(doc.IsModified());
-        EXPECT_EQ(ReadFile(target), previous) << limit;
-        // No temporary file is left behind.
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1) << limit;
+        const bool saved = doc.OnSaveDocument(target, &error);
+        const auto files = std::distance(std::filesystem::directory_iterator(dir.Path()), {});
+        // One report for the first bad byte count, not thousands.
+        if (saved || error.empty() || !doc.IsModified() || ReadFile(target) != previous || files != 1) {
+            ADD_FAILURE() << "save failing after " << limit << " bytes: saved " << saved << ", error \"" << error
+                          << "\", modified " << doc.IsModified() << ", files in the folder " << files;
+            return;
+        }
     }
     doc.SetOutputFilter({});
-    EXPECT_TRUE(doc.OnSaveDocument(target));
-    EXPECT_EQ(FromLine2(ReadFile(target)), FromLine2(ReadFile(DataPath("new.qv"))));
+    const std::string expected = doc.StoreToString();
+    ASSERT_TRUE(doc.OnSaveDocument(target));
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(FromLine2(ReadFile(target)), FromLine2(expected));
+}
+
+std::vector<std::size_t> Every(std::size_t size)
+{
+    std::vector<std::size_t> all(size);
+    for (std::size_t n = 0; n < size; ++n)
+        all[n] = n;
+    return all;
+}
+
+TEST(Document, FailedSaveAtEveryByteKeepsThePreviousFile)
+{
+    CRADuzuduDoc doc;
+    doc.OnNewDocument();
+    ExpectFailedSavesHarmless(doc, Every(doc.StoreToString().size()));
+}
+
+TEST(Document, FailedSaveOfASmallConfigurationAtEveryByte)
+{
+    // full.qv cut down to the first two items of every array: every kind of
+    // key and escape, in a few kilobytes.
+    CRADuzuduDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(DataPath("full.qv")));
+    for (const QVSectionDesc* s = Schema(); s->name; ++s)
+        for (int i = 2; i < s->itemCount; ++i)
+            SectionBase(doc.Record(), *s, i)[s->keys[0].offset] = 0;
+    const std::size_t size = doc.StoreToString().size();
+    ASSERT_GT(size, 4000u);
+    ExpectFailedSavesHarmless(doc, Every(size));
+}
+
+TEST(Document, FailedSaveOfTheFullFixture)
+{
+    // The text reaches the file in one write, so every byte count takes the
+    // same path; the ends and a prime stride through the middle stand for all.
+    CRADuzuduDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(DataPath("full.qv")));
+    const std::size_t size = doc.StoreToString().size();
+    std::vector<std::size_t> limits;
+    for (std::size_t n = 0; n < size; ++n)
+        if (n < 64 || n + 64 >= size || n % 997 == 0)
+            limits.push_back(n);
+    ExpectFailedSavesHarmless(doc, limits);
+}
+
+TEST(Document, WriterReportsAFailingStream)
+{
+    CRADuzuduDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(DataPath("full.qv")));
+    const std::size_t size = doc.StoreToString().size();
+    std::stringbuf sink;
+    for (std::size_t limit : {std::size_t(0), std::size_t(1), size / 2, size - 1}) {
+        FailAfter fail(sink, limit);
+        std::ostream out(&fail);
+        EXPECT_FALSE(doc.Store(out)) << limit;
+    }
+    FailAfter enough(sink, size);
+    std::ostream out(&enough);
+    EXPECT_TRUE(doc.Store(out));
 }
 
 TEST(Document, SaveToAnImpossiblePlaceFails)
