@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QFile>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
@@ -124,6 +126,23 @@ protected:
         return QString::fromStdString(path);
     }
     QString File(const std::string& name) const { return QString::fromStdString(m_dir.File(name)); }
+    // Runs File > Print with the main window's printer writing the PDF file
+    // `pdf`, accepting the print dialog as a user would; returns the printer.
+    QPrinter* PrintToPdf(const QString& pdf)
+    {
+        QPrinter* printer = m_frame->Printer();
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(pdf);
+        QTimer accept;
+        accept.setInterval(5);
+        QObject::connect(&accept, &QTimer::timeout, [] {
+            if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()))
+                dialog->accept();
+        });
+        accept.start();
+        Trigger(cmd::kFilePrint);
+        return printer;
+    }
     CChildFrame* Active() const { return m_frame->ActiveChild(); }
     // Marks the active document changed, the way a page does.
     void Edit()

@@ -112,17 +112,7 @@ TEST_F(PageCheck, AnEntryOutOfRangeStopsSaveReportPrintAndSave)
 TEST_F(PageCheck, PrintPrintsTheReportOnTheChosenPrinter)
 {
     const QString pdf = File("printed.pdf");
-    QPrinter* printer = m_frame->Printer();
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(pdf);
-    QTimer accept;
-    accept.setInterval(5);
-    QObject::connect(&accept, &QTimer::timeout, [] {
-        if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()))
-            dialog->accept();
-    });
-    accept.start();
-    Trigger(cmd::kFilePrint);
+    QPrinter* printer = PrintToPdf(pdf);
     qv::CQVReport report(&Active()->GetDocument(), false);
     report.Build();
     const int pages = CReportPrinter(report).Layout(printer).PageCount();

@@ -230,17 +230,7 @@ TEST_F(PrintJobs, ThePrintJobIsNamedAfterTheDocument)
     Trigger(cmd::kFileOpen);
     ASSERT_NE(Active(), nullptr);
     const QString pdf = File("lobby.pdf");
-    QPrinter* printer = m_frame->Printer();
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(pdf);
-    QTimer accept;
-    accept.setInterval(5);
-    QObject::connect(&accept, &QTimer::timeout, [] {
-        if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()))
-            dialog->accept();
-    });
-    accept.start();
-    Trigger(cmd::kFilePrint);
+    QPrinter* printer = PrintToPdf(pdf);
     EXPECT_EQ(printer->docName(), "lobby.qv");
     EXPECT_GT(apptest::PdfPages(pdf), 0);
 }
