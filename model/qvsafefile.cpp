@@ -85,6 +85,13 @@ bool WriteFileSafely(const std::string& path, const std::function<bool(std::ostr
         SetError(error, "Cannot write \"" + path + "\": not a file name.");
         return false;
     }
+    // A file marked read-only for everyone is not replaced behind its owner's back.
+    const fs::file_status current = fs::status(target, ec);
+    constexpr fs::perms kAnyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    if (!ec && fs::is_regular_file(current) && (current.permissions() & kAnyWrite) == fs::perms::none) {
+        SetError(error, "Cannot write \"" + path + "\": the file is read-only.");
+        return false;
+    }
     if (fs::is_directory(target, ec)) {
         SetError(error, "Cannot write \"" + path + "\": it is a folder.");
         return false;

@@ -1,6 +1,7 @@
 #include "raduzududoc.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <istream>
 #include <ostream>
@@ -203,8 +204,14 @@ bool CRADuzuduDoc::LoadFromString(std::string_view text)
 
 bool CRADuzuduDoc::OnOpenDocument(const std::string& path, std::string* error)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in || !Load(in)) {
+    // Only plain files are read: a pipe or a device could keep the reader
+    // waiting for ever.
+    std::error_code ec;
+    const bool plain = std::filesystem::is_regular_file(path, ec);
+    std::ifstream in;
+    if (plain)
+        in.open(path, std::ios::binary);
+    if (!plain || !in || !Load(in)) {
         if (error)
             *error = "Failed to open document.";
         return false;

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <streambuf>
+#include <sys/stat.h>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -307,6 +308,40 @@ TEST(Document, SaveKeepsPermissionsAndFollowsLinks)
     EXPECT_TRUE(fs::is_symlink(dir.File("link.qv")));
     EXPECT_NE(ReadFile(real), "old");
     EXPECT_EQ(fs::status(real).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Document, ReadOnlyFileIsNotReplaced)
+{
+    namespace fs = std::filesystem;
+    TempDir dir;
+    const std::string target = dir.File("locked.qv");
+    WriteFile(target, "old");
+    fs::permissions(target, fs::perms::owner_read | fs::perms::group_read, fs::perm_options::replace);
+    CRADuzuduDoc doc;
+    doc.SetModifiedFlag();
+    std::string error;
+    EXPECT_FALSE(doc.OnSaveDocument(target, &error));
+    EXPECT_NE(error.find("read-only"), std::string::npos) << error;
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(ReadFile(target), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), {}), 1);
+}
+
+// A pipe that never ends would keep the reader waiting: only plain files open.
+TEST(Document, OnlyPlainFilesOpen)
+{
+    TempDir dir;
+    const std::string fifo = dir.File("pipe.qv");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    CRADuzuduDoc doc;
+    std::string error;
+    EXPECT_FALSE(doc.OnOpenDocument(fifo, &error));
+    EXPECT_EQ(error, "Failed to open document.");
+    EXPECT_FALSE(doc.OnOpenDocument("/dev/zero", &error));
 }
 
 } // namespace
