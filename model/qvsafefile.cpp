@@ -87,8 +87,9 @@ bool WriteFileSafely(const std::string& path, const std::function<bool(std::ostr
     }
     // A file marked read-only for everyone is not replaced behind its owner's back.
     const fs::file_status current = fs::status(target, ec);
+    const bool replacing = !ec && fs::exists(current);
     constexpr fs::perms kAnyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-    if (!ec && fs::is_regular_file(current) && (current.permissions() & kAnyWrite) == fs::perms::none) {
+    if (replacing && fs::is_regular_file(current) && (current.permissions() & kAnyWrite) == fs::perms::none) {
         SetError(error, "Cannot write \"" + path + "\": the file is read-only.");
         return false;
     }
@@ -147,9 +148,8 @@ bool WriteFileSafely(const std::string& path, const std::function<bool(std::ostr
     }
 
     // Keep the permissions of the file being replaced.
-    const fs::file_status old = fs::status(target, ec);
-    if (!ec && fs::exists(old))
-        fs::permissions(tmp, old.permissions(), fs::perm_options::replace, ec);
+    if (replacing)
+        fs::permissions(tmp, current.permissions(), fs::perm_options::replace, ec);
 
     fs::rename(tmp, target, ec);
     if (ec) {
