@@ -18,6 +18,7 @@
 #include "pagesiteinfo.h"
 #include "qvcontrols.h"
 #include "raduzududoc.h"
+#include "pagetable.h"
 #include "raduzuduview.h"
 #include "uitestutil.h"
 
@@ -128,7 +129,7 @@ TEST(PagePanelNames, LoadsLimitsAndStoresBothNames)
 TEST(PagePanelNames, SecondaryNameFollowsThePanelType)
 {
     NewDoc d;
-    CRADuzuduView view(d.doc);
+    CRADuzuduView view(d.doc, NavigationTable());
     view.resize(800, 500);
     view.show();
     CFormPageView* type = view.GetCurrentPage();

@@ -69,8 +69,6 @@ std::vector<QWidget*> TabControls(QWidget* page)
 
 } // namespace
 
-CRADuzuduView::CRADuzuduView(qv::CRADuzuduDoc& doc, QWidget* parent) : CRADuzuduView(doc, NavigationTable(), parent) {}
-
 CRADuzuduView::CRADuzuduView(qv::CRADuzuduDoc& doc, const CNavEntry* table, QWidget* parent)
     : QWidget(parent), m_doc(doc)
 {
@@ -150,7 +148,7 @@ void CRADuzuduView::OnPanelChanged()
 {
     // The page list runs in reverse table order, and so does this walk.
     for (auto it = m_pages.rbegin(); it != m_pages.rend(); ++it)
-        (*it)->OnPanelChanged();
+        (*it)->PanelChanged();
     emit commandStateChanged();
 }
 
