@@ -86,6 +86,22 @@ constexpr StringEntry kStrings[] = {
     {2202, QT_TRANSLATE_NOOP("StringTable", "Screen brightness when controller not in use")},
     {2203, QT_TRANSLATE_NOOP("StringTable", "Idle time before screen is dimmed")},
     {2204, QT_TRANSLATE_NOOP("StringTable", "Time to reach full screen dimming")},
+
+    // Sweep and power-on pages.
+
+    // Holiday pages.
+
+    // Access control page.
+
+    // Inputs page.
+
+    // Relay function, group and output pages.
+
+    // Dimmer and preset pages.
+
+    // Demand response and dimmer power-on pages.
+
+    // Scenario page and dialogs.
 };
 
 constexpr bool HasUniqueIds()
