@@ -403,11 +403,17 @@ std::string TemporaryPrefix(const std::string& fileName, std::size_t nameMax)
     std::string name = fileName;
     if (nameMax > extra && name.size() > nameMax - extra) {
         name.resize(nameMax - extra);
-        // Never cut a UTF-8 character in two.
-        while (!name.empty() && (static_cast<unsigned char>(name.back()) & 0xC0) == 0x80)
-            name.pop_back();
-        if (!name.empty() && (static_cast<unsigned char>(name.back()) & 0x80) != 0)
-            name.pop_back();
+        // Never cut a UTF-8 character in two: drop a last character whose
+        // bytes do not all fit.
+        std::size_t start = name.size();
+        while (start > 0 && (static_cast<unsigned char>(name[start - 1]) & 0xC0) == 0x80)
+            --start;
+        if (start > 0) {
+            const unsigned char lead = static_cast<unsigned char>(name[start - 1]);
+            const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+            if (start - 1 + length > name.size())
+                name.resize(start - 1);
+        }
     }
     return name + kSavingMark;
 }
