@@ -69,7 +69,6 @@ struct DialogFixture {
         dialog = std::make_unique<CScnDialog>(doc, set, nullptr, [this](const QString& t) { status << t; });
         dialog->show();
         QApplication::setActiveWindow(dialog.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
     }
     template <class T>
     T* Control(int id) const

@@ -22,8 +22,8 @@ constexpr int kBoxWidth = 210;
 constexpr int kBoxHeight = 173;
 constexpr int kButtonWidth = 80;
 constexpr int kButtonHeight = 25;
-constexpr int kListWidth = 190;
-constexpr int kListHeight = 108;
+constexpr int kRelayListWidth = 190;
+constexpr int kRelayListHeight = 108;
 
 bool IsRelayCode(int code) { return code >= 1 && code <= qv::kRelayCount; }
 bool IsGroupCode(int code)
@@ -69,7 +69,7 @@ void CScnRlyGrp::LayoutStep(int& y)
         Place(IDC_RELAYS_BOX, kListX, y, kBoxWidth, kBoxHeight);
         Place(IDC_SELECT_ALL, 165, y + 20, kButtonWidth, kButtonHeight);
         Place(IDC_CLEAR_ALL, 265, y + 20, kButtonWidth, kButtonHeight);
-        Place(IDC_RELAYS, 160, y + 55, kListWidth, kListHeight);
+        Place(IDC_RELAYS, 160, y + 55, kRelayListWidth, kRelayListHeight);
         y += kBoxHeight;
     }
     PlaceSeparator(IDC_SEPARATOR, y);
