@@ -7,6 +7,7 @@ set(QVMODEL_SOURCES
   qvsafefile.h qvsafefile.cpp
   qvtimerules.h qvtimerules.cpp
   qvphotocell.h qvphotocell.cpp
+  qvscenario.h qvscenario.cpp
   raduzududoc.h raduzududoc.cpp
 )
 list(TRANSFORM QVMODEL_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)

@@ -9,6 +9,7 @@
 #include "pageopenclose.h"
 #include "pagepanelnames.h"
 #include "pagepaneltype.h"
+#include "pagescenarios.h"
 #include "pagescheds.h"
 #include "pagesiteinfo.h"
 
@@ -41,10 +42,7 @@ constexpr CNavEntry kTable[] = {
      &MakeGenericPage},
     {2, 2100, NAV_TEXT("Idle Timeout"), nullptr, &MakePage<CPageIdleTimeout>},
     {2, 2200, NAV_TEXT("Backlight"), nullptr, &MakePage<CPageBacklight>},
-    {1, 2300, NAV_TEXT("Scenarios"),
-     NAV_TEXT("Create programming for inputs, schedules, and relays using templates of common lighting "
-              "configuraitons."),
-     &MakeGenericPage},
+    {1, 2300, NAV_TEXT("Scenarios"), nullptr, &MakePage<CPageScenarios>},
     {1, 2410, NAV_TEXT("Groups"),
      NAV_TEXT("Define groups of relays and dimmers that can be controlled together by an input or schedule. "
               "Groups should be defined before inputs and schedules."),
