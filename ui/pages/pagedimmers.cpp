@@ -90,6 +90,10 @@ CPageDimmers::CPageDimmers(qv::CRADuzuduDoc& doc, QWidget* parent)
             return current >= 0 ? &GetDocument().Dimmers()[current] : nullptr;
         });
     ObserveChanges(task);
+    // A reference to an item the panel does not have is kept until changed.
+    for (CCodeComboBox* combo : {static_cast<CCodeComboBox*>(m_relay), static_cast<CCodeComboBox*>(m_photo),
+                                 static_cast<CCodeComboBox*>(m_rlSwitch)})
+        combo->SetKeepUnlisted(true);
     connect(m_photo, QOverload<int>::of(&QComboBox::activated), this, &CPageDimmers::OnPhotocellChanged);
 }
 

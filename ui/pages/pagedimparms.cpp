@@ -15,6 +15,7 @@ CPageDimParms::CPageDimParms(qv::CRADuzuduDoc& doc, QWidget* parent)
     auto* grid = new QGridLayout;
     m_input = WithId(new CIsVisibleComboBox(this), IDC_INPUT);
     m_input->Bind(&doc.Inputs());
+    m_input->SetKeepUnlisted(true); // an input the panel lacks is kept until changed
     auto* inputLabel = new QLabel(tr("Demand Response input"), this);
     inputLabel->setBuddy(m_input);
     grid->addWidget(inputLabel, 0, 0);

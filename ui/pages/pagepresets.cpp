@@ -51,6 +51,8 @@ Combo* Narrow(Combo* combo)
 {
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     combo->setMinimumContentsLength(kListChars);
+    // A reference to an item the panel does not have is kept until changed.
+    combo->SetKeepUnlisted(true);
     return combo;
 }
 
