@@ -27,7 +27,7 @@ const char* const kPriorities[] = {QT_TRANSLATE_NOOP("CPageDiminps", "Low"),
                                    QT_TRANSLATE_NOOP("CPageDiminps", "Master")};
 constexpr int kNormal = 1;
 constexpr int kBlockColumns = 3;
-constexpr int kDeviceChars = 16; // the device lists are this wide, longer names scroll
+constexpr int kDeviceChars = 12; // the device lists are this wide, longer names scroll
 
 using Row = CField<qv::QVDimInpItem>;
 
@@ -119,6 +119,9 @@ CPageDiminps::CPageDiminps(qv::CRADuzuduDoc& doc, QWidget* parent)
     }
     blocks->setColumnStretch(kBlockColumns, 1);
     ItemLayout()->addWidget(m_editArea);
+    // The short list is kept wide enough for a label and a name.
+    GetItemList()->setMinimumWidth(
+        GetItemList()->fontMetrics().horizontalAdvance(QStringLiteral("  DI44 Xxxxxxxxxxxxxxxxxxx")) + 8);
     ItemLayout()->addStretch(1);
 
     AddFields<qv::QVDimInpItem>(SwitchRows(std::make_index_sequence<qv::kDimInpSwitches>()),

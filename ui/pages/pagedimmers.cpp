@@ -36,7 +36,8 @@ CPageDimmers::CPageDimmers(qv::CRADuzuduDoc& doc, QWidget* parent)
         auto* caption = new QLabel(label, m_editArea);
         caption->setBuddy(control);
         grid->addWidget(caption, row, 0);
-        grid->addWidget(control, row, 1, Qt::AlignLeft);
+        // Drop-downs reach over the unit column, which stays next to the edits.
+        grid->addWidget(control, row, 1, 1, unit ? 1 : 3, Qt::AlignLeft);
         if (unit)
             grid->addWidget(unit, row, 2);
     };

@@ -1,5 +1,7 @@
 #include "pagedimpoweron.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -34,9 +36,11 @@ CPageDimPowerOn::CPageDimPowerOn(qv::CRADuzuduDoc& doc, QWidget* parent)
     m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 4);
     m_list->horizontalHeader()->setStretchLastSection(true);
     m_list->setColumnWidth(kStateColumn, m_list->fontMetrics().horizontalAdvance(QStringLiteral("0000000")));
-    m_list->setMinimumWidth(kListWidth);
-    AddAnchor(m_list, true, true);
-    row->addWidget(m_list, 1);
+    // Wide enough for a label and a full name; it grows in height only.
+    m_list->setFixedWidth(std::max(kListWidth, m_list->fontMetrics().horizontalAdvance(
+                                                   QStringLiteral("0000000 DM44 MMMMMMMMMMMMMMMMMMM")) + 24));
+    AddAnchor(m_list, false, true);
+    row->addWidget(m_list);
 
     auto* boxes = new QVBoxLayout;
     m_zero = WithId(new QCheckBox(tr("Zero"), this), IDC_ZERO);
@@ -48,6 +52,7 @@ CPageDimPowerOn::CPageDimPowerOn(qv::CRADuzuduDoc& doc, QWidget* parent)
     }
     boxes->addStretch(1);
     row->addLayout(boxes);
+    row->addStretch(1);
     BodyLayout()->addLayout(row, 1);
 
     connect(m_list, &QTableWidget::itemSelectionChanged, this, &CPageDimPowerOn::RefreshChecks);
