@@ -3,6 +3,10 @@
 #include "pageastroclock.h"
 #include "pagebacklight.h"
 #include "pageblinkalert.h"
+#include "pagediminps.h"
+#include "pagedimmers.h"
+#include "pagedimparms.h"
+#include "pagedimpoweron.h"
 #include "pagedatetime.h"
 #include "pagegeneric.h"
 #include "pageidletimeout.h"
@@ -10,6 +14,7 @@
 #include "pagepanelnames.h"
 #include "pagepaneltype.h"
 #include "pagescenarios.h"
+#include "pagepresets.h"
 #include "pagescheds.h"
 #include "pagesiteinfo.h"
 
@@ -64,18 +69,14 @@ constexpr CNavEntry kTable[] = {
      NAV_TEXT("Configure inputs for low-voltage switches, motion sensors, and photocells to control relays or "
               "groups."),
      &MakeGenericPage},
-    {1, 3200, NAV_TEXT("Presets"), NAV_TEXT("Configure presets."), &MakeGenericPage},
+    {1, 3200, NAV_TEXT("Presets"), nullptr, &MakePage<CPagePresets>},
     {1, 3000, NAV_TEXT("Outputs"),
      NAV_TEXT("Configure the dry-contact output relays to be controlled by an input or schedule."), &MakeGenericPage},
     {-1, 0, NAV_TEXT("Dimming"), nullptr, nullptr},
-    {2, 3400, NAV_TEXT("Demand Response"), NAV_TEXT("Configure Demand Response parameters."), &MakeGenericPage},
-    {2, 3500, NAV_TEXT("Dimmers"), NAV_TEXT("Configure the dimming channels."), &MakeGenericPage},
-    {2, 3600, NAV_TEXT("Dimmer Inputs"), NAV_TEXT("Configure the dimmer switch inputs."), &MakeGenericPage},
-    {2, 3800, NAV_TEXT("Dimmer Power-on Settings"),
-     NAV_TEXT("Configure dimmer level when power is restored when power is restored after an outage, for dimmers "
-              "that are not controlled by a photocell. Dimmers can be set to ZERO or MAXimum, or return to their "
-              "LAST state."),
-     &MakeGenericPage},
+    {2, 3400, NAV_TEXT("Demand Response"), nullptr, &MakePage<CPageDimParms>},
+    {2, 3500, NAV_TEXT("Dimmers"), nullptr, &MakePage<CPageDimmers>},
+    {2, 3600, NAV_TEXT("Dimmer Inputs"), nullptr, &MakePage<CPageDiminps>},
+    {2, 3800, NAV_TEXT("Dimmer Power-on Settings"), nullptr, &MakePage<CPageDimPowerOn>},
     {1, 3100, NAV_TEXT("Access Control"),
      NAV_TEXT("Configure password access to the panel. Note that user #1 is always a master user and its access "
               "level can not be changed."),
