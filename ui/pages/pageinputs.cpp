@@ -130,7 +130,10 @@ CPageInputs::CPageInputs(qv::CRADuzuduDoc& doc, QWidget* parent)
     static_cast<CEditFilter*>(Control(IDC_OFF_DELAY))->SetAllowedChars(QStringLiteral("0123456789"));
 
     auto* top = new QHBoxLayout;
-    top->addLayout(general);
+    auto* generalColumn = new QVBoxLayout;
+    generalColumn->addLayout(general);
+    generalColumn->addStretch(1);
+    top->addLayout(generalColumn);
     top->addSpacing(16);
     auto* typeColumn = new QVBoxLayout;
     typeColumn->addWidget(m_switchBox);
