@@ -107,7 +107,7 @@ CPageInputs::CPageInputs(qv::CRADuzuduDoc& doc, QWidget* parent)
     m_switchBox = MakeBox(this, switchGrid);
 
     auto* timedGrid = new QGridLayout;
-    AddEditRow(timedGrid, tr("ON time"), IDC_ON_TIME, tr("min."), IDC_ON_TIME_UNIT);
+    m_onTime = AddEditRow(timedGrid, tr("ON time"), IDC_ON_TIME, tr("min."), IDC_ON_TIME_UNIT);
     timedGrid->setRowStretch(1, 1);
     m_timedBox = MakeBox(this, timedGrid);
 
@@ -120,14 +120,22 @@ CPageInputs::CPageInputs(qv::CRADuzuduDoc& doc, QWidget* parent)
     rangeLabel->setBuddy(m_range);
     photoGrid->addWidget(rangeLabel, 0, 0);
     photoGrid->addWidget(m_range, 0, 1, 1, 2);
-    AddEditRow(photoGrid, tr("ON thresh."), IDC_ON_THRESH, QString(), IDC_ON_THRESH_UNIT);
-    AddEditRow(photoGrid, tr("OFF thresh."), IDC_OFF_THRESH, QString(), IDC_OFF_THRESH_UNIT);
-    AddEditRow(photoGrid, tr("OFF delay"), IDC_OFF_DELAY, tr("min."), IDC_OFF_DELAY_UNIT);
-    AddEditRow(photoGrid, tr("Sensor level"), IDC_SENSOR_LEVEL, QString(), IDC_SENSOR_LEVEL_UNIT);
-    AddEditRow(photoGrid, tr("Design level"), IDC_DESIGN_LEVEL, QString(), IDC_DESIGN_LEVEL_UNIT);
+    m_levels[LevelOn] = AddEditRow(photoGrid, tr("ON thresh."), IDC_ON_THRESH, QString(), IDC_ON_THRESH_UNIT);
+    m_levels[LevelOff] = AddEditRow(photoGrid, tr("OFF thresh."), IDC_OFF_THRESH, QString(), IDC_OFF_THRESH_UNIT);
+    m_offDelay = AddEditRow(photoGrid, tr("OFF delay"), IDC_OFF_DELAY, tr("min."), IDC_OFF_DELAY_UNIT);
+    m_levels[LevelSensor] =
+        AddEditRow(photoGrid, tr("Sensor level"), IDC_SENSOR_LEVEL, QString(), IDC_SENSOR_LEVEL_UNIT);
+    m_levels[LevelDesign] =
+        AddEditRow(photoGrid, tr("Design level"), IDC_DESIGN_LEVEL, QString(), IDC_DESIGN_LEVEL_UNIT);
     m_photocellBox = MakeBox(this, photoGrid);
-    static_cast<CEditFilter*>(Control(IDC_ON_TIME))->SetAllowedChars(QStringLiteral("0123456789"));
-    static_cast<CEditFilter*>(Control(IDC_OFF_DELAY))->SetAllowedChars(QStringLiteral("0123456789"));
+    // Room for the longest entry, "7500" or "30.0".
+    for (QLineEdit* edit : {static_cast<QLineEdit*>(m_onTime), static_cast<QLineEdit*>(m_offDelay),
+                            static_cast<QLineEdit*>(m_levels[LevelOn]), static_cast<QLineEdit*>(m_levels[LevelOff]),
+                            static_cast<QLineEdit*>(m_levels[LevelSensor]),
+                            static_cast<QLineEdit*>(m_levels[LevelDesign])})
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
+    m_onTime->SetAllowedChars(QStringLiteral("0123456789"));
+    m_offDelay->SetAllowedChars(QStringLiteral("0123456789"));
 
     auto* top = new QHBoxLayout;
     auto* generalColumn = new QVBoxLayout;
@@ -170,9 +178,10 @@ CPageInputs::CPageInputs(qv::CRADuzuduDoc& doc, QWidget* parent)
         },
         [this] { return CurrentInput(); });
     ObserveChanges(m_switchType);
-    ObserveChanges(static_cast<QLineEdit*>(Control(IDC_ON_TIME)));
-    for (int id : {IDC_ON_THRESH, IDC_OFF_THRESH, IDC_OFF_DELAY, IDC_SENSOR_LEVEL, IDC_DESIGN_LEVEL}) {
-        auto* edit = static_cast<QLineEdit*>(Control(id));
+    ObserveChanges(m_onTime);
+    // A photocell setting is checked as it is typed.
+    for (QLineEdit* edit : {m_levels[LevelOn], m_levels[LevelOff], m_offDelay, m_levels[LevelSensor],
+                            m_levels[LevelDesign]}) {
         ObserveChanges(edit);
         connect(edit, &QLineEdit::textEdited, this, [this] { ValidatePage(true); });
     }
@@ -253,7 +262,7 @@ void CPageInputs::ShowLevels(const int percent[LevelCount])
     for (int level = 0; level < LevelCount; ++level) {
         const int value = qv::PhotocellDisplayValue(ShownRange(), percent[level]);
         const QString text = row.decimal ? QString::asprintf("%.1f", value / 10.0) : QString::number(value);
-        static_cast<CEditFilter*>(Control(kLevelEdits[level]))->SetAllowedChars(allowed);
+        m_levels[level]->SetAllowedChars(allowed);
         ShowNumber(kLevelEdits[level], text, row.maxChars);
         SetText(kLevelUnits[level], QString::fromLatin1(row.unit));
     }

@@ -8,6 +8,7 @@
 
 class QComboBox;
 class QLabel;
+class CEditFilter;
 class CDateRangeGroup;
 class CRlyGrpComboBox;
 class CSchedTimeEditor;
@@ -75,6 +76,9 @@ private:
     QComboBox* m_masking;
     QComboBox* m_switchType;
     QComboBox* m_range;
+    CEditFilter* m_onTime;
+    CEditFilter* m_offDelay;
+    CEditFilter* m_levels[LevelCount];
     QWidget* m_switchBox;
     QWidget* m_timedBox;
     QWidget* m_photocellBox;
