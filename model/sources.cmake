@@ -8,6 +8,7 @@ set(QVMODEL_SOURCES
   qvtimerules.h qvtimerules.cpp
   qvphotocell.h qvphotocell.cpp
   qvoutputtype.h qvoutputtype.cpp
+  qvscenario.h qvscenario.cpp
   raduzududoc.h raduzududoc.cpp
 )
 list(TRANSFORM QVMODEL_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)

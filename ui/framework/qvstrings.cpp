@@ -131,6 +131,19 @@ constexpr StringEntry kStrings[] = {
     // Demand response and dimmer power-on pages.
 
     // Scenario page and dialogs.
+    {2301, QT_TRANSLATE_NOOP("StringTable", "Choose a scenario to create")},
+    {2302, QT_TRANSLATE_NOOP("StringTable", "Create the scenario")},
+    {10001, QT_TRANSLATE_NOOP("StringTable", "Switch input to program")},
+    {10101, QT_TRANSLATE_NOOP("StringTable", "Switch input to program as a timed-ON override")},
+    {10105, QT_TRANSLATE_NOOP("StringTable", "Timed-ON duration (0-999 minutes)")},
+    {10201, QT_TRANSLATE_NOOP("StringTable", "Motion sensor input to program")},
+    {10301, QT_TRANSLATE_NOOP("StringTable", "Photocell input to program")},
+    {10401, QT_TRANSLATE_NOOP("StringTable", "External input to program")},
+    {10405, QT_TRANSLATE_NOOP("StringTable", "Kind of switch wired to the input")},
+    {10501, QT_TRANSLATE_NOOP("StringTable", "Schedule to program")},
+    {10505, QT_TRANSLATE_NOOP("StringTable", "Days the schedule runs")},
+    {10601, QT_TRANSLATE_NOOP("StringTable", "Relay or group the scenario controls")},
+    {30002, QT_TRANSLATE_NOOP("StringTable", "Scenario saved")},
 };
 
 constexpr bool HasUniqueIds()

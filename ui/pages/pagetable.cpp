@@ -13,6 +13,7 @@
 #include "pagepanelnames.h"
 #include "pagepaneltype.h"
 #include "pagerelayfunc.h"
+#include "pagescenarios.h"
 #include "pagescheds.h"
 #include "pagesiteinfo.h"
 
@@ -42,10 +43,7 @@ constexpr CNavEntry kTable[] = {
     {2, 2000, NAV_TEXT("Relay Function"), nullptr, &MakePage<CPageRelayFunc>},
     {2, 2100, NAV_TEXT("Idle Timeout"), nullptr, &MakePage<CPageIdleTimeout>},
     {2, 2200, NAV_TEXT("Backlight"), nullptr, &MakePage<CPageBacklight>},
-    {1, 2300, NAV_TEXT("Scenarios"),
-     NAV_TEXT("Create programming for inputs, schedules, and relays using templates of common lighting "
-              "configuraitons."),
-     &MakeGenericPage},
+    {1, 2300, NAV_TEXT("Scenarios"), nullptr, &MakePage<CPageScenarios>},
     {1, 2410, NAV_TEXT("Groups"), nullptr, &MakePage<CPageGroups>},
     {1, 2500, NAV_TEXT("Schedules"), nullptr, &MakePage<CPageScheds>},
     {-1, 0, NAV_TEXT("Holidays"), nullptr, nullptr},
