@@ -2,12 +2,13 @@
 
 #include <QCloseEvent>
 
+#include "pagetable.h"
 #include "raduzuduview.h"
 
 CChildFrame::CChildFrame(std::shared_ptr<qv::CRADuzuduDoc> doc, const CNavEntry* table, QWidget* parent)
     : QMdiSubWindow(parent),
       m_doc(std::move(doc)),
-      m_view(table ? new CRADuzuduView(*m_doc, table, this) : new CRADuzuduView(*m_doc, this))
+      m_view(new CRADuzuduView(*m_doc, table ? table : NavigationTable(), this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setMinimumSize(550, 300);

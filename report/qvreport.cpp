@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "qvdataarray.h"
+#include "qvphotocell.h"
 #include "raduzududoc.h"
 #include "textformat.h"
 
@@ -38,17 +39,6 @@ void AppendRuns(std::string& out, std::string_view prefix, BitTest bit, int coun
     }
 }
 
-// The photocell ranges: bounds of the display scale and unit. Levels are
-// stored as percentages of the span; range 1 is kept in tenths.
-struct LightRange {
-    int low, high;
-    const char* unit;
-};
-const LightRange kLightRanges[] = {
-    {0, 100, "%"},     {3, 300, " fc"},   {3, 300, " fc"},    {30, 3000, " fc"},
-    {60, 6000, " fc"}, {50, 750, " fc"},  {200, 2500, " fc"}, {1000, 7500, " fc"},
-};
-constexpr int kLightRangeCount = sizeof kLightRanges / sizeof kLightRanges[0];
 
 // " +30 minutes", " -1 minute", or nothing for 0.
 template <class Out>
@@ -438,20 +428,18 @@ std::string CQVReport::FormatDimmerSet(uint32_t mask)
 std::string CQVReport::FormatLightLevel(int range, int raw)
 {
     // A range outside the table has no scale to convert with.
-    if (range < 0 || range >= kLightRangeCount)
+    const qv::QVPhotocellRange* r = qv::PhotocellRange(range);
+    if (!r)
         return "INVALID";
-    const LightRange& r = kLightRanges[range];
-    int value = raw;
-    if (r.low != 0 && r.high != 100) {
-        value = r.low + static_cast<int>((r.high - r.low) * raw / 100.0 + 0.5);
-        value = value < r.low ? r.low : (value > r.high ? r.high : value);
-    }
+    const int value = qv::PhotocellDisplayValue(range, raw);
     std::string text;
-    if (range == 1) // kept in tenths
+    if (r->decimal) // kept in tenths
         AppendTenths(text, value);
     else
         AppendInt(text, value);
-    text += r.unit;
+    if (range != qv::kPhotocellPercentRange)
+        text += ' ';
+    text += r->unit;
     return text;
 }
 

@@ -16,6 +16,7 @@
 #include "formtreeview.h"
 #include "pageastroclock.h"
 #include "pageopenclose.h"
+#include "pagetable.h"
 #include "pagescheds.h"
 #include "qvcontrols.h"
 #include "qvids.h"
@@ -29,7 +30,7 @@ namespace {
 
 // A document window's view, shown at a comfortable size.
 struct ShownView {
-    explicit ShownView(qv::CRADuzuduDoc& doc) : view(doc)
+    explicit ShownView(qv::CRADuzuduDoc& doc) : view(doc, NavigationTable())
     {
         view.resize(1000, 700);
         view.show();
@@ -51,7 +52,7 @@ TEST(ListDisplay, TreeEntriesShowTheirWholeTextAsTooltip)
 {
     qv::CRADuzuduDoc doc;
     doc.OnNewDocument();
-    CRADuzuduView view(doc);
+    CRADuzuduView view(doc, NavigationTable());
     int entries = 0;
     for (QTreeWidgetItemIterator it(view.GetTreeView()->GetTree()); *it; ++it, ++entries) {
         SCOPED_TRACE((*it)->text(0).toStdString());

@@ -15,6 +15,7 @@
 #include "pagedatetime.h"
 #include "pagetestutil.h"
 #include "qvids.h"
+#include "pagetable.h"
 #include "raduzuduview.h"
 #include "uitestutil.h"
 
@@ -140,7 +141,7 @@ TEST(PageAstroClock, OutOfRangeLatitudeIsStoredButRefused)
 {
     qv::CRADuzuduDoc doc;
     doc.OnNewDocument();
-    CRADuzuduView view(doc);
+    CRADuzuduView view(doc, NavigationTable());
     view.resize(1000, 700);
     view.show();
     QTreeWidget* tree = view.GetTreeView()->GetTree();

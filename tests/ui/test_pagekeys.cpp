@@ -23,6 +23,7 @@
 #include "pagepanelnames.h"
 #include "pagepaneltype.h"
 #include "raduzududoc.h"
+#include "pagetable.h"
 #include "raduzuduview.h"
 #include "qvcontrols.h"
 #include "qvids.h"
@@ -71,7 +72,7 @@ TEST(CheckMessages, MessageBoxTitleIsTheProgramTitle)
 TEST(PageTabOrder, TabStopsOnceInEachRadioGroup)
 {
     qv::CRADuzuduDoc doc; // 8 master relays, no secondary panel
-    CRADuzuduView view(doc);
+    CRADuzuduView view(doc, NavigationTable());
     view.resize(800, 500);
     view.show();
     QApplication::setActiveWindow(&view);
@@ -101,7 +102,7 @@ TEST(PageTabOrder, TabStopsOnceInEachRadioGroup)
 TEST(PageTabOrder, TabFromAnUncheckedRadioGoesToTheNextGroup)
 {
     qv::CRADuzuduDoc doc;
-    CRADuzuduView view(doc);
+    CRADuzuduView view(doc, NavigationTable());
     view.resize(800, 500);
     view.show();
     QApplication::setActiveWindow(&view);
@@ -121,7 +122,7 @@ TEST(PanelNamesLayout, AFullLengthNameIsSeenWhole)
 {
     qv::CRADuzuduDoc doc;
     doc.SetPanelConfig(1, 1, 1); // the secondary name shows too
-    CRADuzuduView view(doc);
+    CRADuzuduView view(doc, NavigationTable());
     view.resize(800, 500);
     view.show();
     ASSERT_TRUE(view.SetCurrentPage(view.FindPage(QStringLiteral("Panel Names"))));

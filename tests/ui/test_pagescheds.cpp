@@ -17,6 +17,7 @@
 #include "pagescheds.h"
 #include "pagetestutil.h"
 #include "qvids.h"
+#include "pagetable.h"
 #include "raduzuduview.h"
 #include "rlygrpcombobox.h"
 #include "schedtimeeditor.h"
@@ -198,7 +199,7 @@ TEST(PageScheds, LeavingWithABadHourIsRefused)
     qv::CRADuzuduDoc doc;
     doc.OnNewDocument();
     doc.Record().PREFS.TIME_24HR = 1;
-    CRADuzuduView view(doc);
+    CRADuzuduView view(doc, NavigationTable());
     view.resize(1000, 700);
     view.show();
     QTreeWidget* tree = view.GetTreeView()->GetTree();

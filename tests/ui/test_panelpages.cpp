@@ -18,6 +18,7 @@
 #include "pagesiteinfo.h"
 #include "qvcontrols.h"
 #include "raduzududoc.h"
+#include "pagetable.h"
 #include "raduzuduview.h"
 #include "uitestutil.h"
 
@@ -128,7 +129,7 @@ TEST(PagePanelNames, LoadsLimitsAndStoresBothNames)
 TEST(PagePanelNames, SecondaryNameFollowsThePanelType)
 {
     NewDoc d;
-    CRADuzuduView view(d.doc);
+    CRADuzuduView view(d.doc, NavigationTable());
     view.resize(800, 500);
     view.show();
     CFormPageView* type = view.GetCurrentPage();
@@ -167,6 +168,34 @@ TEST(PageSiteInfo, LineBreaksAreKeptAndReadBack)
     reread.InitialisePage();
     EXPECT_EQ(GetControlText(FindControl(&reread, CPageSiteInfo::IDC_SITE_TEXT)), QStringLiteral("Main St\nDoor 3"));
     EXPECT_FALSE(second.doc.IsModified());
+}
+
+TEST(PageSiteInfo, AnEditKeepsTheLineBreaksOfTheLoadedText)
+{
+    // Texts with bare line feeds keep them when one line is edited; texts
+    // with CR LF (or none) get CR LF.
+    struct Case {
+        const char* loaded;
+        const char* stored;
+    } const cases[] = {
+        {"A\nB", "A\nBx"},
+        {"A\r\nB", "A\r\nBx"},
+        {"AB", "ABx"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.loaded);
+        NewDoc d;
+        qv::SetText(d.doc.Record().PREFS.INFO_TEXT, c.loaded);
+        CPageSiteInfo page(d.doc);
+        page.InitialisePage();
+        page.show();
+        auto* edit = FindControlAs<CMultiLineEdit>(&page, CPageSiteInfo::IDC_SITE_TEXT);
+        edit->setFocus();
+        edit->moveCursor(QTextCursor::End);
+        QTest::keyClick(edit, Qt::Key_X);
+        ASSERT_TRUE(page.ValidatePage(true));
+        EXPECT_STREQ(d.doc.Record().PREFS.INFO_TEXT, c.stored);
+    }
 }
 
 TEST(PageSiteInfo, TakesNoMoreThanTwoHundredCharacters)

@@ -17,7 +17,7 @@
 
 #include "formpageview.h"
 #include "formtreeview.h"
-#include "navtable.h"
+#include "pagetable.h"
 #include "pageastroclock.h"
 #include "pagedatetime.h"
 #include "pagegeneric.h"
@@ -115,7 +115,7 @@ const CNavEntry kCheckedTable[] = {
 TEST(MainView, TreeShowsAllEntriesWithPanelTypeCurrent)
 {
     qv::CRADuzuduDoc doc;
-    CRADuzuduView view(doc);
+    CRADuzuduView view(doc, NavigationTable());
     QTreeWidget* tree = Tree(view);
     EXPECT_EQ(ControlId(tree), qvid::IDC_TREE);
     QStringList texts;
@@ -145,7 +145,7 @@ TEST(MainView, TreeShowsAllEntriesWithPanelTypeCurrent)
 TEST(MainView, PagesShowCaptionAndInfoLine)
 {
     qv::CRADuzuduDoc doc;
-    CRADuzuduView view(doc);
+    CRADuzuduView view(doc, NavigationTable());
     CFormPageView* dimPower = view.FindPage("Dimmer Power-on Settings");
     ASSERT_NE(dimPower, nullptr);
     EXPECT_EQ(FindControlAs<QLabel>(dimPower, qvid::IDC_TITLE)->text(), QStringLiteral("Dimmer Power-on Settings"));
@@ -159,7 +159,7 @@ TEST(MainView, PagesShowCaptionAndInfoLine)
 TEST(MainView, LabelSelectsNextPageAndGroupsNeverCollapse)
 {
     qv::CRADuzuduDoc doc;
-    CRADuzuduView view(doc);
+    CRADuzuduView view(doc, NavigationTable());
     ShowActive(view);
     ClickEntry(view, "System Settings");
     EXPECT_EQ(CurrentCaption(view), QStringLiteral("Date/Time"));
@@ -183,7 +183,7 @@ TEST(MainView, LabelSelectsNextPageAndGroupsNeverCollapse)
 TEST(MainView, PageKeysStopAtBothEnds)
 {
     qv::CRADuzuduDoc doc;
-    CRADuzuduView view(doc);
+    CRADuzuduView view(doc, NavigationTable());
     ShowActive(view);
     QTreeWidget* tree = Tree(view);
     tree->setFocus();
@@ -220,7 +220,7 @@ TEST(MainView, PageKeysStopAtBothEnds)
 TEST(MainView, TabMovesThroughVisibleControlsAndBackToTree)
 {
     qv::CRADuzuduDoc doc; // no secondary panel: its name field is hidden
-    CRADuzuduView view(doc);
+    CRADuzuduView view(doc, NavigationTable());
     ShowActive(view);
     ClickEntry(view, "Panel Names");
     QTreeWidget* tree = Tree(view);
@@ -240,7 +240,7 @@ TEST(MainView, EditingKeysReachTheFocusedControlBeforeMenuShortcuts)
 {
     qv::CRADuzuduDoc doc;
     QMainWindow window;
-    auto* view = new CRADuzuduView(doc);
+    auto* view = new CRADuzuduView(doc, NavigationTable());
     window.setCentralWidget(view);
     QAction undo(QStringLiteral("Undo"), &window);
     undo.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -326,86 +326,34 @@ TEST(MainView, DetachesFromDocument)
 {
     qv::CRADuzuduDoc doc;
     {
-        CRADuzuduView view(doc);
+        CRADuzuduView view(doc, NavigationTable());
         EXPECT_EQ(doc.GetViews().size(), 1u);
     }
     EXPECT_TRUE(doc.GetViews().empty());
     doc.SetPanelConfig(2, 1, 3); // no view left to call
 }
 
-// Every page of the real table, counting its panel-change calls.
-namespace {
-
-std::map<const CFormPageView*, int> g_panelCalls;
-
-template <class Page>
-class Counting : public Page {
-public:
-    using Page::Page;
-    void OnPanelChanged() override
-    {
-        ++g_panelCalls[this];
-        Page::OnPanelChanged();
-    }
-};
-
-CFormPageView* MakeCountingGeneric(qv::CRADuzuduDoc& doc, const CNavEntry& entry)
-{
-    return new Counting<CPageGeneric>(doc, entry.Caption(), entry.Info());
-}
-
-std::vector<CNavEntry> CountingTable()
-{
-    std::vector<CNavEntry> rows;
-    for (const CNavEntry* row = NavigationTable();; ++row) {
-        CNavEntry copy = *row;
-        if (copy.factory == &MakePage<CPagePanelType>)
-            copy.factory = &MakePage<Counting<CPagePanelType>>;
-        else if (copy.factory == &MakePage<CPagePanelNames>)
-            copy.factory = &MakePage<Counting<CPagePanelNames>>;
-        else if (copy.factory == &MakePage<CPageSiteInfo>)
-            copy.factory = &MakePage<Counting<CPageSiteInfo>>;
-        else if (copy.factory == &MakePage<CPageDateTime>)
-            copy.factory = &MakePage<Counting<CPageDateTime>>;
-        else if (copy.factory == &MakePage<CPageAstroClock>)
-            copy.factory = &MakePage<Counting<CPageAstroClock>>;
-        else if (copy.factory == &MakePage<CPageOpenClose>)
-            copy.factory = &MakePage<Counting<CPageOpenClose>>;
-        else if (copy.factory == &MakePage<CPageScheds>)
-            copy.factory = &MakePage<Counting<CPageScheds>>;
-        else if (copy.factory == &MakeGenericPage)
-            copy.factory = &MakeCountingGeneric;
-        else if (copy.factory)
-            ADD_FAILURE() << "no counting stand-in for " << copy.caption;
-        rows.push_back(copy);
-        if (row->IsEnd())
-            break;
-    }
-    return rows;
-}
-
-} // namespace
-
 TEST(MainView, PanelTypeChangeReachesEveryPage)
 {
-    g_panelCalls.clear();
-    const std::vector<CNavEntry> table = CountingTable();
     qv::CRADuzuduDoc doc;
-    CRADuzuduView view(doc, table.data());
+    CRADuzuduView view(doc, NavigationTable());
     QSignalSpy modified(&view, &CRADuzuduView::documentModified);
     ShowActive(view);
     ASSERT_EQ(view.GetPages().size(), 26u);
     CFormPageView* names = view.FindPage("Panel Names");
     EXPECT_TRUE(FindControl(names, CPagePanelNames::IDC_SECONDARY_NAME)->isHidden());
-    g_panelCalls.clear();
+    // Every page of the real table, counting its panel-change calls.
+    std::map<const CFormPageView*, int> panelCalls;
+    for (const CFormPageView* p : view.GetPages())
+        QObject::connect(p, &CFormPageView::panelChanged, [&panelCalls, p] { ++panelCalls[p]; });
 
     auto* secondary8 = FindControlAs<QRadioButton>(view.GetCurrentPage(), CPagePanelType::IDC_SECONDARY_NONE + 1);
     QTest::mouseClick(secondary8, Qt::LeftButton);
 
     EXPECT_EQ(doc.GetPanel().secondaryType, 1);
-    EXPECT_EQ(g_panelCalls.size(), 26u);
+    EXPECT_EQ(panelCalls.size(), 26u);
     for (const CFormPageView* p : view.GetPages())
-        EXPECT_EQ(g_panelCalls[p], 1) << p->GetCaption().toStdString();
+        EXPECT_EQ(panelCalls[p], 1) << p->GetCaption().toStdString();
     EXPECT_FALSE(FindControl(names, CPagePanelNames::IDC_SECONDARY_NAME)->isHidden());
     EXPECT_TRUE(doc.IsModified());
     EXPECT_GE(modified.count(), 1);

@@ -116,6 +116,7 @@ void CFormIndexView::LoadItem()
 {
     m_name = m_current >= 0 ? FromRecordText(m_array.GetName(m_current)) : QString();
     SetText(qvid::IDC_ITEM_NAME, m_name);
+    ShowFields();
 }
 
 void CFormIndexView::OnListSelectionChanged()

@@ -3,11 +3,13 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFont>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include "editfilter.h"
 #include "qvcontrols.h"
 #include "qvids.h"
 #include "raduzududoc.h"
@@ -43,6 +45,21 @@ CFormPageView::CFormPageView(qv::CRADuzuduDoc& doc, const QString& caption, QWid
 
 void CFormPageView::SetId(QWidget* control, int id) { SetControlId(control, id); }
 
+CEditFilter* CFormPageView::AddEditRow(QGridLayout* grid, const QString& label, int id, const QString& unit)
+{
+    const int row = grid->rowCount();
+    auto* caption = new QLabel(label, this);
+    auto* edit = WithId(new CEditFilter(this), id);
+    caption->setBuddy(edit);
+    // Wide enough for a few digits; numbers need no more.
+    edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 12);
+    grid->addWidget(caption, row, 0);
+    grid->addWidget(edit, row, 1);
+    if (!unit.isEmpty())
+        grid->addWidget(new QLabel(unit, this), row, 2);
+    return edit;
+}
+
 void CFormPageView::InitialisePage()
 {
     if (!m_initialised)
@@ -61,11 +78,47 @@ void CFormPageView::OnInitialUpdate()
     m_initialised = true;
 }
 
-bool CFormPageView::StorePage() { return true; }
+bool CFormPageView::StorePage()
+{
+    bool ok = true;
+    if (!m_initialised)
+        return ok;
+    for (const auto& table : m_fieldTables)
+        ok = table->Store(*this) && ok;
+    return ok;
+}
 
 void CFormPageView::OnPanelChanged() {}
 
-void CFormPageView::LoadPage() {}
+void CFormPageView::PanelChanged()
+{
+    OnPanelChanged();
+    emit panelChanged();
+}
+
+void CFormPageView::LoadPage() { ShowFields(); }
+
+void CFormPageView::ShowFields()
+{
+    for (const auto& table : m_fieldTables)
+        table->Show(*this);
+}
+
+CFieldTable* CFormPageView::AddFieldTable(std::unique_ptr<CFieldTable> table)
+{
+    table->Setup(*this);
+    for (int row = 0; row < table->RowCount(); ++row) {
+        QWidget* control = Control(table->Spec(row).controlId);
+        if (auto* edit = qobject_cast<QLineEdit*>(control))
+            ObserveChanges(edit);
+        else if (auto* combo = qobject_cast<QComboBox*>(control))
+            ObserveChanges(combo);
+        else if (auto* button = qobject_cast<QAbstractButton*>(control))
+            ObserveChanges(button);
+    }
+    m_fieldTables.push_back(std::move(table));
+    return m_fieldTables.back().get();
+}
 
 QString CFormPageView::GetInfoText() const { return QString(); }
 

@@ -4,12 +4,17 @@
 
 #include <QWidget>
 #include <climits>
+#include <memory>
+#include <vector>
 
+#include "fieldtable.h"
 #include "formvalidate.h"
 
 class QAbstractButton;
 class QComboBox;
+class QGridLayout;
 class QLabel;
+class CEditFilter;
 class QLineEdit;
 class QPlainTextEdit;
 class QVBoxLayout;
@@ -31,11 +36,16 @@ public:
     void InitialisePage();
     bool IsInitialised() const { return m_initialised; }
 
-    // Page operations, in the order every page knows them.
-    // Reads and checks the controls and writes accepted values to the record.
+    // Page operations, in the order every page knows them. Pages that
+    // override one call their base first; StorePage runs every check (so
+    // every failing control is marked) and returns false when any failed:
+    //     bool ok = Base::StorePage();  ...  return ok;
+    // Reads and checks the controls and writes accepted values to the
+    // record; the base stores the page's field tables.
     virtual bool StorePage();
     virtual void OnPanelChanged();
-    // Copies the record into the controls when the page becomes current.
+    // Copies the record into the controls when the page becomes current;
+    // the base shows the page's field tables (index pages: their LoadItem).
     virtual void LoadPage();
     virtual QString GetInfoText() const;
     virtual void DeleteItem();
@@ -44,6 +54,8 @@ public:
     virtual void MarkModified();
     virtual void LoadItem();
 
+    // OnPanelChanged, then panelChanged: how the main view tells the page.
+    void PanelChanged();
     // BeginChecks, StorePage, EndChecks: the check run on leaving a page.
     bool ValidatePage(bool quiet);
 
@@ -55,6 +67,8 @@ public:
     // Lets a control grow with the page (up to a maximum in pixels).
     void AddAnchor(QWidget* control, bool stretchWidth, bool stretchHeight, int maxWidth = INT_MAX,
                    int maxHeight = INT_MAX);
+    // The field tables of the page, in the order they are stored.
+    const std::vector<std::unique_ptr<CFieldTable>>& FieldTables() const { return m_fieldTables; }
 
 signals:
     // The document was modified by this page.
@@ -63,6 +77,8 @@ signals:
     void commandStateChanged();
     // Text for the status bar.
     void statusMessage(const QString& text);
+    // The page has followed a change of the panel configuration.
+    void panelChanged();
 
 protected:
     // Page Parts extend the set-up: call the base first, then fill and load.
@@ -77,12 +93,27 @@ protected:
         return control;
     }
     void SetId(QWidget* control, int id);
+    // A row of a form grid: the label (buddy of the edit), an edit with its
+    // id, and the unit after it. Returns the edit.
+    CEditFilter* AddEditRow(QGridLayout* grid, const QString& label, int id, const QString& unit = QString());
 
     // One line per control: user edits of it mark the page modified.
     void ObserveChanges(QLineEdit* edit);
     void ObserveChanges(QPlainTextEdit* edit);
     void ObserveChanges(QAbstractButton* button);
     void ObserveChanges(QComboBox* combo);
+
+    // Adds a field table: its edits get their limits, user edits of its
+    // controls mark the page modified, the base LoadPage/LoadItem show it and
+    // the base StorePage stores it.
+    template <class Rec>
+    CFieldTable* AddFields(std::vector<CField<Rec>> rows, std::function<Rec*()> record)
+    {
+        return AddFieldTable(MakeFieldTable<Rec>(std::move(rows), std::move(record)));
+    }
+    CFieldTable* AddFieldTable(std::unique_ptr<CFieldTable> table);
+    // Shows every field table in its controls.
+    void ShowFields();
 
 private:
     qv::CRADuzuduDoc& m_doc;
@@ -92,4 +123,5 @@ private:
     QLabel* m_title;
     QLabel* m_info;
     QVBoxLayout* m_body;
+    std::vector<std::unique_ptr<CFieldTable>> m_fieldTables;
 };

@@ -55,13 +55,14 @@ public:
     // True while SetText changes a control, so change handlers can tell
     // loading from typing.
     bool IsSettingText() const { return m_settingText; }
+    // The owner's control with this id, or nullptr.
+    QWidget* Control(int controlId) const;
 
 protected:
     ~CFormValidate() = default;
 
     QWidget* GetValidateOwner() const { return m_owner; }
     void SetValidateOwner(QWidget* owner) { m_owner = owner; }
-    QWidget* Control(int controlId) const;
     void ShowStatus(const QString& text) const;
 
 private:

@@ -1,6 +1,6 @@
 #pragma once
-// The navigation table: the one ordered list of the pages and group labels
-// of the tree.
+// The rows of a navigation table: the one ordered list of the pages and
+// group labels of the tree. The editor's own table lives with its pages.
 
 class QString;
 class CFormPageView;
@@ -27,10 +27,9 @@ struct CNavEntry {
     int TreeLevel() const { return level > 0 ? level : -level; }
     QString Caption() const;
     QString Info() const;
+    // The translation context of captions and info lines.
+    static constexpr const char* kContext = "Navigation";
 };
-
-// The editor's 29 rows and the end row.
-const CNavEntry* NavigationTable();
 
 // Factory of a page class that sets its own caption.
 template <class Page>
@@ -38,6 +37,3 @@ CFormPageView* MakePage(qv::CRADuzuduDoc& doc, const CNavEntry&)
 {
     return new Page(doc);
 }
-
-// Factory of the generic page: the row's caption and info line.
-CFormPageView* MakeGenericPage(qv::CRADuzuduDoc& doc, const CNavEntry& entry);

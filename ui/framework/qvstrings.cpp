@@ -77,6 +77,31 @@ constexpr StringEntry kStrings[] = {
     {1401, QT_TRANSLATE_NOOP("StringTable", "Select a city from the list")},
     {1402, QT_TRANSLATE_NOOP("StringTable", "Latitude (-90.0 to +90.0 degrees)")},
     {1403, QT_TRANSLATE_NOOP("StringTable", "Longitude (-180.0 to +180.0 degrees)")},
+
+    // System behaviour pages.
+    {1801, QT_TRANSLATE_NOOP("StringTable", "Blink warning time (1-15 minutes or 0 to disable)")},
+    {1802, QT_TRANSLATE_NOOP("StringTable", "Blink override time (1-120 minutes or 0 to disable)")},
+    {2101, QT_TRANSLATE_NOOP("StringTable", "Idle time before user is logged out (1-120 minutes or 0 to disable)")},
+    {2201, QT_TRANSLATE_NOOP("StringTable", "Screen brightness when controller in use")},
+    {2202, QT_TRANSLATE_NOOP("StringTable", "Screen brightness when controller not in use")},
+    {2203, QT_TRANSLATE_NOOP("StringTable", "Idle time before screen is dimmed")},
+    {2204, QT_TRANSLATE_NOOP("StringTable", "Time to reach full screen dimming")},
+
+    // Sweep and power-on pages.
+
+    // Holiday pages.
+
+    // Access control page.
+
+    // Inputs page.
+
+    // Relay function, group and output pages.
+
+    // Dimmer and preset pages.
+
+    // Demand response and dimmer power-on pages.
+
+    // Scenario page and dialogs.
 };
 
 constexpr bool HasUniqueIds()

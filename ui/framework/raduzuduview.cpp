@@ -70,8 +70,6 @@ std::vector<QWidget*> TabControls(QWidget* page)
 
 } // namespace
 
-CRADuzuduView::CRADuzuduView(qv::CRADuzuduDoc& doc, QWidget* parent) : CRADuzuduView(doc, NavigationTable(), parent) {}
-
 CRADuzuduView::CRADuzuduView(qv::CRADuzuduDoc& doc, const CNavEntry* table, QWidget* parent)
     : QWidget(parent), m_doc(doc)
 {
@@ -186,7 +184,7 @@ void CRADuzuduView::OnPanelChanged()
     // Pages not built yet take the panel as it is when they are built.
     for (auto it = m_pages.rbegin(); it != m_pages.rend(); ++it)
         if (*it)
-            (*it)->OnPanelChanged();
+            (*it)->PanelChanged();
     emit commandStateChanged();
 }
 

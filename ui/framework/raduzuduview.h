@@ -20,8 +20,8 @@ class CRADuzuduView : public QWidget, public qv::CQVDocView {
 public:
     static constexpr int kTreeWidth = 150; // pixels of the tree pane
 
-    explicit CRADuzuduView(qv::CRADuzuduDoc& doc, QWidget* parent = nullptr); // attaches itself to doc
-    // The same over another navigation table (ending with its end row).
+    // Attaches itself to doc and builds the tree and the pages of a
+    // navigation table (ending with its end row).
     CRADuzuduView(qv::CRADuzuduDoc& doc, const CNavEntry* table, QWidget* parent = nullptr);
     ~CRADuzuduView() override; // detaches itself
 

@@ -12,6 +12,7 @@
 #include <QTableWidget>
 
 #include "comboindex.h"
+#include "qvtimerules.h"
 #include "formpageview.h"
 #include "qvcontrols.h"
 #include "timeentrygroup.h"
@@ -20,13 +21,7 @@ namespace {
 
 constexpr int kDayColumnWidth = 85;
 constexpr int kTimeColumnWidth = 65;
-constexpr int kDays = 7;
-constexpr int kMonday = 1;
-constexpr int kFriday = 5;
-constexpr int kSaturday = 6;
-constexpr uint8_t kWeekdayBits = 0x3E;       // Monday..Friday
-constexpr uint8_t kWeekdaySatBits = 0x7E;    // Monday..Saturday
-constexpr uint8_t kDayBits = 0x7F;
+constexpr int kDays = qv::kWeekDays;
 
 const char* const kTypeNames[CSchedTimeEditor::kTypeCount] = {
     QT_TRANSLATE_NOOP("CSchedTimeEditor", "(none)"),   QT_TRANSLATE_NOOP("CSchedTimeEditor", "Clock"),
@@ -53,8 +48,8 @@ const char* const kWeekRows[kDays] = {
 
 QString Tr(const char* text) { return QCoreApplication::translate("CSchedTimeEditor", text); }
 
-bool IsClock(int type) { return type == qv::TT_CLOCK; }
-bool IsOffsetType(int type) { return type > qv::TT_CLOCK && type <= qv::TT_CLOSE4; }
+bool IsClock(int type) { return qv::IsClockType(type); }
+using qv::IsOffsetType;
 
 void FillCombo(QComboBox* combo, const char* const* names, int count)
 {
@@ -176,17 +171,7 @@ int CSchedTimeEditor::ModeFor(int type, bool daySelected) const
     return IsOffsetType(type) ? CTimeEntryGroup::ModeOffset : CTimeEntryGroup::ModeNone;
 }
 
-int CSchedTimeEditor::DayOfRow(int row) const
-{
-    switch (m_daysType) {
-    case qv::DT_MONFRI:
-        return kMonday;
-    case qv::DT_MONFRISAT:
-        return row == 0 ? kMonday : kSaturday;
-    default:
-        return (row + 1) % kDays;
-    }
-}
+int CSchedTimeEditor::DayOfRow(int row) const { return qv::DayOfRow(m_daysType, row); }
 
 QList<int> CSchedTimeEditor::SelectedRows() const
 {
@@ -307,12 +292,8 @@ void CSchedTimeEditor::OnTimeChanged(bool first)
     if (Group(first)->Read(value)) {
         int16_t* times = Times(first);
         if (IsClock(Type(first))) {
-            for (int row : SelectedRows()) {
-                const int day = DayOfRow(row);
-                const bool weekdays = day == kMonday && m_daysType != qv::DT_FULLWEEK;
-                for (int d = day; d <= (weekdays ? kFriday : day); ++d)
-                    times[d] = static_cast<int16_t>(value);
-            }
+            for (int row : SelectedRows())
+                qv::SetDayTime(times, m_daysType, DayOfRow(row), static_cast<int16_t>(value));
         } else {
             times[0] = static_cast<int16_t>(value);
         }
@@ -368,23 +349,6 @@ void CSchedTimeEditor::Load(const qv::QVTimeBlock& block)
     ApplyDaySelection();
 }
 
-void CSchedTimeEditor::NormalizeTimes(int16_t times[7], int type, int daysType)
-{
-    if (type == qv::TT_UNDEFINED || (IsClock(type) && daysType == qv::DT_UNDEFINED)) {
-        std::fill(times, times + kDays, int16_t{0});
-        return;
-    }
-    if (!IsClock(type)) {
-        std::fill(times + 1, times + kDays, int16_t{0}); // one offset, kept in the first entry
-        return;
-    }
-    if (daysType == qv::DT_MONFRI || daysType == qv::DT_MONFRISAT) {
-        times[0] = 0;
-        std::fill(times + kMonday + 1, times + kFriday + 1, times[kMonday]);
-        if (daysType == qv::DT_MONFRI)
-            times[kSaturday] = 0;
-    }
-}
 
 bool CSchedTimeEditor::Store(qv::QVTimeBlock& block)
 {
@@ -392,23 +356,7 @@ bool CSchedTimeEditor::Store(qv::QVTimeBlock& block)
     out.ON_TYPE = static_cast<uint8_t>(m_firstType);
     out.OFF_TYPE = static_cast<uint8_t>(m_secondType);
     out.DAYS_TYPE = static_cast<uint8_t>(m_daysType);
-    NormalizeTimes(out.ON, m_firstType, m_daysType);
-    NormalizeTimes(out.OFF, m_secondType, m_daysType);
-    uint8_t days = out.DAYS & kDayBits;
-    switch (m_daysType) {
-    case qv::DT_UNDEFINED:
-        days = 0;
-        break;
-    case qv::DT_MONFRI:
-        days = kWeekdayBits;
-        break;
-    case qv::DT_MONFRISAT:
-        days = kWeekdaySatBits;
-        break;
-    default:
-        break;
-    }
-    out.DAYS = static_cast<uint8_t>(days | (m_block.DAYS & qv::kDaysHolidayBlock));
+    qv::NormalizeTimeBlock(out);
 
     int value = 0;
     const bool firstOk = m_firstGroup->Read(value);

@@ -66,7 +66,6 @@ private:
     int16_t* Times(bool first) { return first ? m_block.ON : m_block.OFF; }
     int Type(bool first) const { return first ? m_firstType : m_secondType; }
     CTimeEntryGroup* Group(bool first) const { return first ? m_firstGroup : m_secondGroup; }
-    static void NormalizeTimes(int16_t times[7], int type, int daysType);
     // Widens columns whose texts need more room in the list's final font,
     // and keeps the list as wide as its columns.
     void FitColumns();

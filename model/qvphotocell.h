@@ -1,0 +1,36 @@
+#pragma once
+// The photocell measuring ranges. A photocell level (threshold, sensor,
+// design or task level) is stored as a percentage 0-100 of its range's span
+// and shown in the range's own units: percent, foot-candles, or tenths of a
+// foot-candle for the one decimal range.
+
+namespace qv {
+
+struct QVPhotocellRange {
+    const char* text; // line of the range lists, "0-100%" .. "1000-7500 fc"
+    int bottom;       // display scale, in tenths for the decimal range
+    int top;
+    bool decimal;     // shown with one decimal; bottom and top are tenths
+    const char* unit; // "%" or "fc"
+    int messageId;    // the check message of a value beyond the range
+    int maxChars;     // characters an entry of the range takes
+};
+
+constexpr int kPhotocellRangeCount = 8;
+constexpr int kPhotocellPercentRange = 0;
+
+// The range's row, or nullptr for a range outside the table.
+const QVPhotocellRange* PhotocellRange(int range);
+
+// Display value of a stored percentage: the percentage itself in range 0,
+// otherwise bottom + round(span x percent / 100), kept within the scale.
+// Tenths for the decimal range. A range outside the table gives the
+// percentage unchanged.
+int PhotocellDisplayValue(int range, int percent);
+
+// Stored percentage of a display value (tenths for the decimal range):
+// round((value - bottom) x 100 / span), kept within 0..100; a value below
+// the bottom stores 0.
+int PhotocellPercent(int range, int value);
+
+} // namespace qv

@@ -1,0 +1,60 @@
+// Field tables: every table of every page, walked generically.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+
+#include "formindexview.h"
+#include "formpageview.h"
+#include "pagetable.h"
+#include "qvcontrols.h"
+#include "raduzududoc.h"
+#include "raduzuduview.h"
+#include "uitestutil.h"
+
+namespace {
+
+// For every edit row of every page's field tables: one past its upper limit
+// fails with the row's message and leaves the record alone; its lower limit
+// passes and reaches the record.
+TEST(FieldTables, EveryEditRowChecksItsLimitsAndStoresItsLowerLimit)
+{
+    qv::CRADuzuduDoc doc;
+    doc.OnNewDocument();
+    CRADuzuduView view(doc, NavigationTable());
+    view.resize(900, 700);
+    view.show();
+    int rowsSeen = 0;
+    for (CFormPageView* page : view.GetPages()) {
+        ASSERT_TRUE(view.SetCurrentPage(page)) << page->GetCaption().toStdString();
+        for (const auto& table : page->FieldTables()) {
+            if (!table->HasRecord())
+                continue;
+            for (int row = 0; row < table->RowCount(); ++row) {
+                const CFieldSpec& spec = table->Spec(row);
+                if (spec.kind != CFieldKind::Int && spec.kind != CFieldKind::Tenths)
+                    continue;
+                SCOPED_TRACE(page->GetCaption().toStdString() + " control " + std::to_string(spec.controlId));
+                auto* edit = FindControlAs<QLineEdit>(page, spec.controlId);
+                ASSERT_NE(edit, nullptr);
+                ++rowsSeen;
+                const int before = table->Get(row);
+                const int above = spec.kind == CFieldKind::Tenths ? spec.high + 1 : spec.high + 1;
+                edit->setMaxLength(32767); // the limit of characters is not what is checked here
+                edit->setText(CFieldTable::FormatValue(spec, above));
+                EXPECT_FALSE(page->ValidatePage(true));
+                EXPECT_EQ(page->GetFirstFailId(), spec.controlId);
+                EXPECT_EQ(page->GetFirstMessageId(), spec.messageId);
+                EXPECT_EQ(table->Get(row), before);
+
+                edit->setText(CFieldTable::FormatValue(spec, spec.low));
+                EXPECT_TRUE(page->ValidatePage(true));
+                EXPECT_EQ(table->Get(row), spec.low);
+                page->LoadPage();
+            }
+        }
+    }
+    // The pages built so far carry edit rows; the walk must have met them.
+    EXPECT_GT(rowsSeen, 0);
+}
+
+} // namespace

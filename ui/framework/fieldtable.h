@@ -1,0 +1,154 @@
+#pragma once
+// Field tables: the exchange between a page's (or dialog's) controls and the
+// record, written once as a table instead of twice in code. Each row names a
+// control, the record field it edits, how the field is shown and read, and
+// the range with its check message. Generic walkers show a table in the
+// controls and store it back through the form's checks; a failing row marks
+// its control and leaves the stored value as it was.
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QString>
+
+class CFormValidate;
+
+enum class CFieldKind {
+    Int,        // edit: an integer within low..high
+    Tenths,     // edit: a decimal with one place, stored in tenths within low..high
+    ComboIndex, // drop-down list: the line index is the stored value
+    Check,      // check box: the whole field 0/1, or one bit of it
+    Code,       // item drop-down: the line's code is the stored value
+};
+
+// The part of a row that does not depend on the record type.
+struct CFieldSpec {
+    int controlId;
+    CFieldKind kind;
+    int low = 0;       // Int: the value; Tenths: tenths
+    int high = 0;
+    int messageId = 0; // check message of Int and Tenths rows
+    int maxChars = 0;  // text limit of an edit, 0 for none
+    unsigned bit = 0;  // Check: the bit of the field it sets, 0 for the whole field
+};
+
+template <class Rec>
+struct CField {
+    CFieldSpec spec;
+    int (*get)(const Rec&);
+    void (*set)(Rec&, int);
+};
+
+// Accessors made from a member pointer (`&QVSweep::INTERVAL`) or from an
+// element of a member array (`&QVDimInpItem::DEVICE`, index k).
+template <auto Member>
+struct CFieldMember;
+template <class Rec, class T, T Rec::*Member>
+struct CFieldMember<Member> {
+    using Record = Rec;
+    static int Get(const Rec& r) { return static_cast<int>(r.*Member); }
+    static void Set(Rec& r, int v) { r.*Member = static_cast<T>(v); }
+};
+
+template <auto Member, std::size_t Index>
+struct CFieldElement;
+template <class Rec, class T, std::size_t N, T (Rec::*Member)[N], std::size_t Index>
+struct CFieldElement<Member, Index> {
+    static_assert(Index < N, "element beyond the array");
+    using Record = Rec;
+    static int Get(const Rec& r) { return static_cast<int>((r.*Member)[Index]); }
+    static void Set(Rec& r, int v) { (r.*Member)[Index] = static_cast<T>(v); }
+};
+
+// Row makers; `Access` is CFieldMember<&S::F> or CFieldElement<&S::F, k>.
+template <class Access>
+CField<typename Access::Record> MakeField(const CFieldSpec& spec)
+{
+    return {spec, &Access::Get, &Access::Set};
+}
+template <auto Member>
+auto IntField(int id, int low, int high, int messageId, int maxChars = 0)
+{
+    return MakeField<CFieldMember<Member>>({id, CFieldKind::Int, low, high, messageId, maxChars, 0});
+}
+template <auto Member>
+auto TenthsField(int id, int lowTenths, int highTenths, int messageId, int maxChars = 0)
+{
+    return MakeField<CFieldMember<Member>>({id, CFieldKind::Tenths, lowTenths, highTenths, messageId, maxChars, 0});
+}
+template <auto Member>
+auto ComboField(int id)
+{
+    return MakeField<CFieldMember<Member>>({id, CFieldKind::ComboIndex, 0, 0, 0, 0, 0});
+}
+template <auto Member>
+auto CheckField(int id, unsigned bit = 0)
+{
+    return MakeField<CFieldMember<Member>>({id, CFieldKind::Check, 0, 1, 0, 0, bit});
+}
+template <auto Member>
+auto CodeField(int id)
+{
+    return MakeField<CFieldMember<Member>>({id, CFieldKind::Code, 0, 0, 0, 0, 0});
+}
+
+// One table bound to the record it edits, without its record type: what the
+// walkers, the pages and the tests see.
+class CFieldTable {
+public:
+    virtual ~CFieldTable() = default;
+
+    virtual int RowCount() const = 0;
+    virtual const CFieldSpec& Spec(int row) const = 0;
+    // Whether there is a record to edit (an item page with no item has none).
+    virtual bool HasRecord() const = 0;
+    // The stored value of a row; 0 without a record.
+    virtual int Get(int row) const = 0;
+    virtual void Set(int row, int value) = 0;
+
+    // Text limits and allowed characters of the edits; once, at set-up.
+    void Setup(CFormValidate& form) const;
+    // Copies the record into the controls.
+    void Show(CFormValidate& form) const;
+    // Reads and checks every row; rows that pass are written, a failing row
+    // marks its control and keeps the stored value. True when all passed.
+    bool Store(CFormValidate& form);
+    // The text an edit row shows for a stored value.
+    static QString FormatValue(const CFieldSpec& spec, int value);
+    // Reads one row from its control, with its checks.
+    static bool ReadRow(CFormValidate& form, const CFieldSpec& spec, int stored, int& value);
+};
+
+template <class Rec>
+class CFieldTableOf : public CFieldTable {
+public:
+    CFieldTableOf(std::vector<CField<Rec>> rows, std::function<Rec*()> record)
+        : m_rows(std::move(rows)), m_record(std::move(record))
+    {
+    }
+    int RowCount() const override { return static_cast<int>(m_rows.size()); }
+    const CFieldSpec& Spec(int row) const override { return m_rows[static_cast<std::size_t>(row)].spec; }
+    bool HasRecord() const override { return m_record() != nullptr; }
+    int Get(int row) const override
+    {
+        const Rec* r = m_record();
+        return r ? m_rows[static_cast<std::size_t>(row)].get(*r) : 0;
+    }
+    void Set(int row, int value) override
+    {
+        if (Rec* r = m_record())
+            m_rows[static_cast<std::size_t>(row)].set(*r, value);
+    }
+
+private:
+    std::vector<CField<Rec>> m_rows;
+    std::function<Rec*()> m_record;
+};
+
+template <class Rec>
+std::unique_ptr<CFieldTable> MakeFieldTable(std::vector<CField<Rec>> rows, std::function<Rec*()> record)
+{
+    return std::make_unique<CFieldTableOf<Rec>>(std::move(rows), std::move(record));
+}
