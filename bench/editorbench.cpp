@@ -39,7 +39,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Stats {
-    double median = 0, p95 = 0, max = 0;
+    double median = 0, p95 = 0, max = 0, paints = 0;
     std::size_t count = 0;
 };
 
@@ -105,6 +105,18 @@ void Flush()
     QCoreApplication::processEvents();
 }
 
+// Counts the paint events widgets get, to show that a timed switch
+// includes its paint.
+struct PaintCounter : QObject {
+    long long paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+PaintCounter* g_paints = nullptr;
+
 double TimeMs(const std::function<void()>& step)
 {
     const long long start = qvbench::NowNs();
@@ -113,9 +125,12 @@ double TimeMs(const std::function<void()>& step)
     return (qvbench::NowNs() - start) / 1e6;
 }
 
+// One line per kind of switch; the paints are those since the last line.
 void PrintStats(const char* name, const Stats& s)
 {
-    std::printf("%s %zu %.3f %.3f %.3f\n", name, s.count, s.median, s.p95, s.max);
+    const double paints = s.count ? static_cast<double>(g_paints->paints) / s.count : 0;
+    std::printf("%s %zu %.3f %.3f %.3f %.1f\n", name, s.count, s.median, s.p95, s.max, paints);
+    g_paints->paints = 0;
 }
 
 // Child: page switches over every page and item switches over every item
@@ -136,6 +151,9 @@ int RunSwitches(int argc, char** argv)
         return 1;
     CRADuzuduView* view = child->GetView();
     Flush();
+    PaintCounter counter;
+    g_paints = &counter;
+    qApp->installEventFilter(&counter);
 
     const std::vector<CFormPageView*>& pages = view->GetPages();
     std::vector<double> pageTimes;
@@ -150,6 +168,7 @@ int RunSwitches(int argc, char** argv)
             continue;
         view->SetCurrentPage(page);
         Flush();
+        counter.paints = 0;
         QListWidget* list = indexPage->GetItemList();
         std::vector<double> times;
         for (int r = 0; r < rounds; ++r)
@@ -244,7 +263,8 @@ int RunAll(int argc, char** argv)
         from = end == std::string::npos ? text.size() : end + 1;
         char name[256];
         Stats s;
-        if (std::sscanf(line.c_str(), "%255s %zu %lf %lf %lf", name, &s.count, &s.median, &s.p95, &s.max) == 5)
+        if (std::sscanf(line.c_str(), "%255s %zu %lf %lf %lf %lf", name, &s.count, &s.median, &s.p95, &s.max,
+                        &s.paints) == 6)
             switches[name] = s;
     }
     fs::remove_all(dir);
@@ -272,12 +292,13 @@ int RunAll(int argc, char** argv)
                 oneMiB, oneMiB - bareMiB, verdict(oneMiB - bareMiB <= 2.0));
     std::printf("| memory per further document | | +%.2f MiB (3 documents: %.1f MiB) | <= +1.5 MiB | %s |\n",
                 perDoc, threeMiB, verdict(perDoc <= 1.5));
-    std::printf("\n| switch (with its paint) | count | median | p95 | max | goal | met |\n|---|---|---|---|---|---|---|\n");
+    std::printf("\n| switch (with its paint) | count | widgets painted | median | p95 | max | goal | met |\n"
+                "|---|---|---|---|---|---|---|---|\n");
     for (const auto& [name, s] : switches) {
         std::string label = name;
         std::replace(label.begin(), label.end(), '_', ' ');
-        std::printf("| %s | %zu | %.2f ms | %.2f ms | %.2f ms | < 8 / < 16 ms | %s |\n", label.c_str(), s.count,
-                    s.median, s.p95, s.max, verdict(s.median < 8 && s.p95 < 16));
+        std::printf("| %s | %zu | %.0f | %.2f ms | %.2f ms | %.2f ms | < 8 / < 16 ms | %s |\n", label.c_str(), s.count,
+                    s.paints, s.median, s.p95, s.max, verdict(s.median < 8 && s.p95 < 16));
     }
     std::printf("\nAll goals met: %s\n", met ? "yes" : "no");
     return 0;
