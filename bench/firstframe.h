@@ -38,7 +38,9 @@ inline long ResidentKiB()
 
 // Once the first paint of a window has been handled, prints
 // "first-frame <ms since launch> <rss KiB>" and quits. The launch time comes
-// from the environment (RADUZUDU_BENCH_LAUNCH_NS, set by the launcher).
+// from the environment (RADUZUDU_BENCH_LAUNCH_NS, set by the launcher). With
+// QVBENCH_SMAPS=FILE the process's memory map (/proc/self/smaps) at that
+// moment goes to FILE, to see where the memory is.
 class FirstFrameWatch : public QObject {
 public:
     FirstFrameWatch()
@@ -59,6 +61,11 @@ protected:
             QTimer::singleShot(0, [this] {
                 const double ms = m_launchNs ? (NowNs() - m_launchNs) / 1e6 : 0.0;
                 std::printf("first-frame %.3f %ld\n", ms, ResidentKiB());
+                if (const char* dump = std::getenv("QVBENCH_SMAPS")) {
+                    std::ifstream in("/proc/self/smaps");
+                    std::ofstream out(dump);
+                    out << in.rdbuf();
+                }
                 std::fflush(stdout);
                 QApplication::exit(0);
             });
