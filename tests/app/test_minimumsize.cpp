@@ -7,6 +7,8 @@
 #include <QAbstractScrollArea>
 #include <QScrollBar>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTreeWidget>
 #include <algorithm>
@@ -17,6 +19,8 @@
 #include "formpageview.h"
 #include "formtreeview.h"
 #include "pagehost.h"
+#include "pagescheds.h"
+#include "qvcontrols.h"
 
 namespace {
 
@@ -70,7 +74,11 @@ TEST_F(MinimumSize, EveryControlOfEveryPageCanBeReached)
             QApplication::processEvents();
             const QRect at(control->mapTo(host->viewport(), QPoint(0, 0)), control->size());
             const bool fits = at.height() <= shown.height() && at.width() <= shown.width();
-            if (fits && !qobject_cast<QAbstractItemView*>(control))
+            if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+                // An edit is shown where its text cursor is.
+                const QRect cursor = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+                EXPECT_TRUE(shown.contains(QRect(edit->mapTo(host->viewport(), cursor.topLeft()), cursor.size())));
+            } else if (fits && !qobject_cast<QAbstractItemView*>(control))
                 EXPECT_TRUE(shown.contains(at)) << "at " << at.x() << "," << at.y() << " " << at.width() << "x"
                                                 << at.height() << " in " << shown.width() << "x" << shown.height();
             else
@@ -92,4 +100,37 @@ TEST_F(MinimumSize, ItemListKeepsItsLines)
     QApplication::processEvents();
     CArrayListBox* list = page->GetItemList();
     EXPECT_GE(list->height(), CFormIndexView::kMinListLines * list->LineHeight());
+    EXPECT_GE(list->viewport()->width(),
+              list->fontMetrics().horizontalAdvance(QStringLiteral("\u2022S01 ")) +
+                  CFormIndexView::kMinListNameChars * list->fontMetrics().averageCharWidth());
+}
+
+// Pictures for the documentation, when RADUZUDU_SCREENSHOTS names a folder:
+// the Schedules page at the minimum size, and its control list opened
+// (a whole-screen grab, so run it under an X server for the list).
+TEST_F(MinimumSize, Screenshots)
+{
+    const QString folder = qEnvironmentVariable("RADUZUDU_SCREENSHOTS");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "RADUZUDU_SCREENSHOTS names no folder";
+    CChildFrame* child = m_frame->OpenDocumentFile(Copy("full.qv", "full.qv"));
+    ASSERT_NE(child, nullptr);
+    CRADuzuduView* view = child->GetView();
+    auto* page = view->FindPage(QStringLiteral("Schedules"));
+    ASSERT_TRUE(view->SetCurrentPage(page));
+    m_frame->move(0, 0);
+    m_frame->resize(m_frame->minimumSize());
+    QTest::qWait(300);
+    EXPECT_TRUE(m_frame->grab().save(folder + QStringLiteral("/minimum-size.png")));
+
+    m_frame->resize(800, 600);
+    QTest::qWait(200);
+    auto* combo = FindControlAs<QComboBox>(page, CPageScheds::IDC_CONTROL);
+    ASSERT_NE(combo, nullptr);
+    combo->showPopup();
+    QTest::qWait(300);
+    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
+    if (!screen.isNull())
+        EXPECT_TRUE(screen.copy(0, 0, 800, 600).save(folder + QStringLiteral("/dropdown.png")));
+    combo->hidePopup();
 }

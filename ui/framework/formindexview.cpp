@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -51,7 +52,7 @@ int CFormIndexView::ScaledListHeight(int formPixels, int lineHeight, int frameWi
     return (formLines * lineHeight + kFormLineHeight - 1) / kFormLineHeight + 2 * frameWidth;
 }
 
-void CFormIndexView::ApplyListHeights()
+void CFormIndexView::ApplyListSize()
 {
     // The form's heights are for its own 13-pixel lines; the list shows as
     // many lines of the font in use, so that a short list needs no scroll bar.
@@ -61,13 +62,18 @@ void CFormIndexView::ApplyListHeights()
     if (most != INT_MAX)
         m_list->setMaximumHeight(most);
     m_list->setMinimumHeight(std::min(most, kMinListLines * line + 2 * frame));
+    // Nor is it squeezed narrower than an item's label and the start of its name.
+    const QFontMetrics metrics = m_list->fontMetrics();
+    m_list->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("\u2022S00 ")) +
+                            kMinListNameChars * metrics.averageCharWidth() +
+                            m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_list) + 2 * frame);
 }
 
 void CFormIndexView::OnInitialUpdate()
 {
     CFormPageView::OnInitialUpdate();
     m_list->Fill();
-    ApplyListHeights();
+    ApplyListSize();
     m_current = m_list->GetCurrentItem();
     LoadItem();
 }

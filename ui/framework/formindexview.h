@@ -23,7 +23,8 @@ class CFormIndexView : public CFormPageView {
 public:
     static constexpr int kFormLineHeight = 13;
     static constexpr int kFormListFrame = 2;
-    static constexpr int kMinListLines = 8; // a list that grows is never squeezed below this
+    static constexpr int kMinListLines = 8;     // a list that grows is never squeezed below this
+    static constexpr int kMinListNameChars = 8; // the list is at least this wide beyond an item's label
 
     // The real height of a list given in form pixels, for this line height and frame width.
     static int ScaledListHeight(int formPixels, int lineHeight, int frameWidth);
@@ -68,7 +69,7 @@ private:
     void OnListContextMenu(const QPoint& pos);
     void RunDeleteItem();
 
-    void ApplyListHeights();
+    void ApplyListSize();
 
     qv::CQVDataArray& m_array;
     int m_maxListHeight;
