@@ -645,6 +645,10 @@ void CMainFrame::UpdateCommands()
 
 void CMainFrame::AddRecentFile(const QString& fileName)
 {
+    // Opening the file that is already first changes nothing: the settings
+    // store is not written again (it costs time while the program starts).
+    if (m_recentFiles.value(0) == fileName)
+        return;
     m_recentFiles.removeAll(fileName);
     m_recentFiles.prepend(fileName);
     while (m_recentFiles.size() > kRecentFiles)
