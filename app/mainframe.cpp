@@ -19,6 +19,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
+#include <QToolButton>
 #include <QUrl>
 
 #include "aboutdlg.h"
@@ -32,6 +33,7 @@
 #include "raduzuduview.h"
 #include "reportfile.h"
 #include "reportprinter.h"
+#include "toolbaricons.h"
 
 namespace {
 
@@ -138,7 +140,6 @@ QAction* CMainFrame::AddAction(const QString& id, const QString& text, const QSt
 
 void CMainFrame::CreateActions()
 {
-    QStyle* st = style();
     auto add = [this](const QString& id, const QString& text, const QString& tip, auto slot) {
         QAction* action = AddAction(id, text, tip);
         connect(action, &QAction::triggered, this, slot);
@@ -153,19 +154,19 @@ void CMainFrame::CreateActions()
 
     QAction* a = add(cmd::kFileNew, tr("&New"), tr("Create a new document"), [this] { NewDocument(); });
     a->setShortcut(QKeySequence::New);
-    a->setIcon(st->standardIcon(QStyle::SP_FileIcon));
+    a->setIcon(qvicons::Icon("document-new"));
     a = add(cmd::kFileOpen, tr("&Open..."), tr("Open an existing document"), [this] {
         const QString name = m_openDialog(this, QString());
         if (!name.isEmpty())
             OpenDocumentFile(name);
     });
     a->setShortcut(QKeySequence::Open);
-    a->setIcon(st->standardIcon(QStyle::SP_DialogOpenButton));
+    a->setIcon(qvicons::Icon("document-open"));
     m_documentActions << add(cmd::kFileClose, tr("&Close"), tr("Close the active document"),
                              onChild(&CMainFrame::CloseDocument));
     a = add(cmd::kFileSave, tr("&Save"), tr("Save the active document"), onChild(&CMainFrame::SaveDocument));
     a->setShortcut(QKeySequence::Save);
-    a->setIcon(st->standardIcon(QStyle::SP_DialogSaveButton));
+    a->setIcon(qvicons::Icon("document-save"));
     m_documentActions << a;
     m_documentActions << add(cmd::kFileSaveAs, tr("Save &As..."), tr("Save the active document with a new name"),
                              onChild(&CMainFrame::SaveDocumentAs));
@@ -175,7 +176,7 @@ void CMainFrame::CreateActions()
     a = add(cmd::kFilePrint, tr("&Print..."), tr("Print the report of the active document"),
             [this] { PrintReport(false); });
     a->setShortcut(QKeySequence::Print);
-    a->setIcon(QIcon::fromTheme(QStringLiteral("document-print"), st->standardIcon(QStyle::SP_ComputerIcon)));
+    a->setIcon(qvicons::Icon("document-print"));
     m_documentActions << a;
     m_documentActions << add(cmd::kFilePrintPreview, tr("Print Pre&view"), tr("Display full pages"),
                              [this] { PrintReport(true); });
@@ -209,8 +210,8 @@ void CMainFrame::CreateActions()
     };
     for (const auto& e : edits) {
         a = AddAction(e.id, e.text, e.tip);
-        a->setIconText(e.iconText); // shown on the toolbar where the desktop theme has no icon
-        a->setIcon(QIcon::fromTheme(QString::fromLatin1(e.icon)));
+        a->setIconText(e.iconText);
+        a->setIcon(qvicons::Icon(e.icon));
         a->setEnabled(false);
     }
     m_deleteItem = add(kDeleteItemId, tr("&Delete Item"), LoadString(qvid::ID_DELETE_ITEM), [this] {
@@ -218,7 +219,7 @@ void CMainFrame::CreateActions()
             child->GetView()->OnDeleteItem();
         UpdateCommands();
     });
-    m_deleteItem->setIcon(st->standardIcon(QStyle::SP_TrashIcon));
+    m_deleteItem->setIcon(qvicons::Icon("edit-delete"));
 
     a = AddAction(cmd::kViewToolbar, tr("&Toolbar"), tr("Show or hide the toolbar"));
     a->setCheckable(true);
@@ -241,7 +242,7 @@ void CMainFrame::CreateActions()
 
     a = add(cmd::kAppAbout, tr("&About RIZOdevov..."), tr("Display program information, version number and copyright"),
             [this] { CAboutDlg(this).exec(); });
-    a->setIcon(st->standardIcon(QStyle::SP_MessageBoxQuestion));
+    a->setIcon(qvicons::Icon("help-about"));
 }
 
 void CMainFrame::CreateMenus()
@@ -306,18 +307,31 @@ void CMainFrame::CreateToolBar()
     m_toolBar->setIconSize(QSize(16, 15));
     m_toolBar->setMovable(false);
     auto action = [this](const char* id) { return findChild<QAction*>(QString::fromLatin1(id)); };
+    // The buttons follow their commands' state but not their visibility:
+    // with no document open the menus drop the document commands while the
+    // toolbar keeps every button, grey where it cannot act.
+    auto addButton = [this](QAction* command) {
+        auto* button = new QToolButton(m_toolBar);
+        command->setToolTip(command->iconText());
+        button->setDefaultAction(command);
+        button->setObjectName(command->objectName());
+        button->setIconSize(m_toolBar->iconSize());
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        connect(m_toolBar, &QToolBar::iconSizeChanged, button, &QToolButton::setIconSize);
+        m_toolBar->addWidget(button);
+    };
     for (const char* id : {cmd::kFileNew, cmd::kFileOpen, cmd::kFileSave})
-        m_toolBar->addAction(action(id));
+        addButton(action(id));
     m_toolBar->addSeparator();
     for (const char* id : {cmd::kEditCut, cmd::kEditCopy, cmd::kEditPaste})
-        m_toolBar->addAction(action(id));
-    m_toolBar->addAction(m_deleteItem);
+        addButton(action(id));
+    addButton(m_deleteItem);
     m_toolBar->addSeparator();
-    m_toolBar->addAction(action(cmd::kFilePrint));
+    addButton(action(cmd::kFilePrint));
     m_toolBar->addSeparator();
-    m_toolBar->addAction(action(cmd::kAppAbout));
-    for (QAction* a : m_toolBar->actions())
-        a->setToolTip(a->iconText());
+    addButton(action(cmd::kAppAbout));
 }
 
 void CMainFrame::CreateStatusBar()
@@ -634,6 +648,10 @@ void CMainFrame::UpdateCommands()
 
 void CMainFrame::AddRecentFile(const QString& fileName)
 {
+    // Opening the file that is already first changes nothing: the settings
+    // store is not written again (it costs time while the program starts).
+    if (m_recentFiles.value(0) == fileName)
+        return;
     m_recentFiles.removeAll(fileName);
     m_recentFiles.prepend(fileName);
     while (m_recentFiles.size() > kRecentFiles)

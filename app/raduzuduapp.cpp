@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
+#include <QPixmap>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <cstdio>
@@ -13,7 +14,9 @@
 #include <vector>
 
 #include "childframe.h"
+#include "lazyicon.h"
 #include "mainframe.h"
+#include "qvstyle.h"
 #include "qvreport.h"
 #include "raduzududoc.h"
 #include "reportpdf.h"
@@ -61,7 +64,9 @@ void CRADuzuduApp::SetupApplication()
     QCoreApplication::setApplicationName(QString::fromLatin1(kApplication));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(kVersion));
     QGuiApplication::setDesktopFileName(QStringLiteral("raduzudu"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/raduzudu.png")));
+    // Read when first drawn: a window shown without a desktop never needs it.
+    QApplication::setWindowIcon(CLazyIconEngine::Make([] { return QIcon(QPixmap(QStringLiteral(":/raduzudu.png"))); }));
+    CQVStyle::Install();
 }
 
 bool CRADuzuduApp::IsWindowless(const QStringList& arguments)

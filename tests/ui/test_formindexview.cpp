@@ -41,11 +41,14 @@ public:
     }
 };
 
+// A short list: six lines of the form's 13 pixels in a 2-pixel frame.
+constexpr int kOutsListHeight = 82;
+
 // A panel-dependent array with a short list.
 class TestOutputsPage : public CFormIndexView {
 public:
     explicit TestOutputsPage(qv::CRADuzuduDoc& doc)
-        : CFormIndexView(doc, QStringLiteral("Outs"), doc.Outputs(), qvlist::kMaxHeightOutputs)
+        : CFormIndexView(doc, QStringLiteral("Outs"), doc.Outputs(), kOutsListHeight)
     {
     }
     void OnPanelChanged() override { RefillItemList(); }
@@ -132,7 +135,7 @@ TEST_F(IndexFixture, NoCurrentItemMeansNoDelete)
     ASSERT_TRUE(view->SetCurrentPage(outs));
     auto* outList = FindControlAs<CArrayListBox>(outs, qvid::IDC_ITEM_LIST);
     EXPECT_EQ(outList->count(), 2);
-    EXPECT_EQ(outList->maximumHeight(), qvlist::kMaxHeightOutputs);
+    EXPECT_EQ(outList->maximumHeight(), 6 * outList->LineHeight() + 2 * outList->frameWidth());
     outList->SelectItem(1);
     outs->LoadPage();
     EXPECT_EQ(outs->GetCurrentItem(), 1);

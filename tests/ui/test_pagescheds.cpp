@@ -223,6 +223,10 @@ TEST(PageScheds, LeavingWithABadHourIsRefused)
     EXPECT_EQ(view.GetCurrentPage(), page);
     EXPECT_EQ(page->GetCurrentItem(), 2);
     EXPECT_EQ(tree->currentItem()->text(0), QStringLiteral("Schedules"));
+    // Once the click is over, the entry highlighted is still the current page's.
+    QApplication::processEvents();
+    EXPECT_EQ(tree->selectedItems(), QList<QTreeWidgetItem*>({entry(QStringLiteral("Schedules"))}));
+    EXPECT_EQ(tree->currentItem()->text(0), QStringLiteral("Schedules"));
     EXPECT_EQ(hour->text(), QStringLiteral("25:00"));
     EXPECT_EQ(hour->palette().color(QPalette::Base), CFormValidate::MarkColor());
 

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <cstdlib>
 
+#include "qvstyle.h"
+
 int main(int argc, char** argv)
 {
     // Test discovery runs this program without the test's environment.
@@ -20,6 +22,7 @@ int main(int argc, char** argv)
     setenv("XDG_RUNTIME_DIR", (base + "/runtime").toLocal8Bit().constData(), 1);
 
     QApplication app(argc, argv);
+    CQVStyle::Install(); // the program's own style, as the editor runs
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

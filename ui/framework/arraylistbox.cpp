@@ -54,7 +54,16 @@ CArrayListBox::CArrayListBox(QWidget* parent) : QListWidget(parent)
 
 QString CArrayListBox::LineText(int index) const
 {
-    return m_array ? FromRecordText(m_array->GetListText(index, true)) : QString();
+    return m_array ? ListText(m_array->GetListText(index, true)) : QString();
+}
+
+int CArrayListBox::LineHeight() const
+{
+    // Lines are alike (uniform sizes): the first one's height, or the
+    // font's with a line's margins while the list is empty.
+    if (count() > 0)
+        return sizeHintForRow(0);
+    return std::max(fontMetrics().height() + 2, kLineHeight);
 }
 
 void CArrayListBox::Fill()

@@ -31,6 +31,8 @@ public:
     void RefreshItem(int index);
     void MarkUsed(int index);
     void ClearItem(int index);
+    // The height of one line in the list's font.
+    int LineHeight() const;
 
 private:
     QString LineText(int index) const;

@@ -23,7 +23,7 @@ void Fill(QListWidget* list, const qv::CQVDataArray& array)
     for (int i = 0; i < array.GetCount(); ++i) {
         if (!array.Exists(i))
             continue;
-        auto* line = new QListWidgetItem(FromRecordText(array.GetListText(i, false)), list);
+        auto* line = new QListWidgetItem(ListText(array.GetListText(i, false)), list);
         line->setFlags(line->flags() | Qt::ItemIsUserCheckable);
         line->setCheckState(Qt::Unchecked);
         line->setData(Qt::UserRole, i);

@@ -16,7 +16,7 @@ CCodeComboBox::CCodeComboBox(QWidget* parent) : QComboBox(parent)
 
 QString CCodeComboBox::ItemText(const qv::CQVDataArray& array, int index)
 {
-    return FromRecordText(array.GetListText(index, false));
+    return ListText(array.GetListText(index, false));
 }
 
 void CCodeComboBox::SelectCode(int code)

@@ -4,9 +4,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "arraylistbox.h"
+#include "layoutbatch.h"
 #include "qvdataarray.h"
 #include "qvids.h"
 #include "qvrecord.h"
@@ -15,14 +18,14 @@
 
 CFormIndexView::CFormIndexView(qv::CRADuzuduDoc& doc, const QString& caption, qv::CQVDataArray& array,
                                int maxListHeight, QWidget* parent)
-    : CFormPageView(doc, caption, parent), m_array(array)
+    : CFormPageView(doc, caption, parent), m_array(array), m_maxListHeight(maxListHeight)
 {
     auto* row = new QHBoxLayout;
     auto* listColumn = new QVBoxLayout;
     m_list = WithId(new CArrayListBox(this), qvid::IDC_ITEM_LIST);
     m_list->Bind(&m_array);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
-    AddAnchor(m_list, false, true, INT_MAX, maxListHeight);
+    AddAnchor(m_list, false, true);
     listColumn->addWidget(m_list);
     if (maxListHeight != INT_MAX)
         listColumn->addStretch(1);
@@ -43,10 +46,34 @@ CFormIndexView::CFormIndexView(qv::CRADuzuduDoc& doc, const QString& caption, qv
     connect(m_nameEdit, &QLineEdit::textEdited, this, &CFormIndexView::OnNameEdited);
 }
 
+int CFormIndexView::ScaledListHeight(int formPixels, int lineHeight, int frameWidth)
+{
+    const int formLines = formPixels - 2 * kFormListFrame;
+    return (formLines * lineHeight + kFormLineHeight - 1) / kFormLineHeight + 2 * frameWidth;
+}
+
+void CFormIndexView::ApplyListSize()
+{
+    // The form's heights are for its own 13-pixel lines; the list shows as
+    // many lines of the font in use, so that a short list needs no scroll bar.
+    const int line = m_list->LineHeight();
+    const int frame = m_list->frameWidth();
+    const int most = m_maxListHeight == INT_MAX ? INT_MAX : ScaledListHeight(m_maxListHeight, line, frame);
+    if (most != INT_MAX)
+        m_list->setMaximumHeight(most);
+    m_list->setMinimumHeight(std::min(most, kMinListLines * line + 2 * frame));
+    // Nor is it squeezed narrower than an item's label and the start of its name.
+    const QFontMetrics metrics = m_list->fontMetrics();
+    m_list->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("\u2022S00 ")) +
+                            kMinListNameChars * metrics.averageCharWidth() +
+                            m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_list) + 2 * frame);
+}
+
 void CFormIndexView::OnInitialUpdate()
 {
     CFormPageView::OnInitialUpdate();
     m_list->Fill();
+    ApplyListSize();
     m_current = m_list->GetCurrentItem();
     LoadItem();
 }
@@ -65,6 +92,7 @@ void CFormIndexView::LoadPage()
 
 void CFormIndexView::RefillItemList()
 {
+    const CLayoutBatch batch(this);
     m_list->Refill();
     m_current = m_list->GetCurrentItem();
     LoadItem();
@@ -77,6 +105,7 @@ void CFormIndexView::DeleteItem()
         return;
     m_list->ClearItem(m_current);
     CFormPageView::MarkModified(); // the document only: the cleared item stays unused
+    const CLayoutBatch batch(this);
     LoadItem();
 }
 
@@ -106,6 +135,7 @@ void CFormIndexView::OnListSelectionChanged()
         return;
     }
     m_current = index;
+    const CLayoutBatch batch(this);
     LoadItem();
     ValidatePage(true);
     emit commandStateChanged();

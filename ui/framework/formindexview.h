@@ -14,21 +14,21 @@ class CArrayListBox;
 
 #include "qvdataarray.h"
 
-// Maximum heights (pixels) of the item lists of the pages whose lists are
-// short; the other index pages let the list grow with the page.
-namespace qvlist {
-constexpr int kMaxHeightOpenClose = 56;
-constexpr int kMaxHeightOutputs = 82;
-constexpr int kMaxHeightHolSchedules = 70;
-constexpr int kMaxHeightUsers = 134;
-constexpr int kMaxHeightDiminps = 212;
-constexpr int kMaxHeightDimmers = 420;
-constexpr int kMaxHeightPresets = 420;
-} // namespace qvlist
-
+// maxListHeight: the item list's maximum height as the page's form gives
+// it, in pixels of 13-pixel lines within a 2-pixel frame (56 is four lines);
+// the list is made as many real lines high, in the font in use. INT_MAX
+// lets the list grow with the page.
 class CFormIndexView : public CFormPageView {
     Q_OBJECT
 public:
+    static constexpr int kFormLineHeight = 13;
+    static constexpr int kFormListFrame = 2;
+    static constexpr int kMinListLines = 8;     // a list that grows is never squeezed below this
+    static constexpr int kMinListNameChars = 8; // the list is at least this wide beyond an item's label
+
+    // The real height of a list given in form pixels, for this line height and frame width.
+    static int ScaledListHeight(int formPixels, int lineHeight, int frameWidth);
+
     CFormIndexView(qv::CRADuzuduDoc& doc, const QString& caption, qv::CQVDataArray& array,
                    int maxListHeight = INT_MAX, QWidget* parent = nullptr);
 
@@ -69,7 +69,10 @@ private:
     void OnListContextMenu(const QPoint& pos);
     void RunDeleteItem();
 
+    void ApplyListSize();
+
     qv::CQVDataArray& m_array;
+    int m_maxListHeight;
     CArrayListBox* m_list;
     QLineEdit* m_nameEdit;
     QVBoxLayout* m_itemBody;

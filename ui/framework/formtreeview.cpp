@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -37,12 +38,18 @@ CFormTreeView::CFormTreeView(CRADuzuduView& view, QWidget* parent) : QWidget(par
             [this](QTreeWidgetItem* current, QTreeWidgetItem*) { OnCurrentItemChanged(current); });
 }
 
-CFormPageView* CFormTreeView::PageOf(const QTreeWidgetItem* item)
+int CFormTreeView::SlotOf(const QTreeWidgetItem* item)
 {
-    return item ? reinterpret_cast<CFormPageView*>(item->data(0, Qt::UserRole).value<quintptr>()) : nullptr;
+    return item ? item->data(0, Qt::UserRole).toInt() - 1 : -1;
 }
 
-void CFormTreeView::InsertEntry(int level, const QString& text, CFormPageView* page)
+CFormPageView* CFormTreeView::PageOf(const QTreeWidgetItem* item) const
+{
+    const int slot = SlotOf(item);
+    return slot >= 0 ? m_view.PageAt(slot) : nullptr;
+}
+
+void CFormTreeView::InsertEntry(int level, const QString& text, int slot)
 {
     if (level < m_level) {
         while (!m_parents.empty() && m_parents.back().first >= level)
@@ -54,7 +61,8 @@ void CFormTreeView::InsertEntry(int level, const QString& text, CFormPageView* p
     QTreeWidgetItem* parent = m_parents.empty() ? nullptr : m_parents.back().second;
     auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_tree);
     item->setText(0, text);
-    item->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(page)));
+    item->setData(0, Qt::UserRole, slot + 1);
+    item->setToolTip(0, text); // the pane is narrow: long captions are cut off
     if (parent)
         parent->setExpanded(true);
     m_last = item;
@@ -64,8 +72,9 @@ void CFormTreeView::InsertEntry(int level, const QString& text, CFormPageView* p
 
 QTreeWidgetItem* CFormTreeView::ItemOf(CFormPageView* page) const
 {
-    for (QTreeWidgetItemIterator it(m_tree); *it; ++it)
-        if (PageOf(*it) == page)
+    const int slot = m_view.SlotOf(page);
+    for (QTreeWidgetItemIterator it(m_tree); *it && slot >= 0; ++it)
+        if (SlotOf(*it) == slot)
             return *it;
     return nullptr;
 }
@@ -84,7 +93,7 @@ void CFormTreeView::OnCurrentItemChanged(QTreeWidgetItem* current)
 {
     if (!current)
         return;
-    if (!PageOf(current)) {
+    if (SlotOf(current) < 0) {
         // A label stands for the page that follows it.
         QTreeWidgetItem* next = m_tree->itemBelow(current);
         if (!next) {
@@ -94,8 +103,12 @@ void CFormTreeView::OnCurrentItemChanged(QTreeWidgetItem* current)
         m_tree->setCurrentItem(next);
         return;
     }
-    if (m_view.SetCurrentPage(PageOf(current)))
+    if (m_view.SetCurrentPage(PageOf(current))) {
         m_pageItem = current;
-    else
-        SelectPage(m_view.GetCurrentPage());
+        return;
+    }
+    SelectPage(m_view.GetCurrentPage());
+    // A mouse click goes on to select the clicked entry once this returns:
+    // the current page's entry is selected again after it.
+    QTimer::singleShot(0, this, [this] { SelectPage(m_view.GetCurrentPage()); });
 }

@@ -15,18 +15,20 @@ class CFormTreeView : public QWidget {
 public:
     explicit CFormTreeView(CRADuzuduView& view, QWidget* parent = nullptr);
 
-    // Appends an entry at a tree level (1 = top); page is null for a label.
-    // The first entry inserted becomes the selected one.
-    void InsertEntry(int level, const QString& text, CFormPageView* page);
+    // Appends an entry at a tree level (1 = top) for the main view's page
+    // number `slot` (in table order), -1 for a label. The first entry
+    // inserted becomes the selected one.
+    void InsertEntry(int level, const QString& text, int slot);
     // Selects the entry of this page without asking to switch pages.
     void SelectPage(CFormPageView* page);
     QTreeWidget* GetTree() const { return m_tree; }
-    // The page of a tree entry, null for labels.
-    static CFormPageView* PageOf(const QTreeWidgetItem* item);
+    // The page of a tree entry (built when it is first asked for), null for labels.
+    CFormPageView* PageOf(const QTreeWidgetItem* item) const;
 
 private:
     void OnCurrentItemChanged(QTreeWidgetItem* current);
     QTreeWidgetItem* ItemOf(CFormPageView* page) const;
+    static int SlotOf(const QTreeWidgetItem* item);
 
     QTreeWidget* m_tree;
     CRADuzuduView& m_view;

@@ -25,6 +25,15 @@ QString FromRecordText(const std::string& text)
     return out;
 }
 
+QString ListText(const std::string& text)
+{
+    QString out = FromRecordText(text);
+    for (QChar& c : out)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            c = QLatin1Char(' ');
+    return out;
+}
+
 std::string ToRecordText(const QString& text)
 {
     std::string out;

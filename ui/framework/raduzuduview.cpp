@@ -6,13 +6,14 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QRadioButton>
-#include <QStackedWidget>
 #include <QTreeWidget>
 #include <algorithm>
 
 #include "formpageview.h"
 #include "formtreeview.h"
+#include "layoutbatch.h"
 #include "navtable.h"
+#include "pagehost.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ CRADuzuduView::CRADuzuduView(qv::CRADuzuduDoc& doc, const CNavEntry* table, QWid
     line->setFrameShape(QFrame::VLine);
     line->setFrameShadow(QFrame::Plain);
     line->setFixedWidth(1);
-    m_pageArea = new QStackedWidget(this);
+    m_pageArea = new CPageHost(this);
     layout->addWidget(m_treeView);
     layout->addWidget(line);
     layout->addWidget(m_pageArea, 1);
@@ -100,26 +101,59 @@ CRADuzuduView::~CRADuzuduView()
     m_treeView->GetTree()->blockSignals(true);
     m_current = nullptr;
     m_pages.clear();
+    m_allPages.clear();
 }
 
 void CRADuzuduView::BuildTree(const CNavEntry* table)
 {
     for (const CNavEntry* row = table; row && !row->IsEnd(); ++row) {
         if (row->IsLabel() || !row->factory) {
-            m_treeView->InsertEntry(row->TreeLevel(), row->Caption(), nullptr);
+            m_treeView->InsertEntry(row->TreeLevel(), row->Caption(), -1);
             continue;
         }
-        CFormPageView* page = row->factory(m_doc, *row);
-        page->SetMainView(this);
-        page->setEnabled(false);
-        m_pageArea->addWidget(page);
-        connect(page, &CFormPageView::statusMessage, this, &CRADuzuduView::statusMessage);
-        connect(page, &CFormPageView::documentModified, this, &CRADuzuduView::documentModified);
-        connect(page, &CFormPageView::commandStateChanged, this, &CRADuzuduView::commandStateChanged);
-        page->InitialisePage();
-        m_pages.push_back(page);
-        m_treeView->InsertEntry(row->TreeLevel(), page->GetCaption(), page);
+        m_rows.push_back(row);
+        m_pages.push_back(nullptr);
+        m_treeView->InsertEntry(row->TreeLevel(), row->Caption(), static_cast<int>(m_rows.size()) - 1);
     }
+}
+
+CFormPageView* CRADuzuduView::BuildPage(std::size_t slot) const
+{
+    // Pages are built on first use: a window opens as fast as one page
+    // can be shown, and costs memory only for the pages visited.
+    auto* self = const_cast<CRADuzuduView*>(this);
+    CFormPageView* page = m_rows[slot]->factory(m_doc, *m_rows[slot]);
+    page->SetMainView(self);
+    page->setEnabled(false);
+    m_pageArea->AddPage(page);
+    connect(page, &CFormPageView::statusMessage, self, &CRADuzuduView::statusMessage);
+    connect(page, &CFormPageView::documentModified, self, &CRADuzuduView::documentModified);
+    connect(page, &CFormPageView::commandStateChanged, self, &CRADuzuduView::commandStateChanged);
+    page->InitialisePage();
+    m_pages[slot] = page;
+    return page;
+}
+
+CFormPageView* CRADuzuduView::PageAt(int slot) const
+{
+    if (slot < 0 || slot >= static_cast<int>(m_pages.size()))
+        return nullptr;
+    const auto at = static_cast<std::size_t>(slot);
+    return m_pages[at] ? m_pages[at] : BuildPage(at);
+}
+
+int CRADuzuduView::SlotOf(const CFormPageView* page) const
+{
+    const auto it = std::find(m_pages.begin(), m_pages.end(), page);
+    return page && it != m_pages.end() ? static_cast<int>(it - m_pages.begin()) : -1;
+}
+
+const std::vector<CFormPageView*>& CRADuzuduView::GetPages() const
+{
+    for (int slot = 0; slot < static_cast<int>(m_pages.size()); ++slot)
+        PageAt(slot);
+    m_allPages = m_pages;
+    return m_allPages;
 }
 
 bool CRADuzuduView::ValidateCurrentPage(bool quiet) { return m_current ? m_current->ValidatePage(quiet) : true; }
@@ -147,8 +181,10 @@ void CRADuzuduView::OnDeleteItem()
 void CRADuzuduView::OnPanelChanged()
 {
     // The page list runs in reverse table order, and so does this walk.
+    // Pages not built yet take the panel as it is when they are built.
     for (auto it = m_pages.rbegin(); it != m_pages.rend(); ++it)
-        (*it)->PanelChanged();
+        if (*it)
+            (*it)->PanelChanged();
     emit commandStateChanged();
 }
 
@@ -164,25 +200,26 @@ bool CRADuzuduView::SetCurrentPage(CFormPageView* page)
         return false;
     if (m_current)
         m_current->setEnabled(false);
-    page->setEnabled(true);
-    m_pageArea->setCurrentWidget(page);
-    m_current = page;
-    m_treeView->SelectPage(page);
-    page->LoadPage();
-    page->ValidatePage(true); // values already out of range are marked at once
+    {
+        const CLayoutBatch batch(page); // showing and loading lay the page out once
+        page->setEnabled(true);
+        m_pageArea->SetCurrentPage(page);
+        m_current = page;
+        m_treeView->SelectPage(page);
+        page->LoadPage();
+        page->ValidatePage(true); // values already out of range are marked at once
+    }
     emit commandStateChanged();
     return true;
 }
 
 bool CRADuzuduView::GoToNextPage(bool forward)
 {
-    const auto it = std::find(m_pages.begin(), m_pages.end(), m_current);
-    if (it == m_pages.end())
+    const int slot = SlotOf(m_current);
+    if (slot < 0)
         return false;
-    const auto at = it - m_pages.begin() + (forward ? 1 : -1);
-    if (at < 0 || at >= static_cast<std::ptrdiff_t>(m_pages.size()))
-        return false;
-    if (!SetCurrentPage(m_pages[static_cast<std::size_t>(at)]))
+    CFormPageView* next = PageAt(slot + (forward ? 1 : -1));
+    if (!next || !SetCurrentPage(next))
         return false;
     m_treeView->GetTree()->setFocus(Qt::OtherFocusReason);
     return true;
@@ -190,9 +227,9 @@ bool CRADuzuduView::GoToNextPage(bool forward)
 
 CFormPageView* CRADuzuduView::FindPage(const QString& caption) const
 {
-    for (CFormPageView* p : m_pages)
-        if (p->GetCaption() == caption)
-            return p;
+    for (std::size_t slot = 0; slot < m_rows.size(); ++slot)
+        if (m_rows[slot]->Caption() == caption)
+            return PageAt(static_cast<int>(slot));
     return nullptr;
 }
 

@@ -7,7 +7,7 @@
 
 #include "raduzududoc.h"
 
-class QStackedWidget;
+class CPageHost;
 class CFormPageView;
 class CFormTreeView;
 struct CNavEntry;
@@ -41,9 +41,12 @@ public:
     bool SetCurrentPage(CFormPageView* page);
     // PgDn / PgUp: the next or previous page in table order; no wrap.
     bool GoToNextPage(bool forward);
-    // The pages in table order.
-    const std::vector<CFormPageView*>& GetPages() const { return m_pages; }
+    // The pages in table order (each is built when first asked for: a
+    // document window starts with the one it shows).
+    const std::vector<CFormPageView*>& GetPages() const;
     CFormPageView* FindPage(const QString& caption) const;
+    CFormPageView* PageAt(int slot) const; // by number in table order
+    int SlotOf(const CFormPageView* page) const; // -1 when not a page of this view
     CFormTreeView* GetTreeView() const { return m_treeView; }
 
 signals:
@@ -62,7 +65,11 @@ private:
 
     qv::CRADuzuduDoc& m_doc;
     CFormTreeView* m_treeView;
-    QStackedWidget* m_pageArea;
-    std::vector<CFormPageView*> m_pages;
+    CPageHost* m_pageArea;
+    CFormPageView* BuildPage(std::size_t slot) const;
+
+    std::vector<const CNavEntry*> m_rows;         // the page rows of the table
+    mutable std::vector<CFormPageView*> m_pages; // null until built
+    mutable std::vector<CFormPageView*> m_allPages;
     CFormPageView* m_current = nullptr;
 };

@@ -6,7 +6,7 @@
 #include "timeblockfields.h"
 
 CPageOpenClose::CPageOpenClose(qv::CRADuzuduDoc& doc, QWidget* parent)
-    : CFormIndexView(doc, tr("Open/Close"), doc.OpenClose(), qvlist::kMaxHeightOpenClose, parent)
+    : CFormIndexView(doc, tr("Open/Close"), doc.OpenClose(), kMaxListHeight, parent)
 {
     // An open or close time cannot refer to another one.
     m_fields = new CTimeBlockFields(*this, false, tr("Start"), tr("End"));
