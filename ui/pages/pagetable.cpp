@@ -1,16 +1,22 @@
 #include "pagetable.h"
 
+#include "pageahsweep.h"
 #include "pageastroclock.h"
 #include "pagebacklight.h"
 #include "pageblinkalert.h"
 #include "pagedatetime.h"
 #include "pagegeneric.h"
+#include "pageholdates.h"
+#include "pageholsch.h"
 #include "pageidletimeout.h"
 #include "pageopenclose.h"
 #include "pagepanelnames.h"
 #include "pagepaneltype.h"
+#include "pagepoweron.h"
 #include "pagescheds.h"
 #include "pagesiteinfo.h"
+#include "pagestdhol.h"
+#include "pageusers.h"
 
 #define NAV_TEXT(text) QT_TRANSLATE_NOOP("Navigation", text)
 
@@ -26,15 +32,9 @@ constexpr CNavEntry kTable[] = {
     {2, 1400, NAV_TEXT("Astro Clock"), nullptr, &MakePage<CPageAstroClock>},
     {2, 1500, NAV_TEXT("Open/Close"), nullptr, &MakePage<CPageOpenClose>},
     {2, 1600, NAV_TEXT("Panel Names"), nullptr, &MakePage<CPagePanelNames>},
-    {2, 1700, NAV_TEXT("After-Hours Sweep"),
-     NAV_TEXT("Define one to four programmed OFF events for a group of relays. These OFF-only events ensure that "
-              "all selected lighting will be OFF when the facility becomes vacant."),
-     &MakeGenericPage},
+    {2, 1700, NAV_TEXT("After-Hours Sweep"), nullptr, &MakePage<CPageAHSweep>},
     {2, 1800, NAV_TEXT("Blink Alert"), nullptr, &MakePage<CPageBlinkAlert>},
-    {2, 1900, NAV_TEXT("Power-on Settings"),
-     NAV_TEXT("Configure relay behavior when power is restored after an outage. Relays can be set to turn ON or "
-              "OFF, or return to their LAST state."),
-     &MakeGenericPage},
+    {2, 1900, NAV_TEXT("Power-on Settings"), nullptr, &MakePage<CPagePowerOn>},
     {2, 2000, NAV_TEXT("Relay Function"),
      NAV_TEXT("Defines relay names and custom relay behavior. The default setting of NO BLINK means that the "
               "relay will simply turn ON or OFF as commanded."),
@@ -51,17 +51,9 @@ constexpr CNavEntry kTable[] = {
      &MakeGenericPage},
     {1, 2500, NAV_TEXT("Schedules"), nullptr, &MakePage<CPageScheds>},
     {-1, 0, NAV_TEXT("Holidays"), nullptr, nullptr},
-    {2, 2600, NAV_TEXT("Standard Holidays"),
-     NAV_TEXT("Choose which standard United States holidays are observed by the facility. Weekday holidays that "
-              "fall on a weekend are automatcially adjusted to the nearest Monday or Friday."),
-     &MakeGenericPage},
-    {2, 2700, NAV_TEXT("Holiday Dates"),
-     NAV_TEXT("Create custom holidays for single dates or date ranges. The year is required and applies to the "
-              "first date in a date range."),
-     &MakeGenericPage},
-    {2, 2800, NAV_TEXT("Holiday Schedules"),
-     NAV_TEXT("Create custom schedules to run on holidays. Standard U.S. holidays always use Holiday Schedule #1."),
-     &MakeGenericPage},
+    {2, 2600, NAV_TEXT("Standard Holidays"), nullptr, &MakePage<CPageStdHol>},
+    {2, 2700, NAV_TEXT("Holiday Dates"), nullptr, &MakePage<CPageHolDates>},
+    {2, 2800, NAV_TEXT("Holiday Schedules"), nullptr, &MakePage<CPageHolSch>},
     {1, 2990, NAV_TEXT("Inputs"),
      NAV_TEXT("Configure inputs for low-voltage switches, motion sensors, and photocells to control relays or "
               "groups."),
@@ -78,10 +70,7 @@ constexpr CNavEntry kTable[] = {
               "that are not controlled by a photocell. Dimmers can be set to ZERO or MAXimum, or return to their "
               "LAST state."),
      &MakeGenericPage},
-    {1, 3100, NAV_TEXT("Access Control"),
-     NAV_TEXT("Configure password access to the panel. Note that user #1 is always a master user and its access "
-              "level can not be changed."),
-     &MakeGenericPage},
+    {1, 3100, NAV_TEXT("Access Control"), nullptr, &MakePage<CPageUsers>},
     {0, 0, nullptr, nullptr, nullptr},
 };
 
