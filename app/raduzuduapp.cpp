@@ -8,6 +8,9 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <cstdio>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "childframe.h"
 #include "mainframe.h"
@@ -106,25 +109,31 @@ int CRADuzuduApp::InitInstance(const QStringList& arguments)
 
 int CRADuzuduApp::PrintFiles(const QStringList& files)
 {
+    // Every file is read first: a file that cannot be read is named as such,
+    // whether or not there is a printer to print the others on.
+    int status = 0;
+    std::vector<std::pair<QString, std::unique_ptr<qv::CRADuzuduDoc>>> docs;
+    for (const QString& file : files) {
+        auto doc = std::make_unique<qv::CRADuzuduDoc>();
+        const QFileInfo info(file);
+        if (!doc->OnOpenDocument(QFile::encodeName(info.absoluteFilePath()).toStdString())) {
+            ErrorLine(file + QStringLiteral(": ") + QApplication::translate("CRADuzuduApp", "Failed to open document."));
+            status = 1;
+            continue;
+        }
+        doc->SetTitle(info.fileName().toStdString());
+        docs.emplace_back(file, std::move(doc));
+    }
     const QPrinterInfo target = QPrinterInfo::defaultPrinter();
     if (target.isNull()) {
         ErrorLine(QApplication::translate("CRADuzuduApp", "No printer is installed: nothing was printed."));
         return 1;
     }
-    int status = 0;
-    for (const QString& file : files) {
-        qv::CRADuzuduDoc doc;
-        const QFileInfo info(file);
-        if (!doc.OnOpenDocument(QFile::encodeName(info.absoluteFilePath()).toStdString())) {
-            ErrorLine(file + QStringLiteral(": ") + QApplication::translate("CRADuzuduApp", "Failed to open document."));
-            status = 1;
-            continue;
-        }
-        doc.SetTitle(info.fileName().toStdString());
-        qv::CQVReport report(&doc, false);
+    for (const auto& [file, doc] : docs) {
+        qv::CQVReport report(doc.get(), false);
         report.Build();
         QPrinter printer(target, QPrinter::HighResolution);
-        printer.setDocName(info.fileName());
+        printer.setDocName(QFileInfo(file).fileName());
         if (!CReportPrinter(report).Print(&printer)) {
             ErrorLine(file + QStringLiteral(": ") +
                       QApplication::translate("CRADuzuduApp", "The report could not be printed."));

@@ -1,11 +1,11 @@
 #include "raduzududoc.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <istream>
 #include <ostream>
 #include <sstream>
+
+#include <unistd.h>
 
 namespace qv {
 
@@ -204,14 +204,18 @@ bool CRADuzuduDoc::LoadFromString(std::string_view text)
 
 bool CRADuzuduDoc::OnOpenDocument(const std::string& path, std::string* error)
 {
-    // Only plain files are read: a pipe or a device could keep the reader
-    // waiting for ever.
-    std::error_code ec;
-    const bool plain = std::filesystem::is_regular_file(path, ec);
-    std::ifstream in;
-    if (plain)
-        in.open(path, std::ios::binary);
-    if (!plain || !in || !Load(in)) {
+    // Only regular files are read, checked on the opened file itself, and
+    // nothing is waited for: a pipe, a device or a file that would block the
+    // read fails the open instead of freezing the program.
+    const int fd = OpenForReading(path);
+    bool ok = false;
+    if (fd >= 0) {
+        FdInBuf buf(fd);
+        std::istream in(&buf);
+        ok = Load(in);
+        ::close(fd);
+    }
+    if (!ok) {
         if (error)
             *error = "Failed to open document.";
         return false;

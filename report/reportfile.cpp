@@ -5,6 +5,7 @@
 
 #include "qvreport.h"
 #include "qvsafefile.h"
+#include "raduzududoc.h"
 
 namespace qv {
 
@@ -21,6 +22,15 @@ bool IsCsvReportPath(const std::string& path)
 
 bool WriteReportFile(const CRADuzuduDoc& doc, const std::string& path, bool csv, std::string* error)
 {
+    // The report never goes over the configuration it is made from, whatever
+    // name or link leads there.
+    const std::string& source = doc.GetPathName();
+    if (!source.empty() && SameFile(source, path)) {
+        if (error)
+            *error = "Cannot write the report to \"" + path +
+                     "\": it is the configuration file the report is made from.";
+        return false;
+    }
     CQVReport report(&doc, csv);
     report.Build();
     return WriteFileSafely(path, [&report](std::ostream& out) { return report.WriteLines(out); }, error);

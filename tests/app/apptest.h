@@ -128,6 +128,10 @@ protected:
     QString File(const std::string& name) const { return QString::fromStdString(m_dir.File(name)); }
     // Runs File > Print with the main window's printer writing the PDF file
     // `pdf`, accepting the print dialog as a user would; returns the printer.
+    // Accepting the dialog hands the printer chosen in it (on a machine with a
+    // default printer, that one) to the QPrinter, so the PDF file is set on the
+    // QPrinter itself once more after the dialog's choice and before the job
+    // prints: whatever printers the machine has, nothing reaches a real one.
     QPrinter* PrintToPdf(const QString& pdf)
     {
         QPrinter* printer = m_frame->Printer();
@@ -135,9 +139,15 @@ protected:
         printer->setOutputFileName(pdf);
         QTimer accept;
         accept.setInterval(5);
-        QObject::connect(&accept, &QTimer::timeout, [] {
-            if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()))
-                dialog->accept();
+        QObject::connect(&accept, &QTimer::timeout, [pdf] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            QObject::connect(dialog, qOverload<QPrinter*>(&QPrintDialog::accepted), dialog, [pdf](QPrinter* p) {
+                p->setOutputFormat(QPrinter::PdfFormat);
+                p->setOutputFileName(pdf);
+            });
+            dialog->accept();
         });
         accept.start();
         Trigger(cmd::kFilePrint);

@@ -103,6 +103,19 @@ TEST_F(RADuzuduApp, PrintWithoutAPrinterSaysSoAndFails)
     EXPECT_EQ(errors.trimmed(), "No printer is installed: nothing was printed.");
 }
 
+// A file that cannot be read is named first, printer or not; nothing is
+// printed then.
+TEST_F(RADuzuduApp, PrintNamesAnUnreadableFileFirst)
+{
+    qvtest::TempDir dir;
+    const QString missing = QString::fromStdString(dir.File("missing.qv"));
+    QString errors;
+    EXPECT_EQ(RunProgram({"--print", missing}, &errors), 1);
+    const QStringList lines = errors.trimmed().split('\n');
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.at(0), missing + ": Failed to open document.") << errors.toStdString();
+}
+
 TEST_F(RADuzuduApp, WithoutADisplayTheEditorSaysSoInOneLine)
 {
     QProcess process;

@@ -1,6 +1,8 @@
-// Save Report As: the form follows the file's extension alone, and a file
-// that cannot be created is named in a message.
+// Save Report As: the form follows the file's extension alone, a file that
+// cannot be created is named in a message, and the open configuration is
+// never overwritten by its report.
 
+#include <filesystem>
 #include <sstream>
 
 #include "apptest.h"
@@ -56,4 +58,25 @@ TEST_F(SaveReport, CancellingTheDialogWritesNothing)
     Trigger(QString::number(qvid::ID_SAVE_REPORT));
     EXPECT_EQ(proposedReport, "RADuzudu1");
     EXPECT_TRUE(none.Texts().isEmpty());
+}
+
+TEST_F(SaveReport, NeverOverTheOpenConfiguration)
+{
+    const QString site = Copy("full.qv", "site.qv");
+    ASSERT_NE(m_frame->OpenDocumentFile(site), nullptr);
+    const std::string before = qvtest::ReadFile(site.toStdString());
+    std::filesystem::create_symlink(site.toStdString(), m_dir.File("link.qv"));
+    std::filesystem::create_hard_link(site.toStdString(), m_dir.File("hard.qv"));
+    for (const QString& name : {site, File("link.qv"), File("hard.qv")}) {
+        SCOPED_TRACE(name.toStdString());
+        reportName = name;
+        MessageBoxAnswer ok(QMessageBox::Ok);
+        Trigger(QString::number(qvid::ID_SAVE_REPORT));
+        ASSERT_EQ(ok.Texts().size(), 1);
+        EXPECT_TRUE(ok.Texts().at(0).contains(name)) << ok.Texts().at(0).toStdString();
+        EXPECT_TRUE(ok.Details().at(0).contains("the configuration file the report is made from"))
+            << ok.Details().at(0).toStdString();
+        EXPECT_TRUE(qvtest::ReadFile(site.toStdString()) == before);
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(m_dir.File("link.qv")));
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "testutil.h"
@@ -24,12 +25,19 @@ struct Result {
     std::string err;
 };
 
-// Runs the tool with the given arguments (already quoted for the shell).
-Result RunCli(const TempDir& dir, const std::string& args)
+// Runs the tool in `dir` with the given arguments (already quoted for the
+// shell), and `tail` after them (a pipe, another redirection); a run that
+// hangs is stopped after 20 seconds.
+Result RunCli(const TempDir& dir, const std::string& args, const std::string& tail = "")
 {
     const std::string out = dir.File("stdout.txt"), err = dir.File("stderr.txt");
-    const std::string cmd = std::string("'") + RADUZUDU_CLI + "' " + args + " >'" + out + "' 2>'" + err + "'";
-    const int raw = std::system(cmd.c_str());
+    const std::string cmd = "cd '" + dir.Path().string() + "' && timeout -k 1 20 '" + RADUZUDU_CLI + "' " + args +
+                            " 2>'" + err + "'" + (tail.empty() ? " >'" + out + "'" : tail);
+    // Run by bash with pipefail: a pipe's status is the tool's.
+    const std::string script = dir.Path().string() + ".sh";
+    WriteFile(script, cmd + "\n");
+    const int raw = std::system(("bash -o pipefail '" + script + "'").c_str());
+    std::filesystem::remove(script);
     Result r{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(out), ReadFile(err)};
     std::filesystem::remove(out);
     std::filesystem::remove(err);
@@ -136,13 +144,86 @@ TEST(Cli, UsageAndHelp)
     struct Case {
         std::string args;
         int status;
-    } cases[] = {{"", 2}, {"frobnicate", 2}, {"new", 2}, {"new a b", 2}, {"resave x", 2},
-                   {"report", 2}, {"report a.qv", 2}, {"report a b c", 2}, {"report --csv a.qv", 2}, {"--help", 0}};
+        const char* usage; // the usage shown
+    } cases[] = {{"", 2, "Usage: raduzudu-cli [OPTIONS] SUBCOMMAND"},
+                 {"frobnicate", 2, "Usage: raduzudu-cli [OPTIONS] SUBCOMMAND"},
+                 {"new", 2, "Usage: raduzudu-cli new"},
+                 {"new a b", 2, "Usage: raduzudu-cli new"},
+                 {"new -x.qv", 2, "Usage: raduzudu-cli new"},
+                 {"resave x", 2, "Usage: raduzudu-cli resave"},
+                 {"report", 2, "Usage: raduzudu-cli report"},
+                 {"report a.qv", 2, "Usage: raduzudu-cli report"},
+                 {"report a b c", 2, "Usage: raduzudu-cli report"},
+                 {"report --csv a.qv", 2, "Usage: raduzudu-cli report"},
+                 {"--help", 0, "Usage: raduzudu-cli [OPTIONS] SUBCOMMAND"},
+                 {"-h", 0, "Usage: raduzudu-cli [OPTIONS] SUBCOMMAND"},
+                 {"new --help", 0, "Usage: raduzudu-cli new"},
+                 {"new a.qv --help", 0, "Usage: raduzudu-cli new"},
+                 {"resave --help", 0, "Usage: raduzudu-cli resave"},
+                 {"report a.qv -h", 0, "Usage: raduzudu-cli report"}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
         const Result r = RunCli(dir, c.args);
-        EXPECT_EQ(r.status, c.status) << c.args;
-        EXPECT_NE((c.status == 0 ? r.out : r.err).find("Usage:"), std::string::npos) << c.args;
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_NE((c.status == 0 ? r.out : r.err).find(c.usage), std::string::npos) << r.out << r.err;
+        // A request for help, or a usage error, never writes a file.
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 0);
     }
+    // "--" ends the options: a file may be called --help.
+    EXPECT_EQ(RunCli(dir, "new -- --help").status, 0);
+    EXPECT_TRUE(std::filesystem::exists(dir.File("--help")));
+}
+
+// Options stand anywhere after their command.
+TEST(Cli, OptionsInAnyPosition)
+{
+    TempDir dir;
+    const std::string csv = ReadFile(DataPath("report/full.csv"));
+    for (const std::string& args : {"report --csv " + Q(DataPath("full.qv")) + " r.txt",
+                                    "report " + Q(DataPath("full.qv")) + " --csv r.txt",
+                                    "report " + Q(DataPath("full.qv")) + " r.txt --csv"}) {
+        SCOPED_TRACE(args);
+        const Result r = RunCli(dir, args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_TRUE(ReadFile(dir.File("r.txt")) == csv);
+        std::filesystem::remove(dir.File("r.txt"));
+    }
+}
+
+// Output that cannot be written fails the command, help text included.
+TEST(Cli, UnwritableOutputFailsTheCommand)
+{
+    TempDir dir;
+    for (const std::string& args : {std::string("--help"), std::string("report --help"),
+                                    "report " + Q(DataPath("new.qv")) + " -"}) {
+        SCOPED_TRACE(args);
+        const Result r = RunCli(dir, args, " >/dev/full");
+        EXPECT_EQ(r.status, 1) << r.err;
+        EXPECT_NE(r.err, "");
+    }
+}
+
+// /dev/stdout is written into, not replaced: the report reaches the pipe.
+TEST(Cli, ReportToStandardOutputByItsName)
+{
+    TempDir dir;
+    const std::string piped = dir.File("piped.txt");
+    const Result r =
+        RunCli(dir, "report " + Q(DataPath("full.qv")) + " /dev/stdout", " | cat >" + Q(piped));
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(ReadFile(piped) == ReadFile(DataPath("report/full.txt")));
+    EXPECT_TRUE(std::filesystem::is_symlink("/dev/stdout"));
+}
+
+// A FIFO given as the configuration fails the open at once.
+TEST(Cli, AFifoAsInputFailsTheOpen)
+{
+    TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.File("in.qv").c_str(), 0600), 0);
+    const Result r = RunCli(dir, "report in.qv out.txt");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("Failed to open document."), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.File("out.txt")));
 }
 
 } // namespace

@@ -177,6 +177,10 @@ TEST(QVFileRead, ToleranceRules)
         {"[SCHEDULE#1]\r\nON = (720 720 720\r\n", "array with (", FIELD(r.SCHEDULE[0].TIME.ON[2]), 720},
         {"[SCHEDULE#1]\r\nON = (720 720 720\r\n", "rest keeps reset", FIELD(r.SCHEDULE[0].TIME.ON[3]), 0},
         {"[SCHEDULE#1]\r\nON = 1 2 3 4 5 6 7 8 9\r\n", "extra elements ignored", FIELD(r.SCHEDULE[0].TIME.ON[6]), 7},
+        {"[SCHEDULE#1]\r\nON = 1 2 3 4 5 6 7 8\r\n", "extra elements never reach the next field",
+         FIELD(r.SCHEDULE[0].TIME.OFF[0]), 0},
+        {"[SCHEDULE#1]\r\nON = 1 2 3 4 5 6 7 8\r\nOFF = 9\r\n", "the next key reads as usual",
+         FIELD(r.SCHEDULE[0].TIME.OFF[0]), 9},
         {"[SCHEDULE#1]\r\nON = 1 x 3\r\n", "first other token ends", FIELD(r.SCHEDULE[0].TIME.ON[2]), 0},
         {"[SCHEDULE#1]\r\nON =\r\n", "empty array is accepted", FIELD(r.SCHEDULE[0].VALID), 1},
         {"[SCHEDULE#1]\r\nNAME = Lobby\r\n", "unquoted text rejected", FIELD(r.SCHEDULE[0].VALID), 0},
@@ -211,6 +215,7 @@ TEST(QVFileRead, Texts)
         {"NAME = \"x\\qy\"", "xqy"},
         {"NAME = \"ends in backslash\\", "ends in backslash"},
         {"NAME = \"\"", ""},
+        {"NAME = \"   \"", ""}, // blanks only
         {"NAME=\"tight\"", "tight"},
         {"NAME = \"tab\tstops\"", "tab"},
         // A control character ends the text after a backslash too, so that

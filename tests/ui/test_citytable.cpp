@@ -58,6 +58,9 @@ TEST(CityTable, NearestCity)
         {21.3, -157.8, "Honolulu HI"},
         {62.5, -114.4, "Yellowknife NT Can."},
         {38.94, -77.04, "Washington DC"},  // rounded to tenths first
+        {30.3, -97.3, "Austin TX"},        // exactly half a degree away: still the city
+        {30.3, -97.2, ""},                 // a tenth further: no city
+        {34.6, -92.7, "Little Rock AR"},   // as near as Hot Springs AR: the later row wins
     };
     for (const Case& c : cases)
         EXPECT_STREQ(CityTable()[NearestCityRow(c.lat, c.lon)].name, c.city) << c.lat << "," << c.lon;

@@ -170,6 +170,34 @@ TEST(PageSiteInfo, LineBreaksAreKeptAndReadBack)
     EXPECT_FALSE(second.doc.IsModified());
 }
 
+TEST(PageSiteInfo, AnEditKeepsTheLineBreaksOfTheLoadedText)
+{
+    // Texts with bare line feeds keep them when one line is edited; texts
+    // with CR LF (or none) get CR LF.
+    struct Case {
+        const char* loaded;
+        const char* stored;
+    } const cases[] = {
+        {"A\nB", "A\nBx"},
+        {"A\r\nB", "A\r\nBx"},
+        {"AB", "ABx"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.loaded);
+        NewDoc d;
+        qv::SetText(d.doc.Record().PREFS.INFO_TEXT, c.loaded);
+        CPageSiteInfo page(d.doc);
+        page.InitialisePage();
+        page.show();
+        auto* edit = FindControlAs<CMultiLineEdit>(&page, CPageSiteInfo::IDC_SITE_TEXT);
+        edit->setFocus();
+        edit->moveCursor(QTextCursor::End);
+        QTest::keyClick(edit, Qt::Key_X);
+        ASSERT_TRUE(page.ValidatePage(true));
+        EXPECT_STREQ(d.doc.Record().PREFS.INFO_TEXT, c.stored);
+    }
+}
+
 TEST(PageSiteInfo, TakesNoMoreThanTwoHundredCharacters)
 {
     ShownPage<CPageSiteInfo> p;

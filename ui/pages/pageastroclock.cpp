@@ -69,7 +69,7 @@ void CPageAstroClock::OnInitialUpdate()
             m_city->addItem(QString::fromLatin1(table[row].name));
         m_city->setMaxVisibleItems(kVisibleCities);
     }
-    ShowRecord();
+    LoadPage();
     m_latitude->SetAllowedChars(QString::fromLatin1(kCoordinateChars));
     m_longitude->SetAllowedChars(QString::fromLatin1(kCoordinateChars));
 }
@@ -77,11 +77,6 @@ void CPageAstroClock::OnInitialUpdate()
 void CPageAstroClock::LoadPage()
 {
     CFormPageView::LoadPage();
-    ShowRecord();
-}
-
-void CPageAstroClock::ShowRecord()
-{
     const qv::QVPrefs& prefs = GetDocument().Record().PREFS;
     SetReal(IDC_LATITUDE, prefs.ASTRO_LAT / 10.0, "%.1f");
     SetReal(IDC_LONGITUDE, prefs.ASTRO_LONG / 10.0, "%.1f");
@@ -126,9 +121,9 @@ bool CPageAstroClock::StoreCoordinate(int controlId, int messageId, float limit,
 
 bool CPageAstroClock::StorePage()
 {
-    const bool ok = CFormPageView::StorePage();
+    bool ok = CFormPageView::StorePage();
     qv::QVPrefs& prefs = GetDocument().Record().PREFS;
-    const bool latitudeOk = StoreCoordinate(IDC_LATITUDE, qvid::IDS_LATITUDE, kMaxLatitude, prefs.ASTRO_LAT);
-    const bool longitudeOk = StoreCoordinate(IDC_LONGITUDE, qvid::IDS_LONGITUDE, kMaxLongitude, prefs.ASTRO_LONG);
-    return ok && latitudeOk && longitudeOk;
+    ok = StoreCoordinate(IDC_LATITUDE, qvid::IDS_LATITUDE, kMaxLatitude, prefs.ASTRO_LAT) && ok;
+    ok = StoreCoordinate(IDC_LONGITUDE, qvid::IDS_LONGITUDE, kMaxLongitude, prefs.ASTRO_LONG) && ok;
+    return ok;
 }

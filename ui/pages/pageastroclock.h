@@ -32,7 +32,6 @@ protected:
     void OnInitialUpdate() override;
 
 private:
-    void ShowRecord();
     void OnCityChosen(int row);
     void OnCoordinatesChanged();
     // Selects the city nearest to the stored coordinates.

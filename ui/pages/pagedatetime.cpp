@@ -95,17 +95,12 @@ int CPageDateTime::ZoneIndex(int timeZone)
 void CPageDateTime::OnInitialUpdate()
 {
     CFormPageView::OnInitialUpdate();
-    LoadFromRecord();
+    LoadPage();
 }
 
 void CPageDateTime::LoadPage()
 {
     CFormPageView::LoadPage();
-    LoadFromRecord();
-}
-
-void CPageDateTime::LoadFromRecord()
-{
     const qv::QVPrefs& prefs = GetDocument().Record().PREFS;
     m_dateFormat = prefs.DATE_FMT;
     m_timeFormat = prefs.TIME_24HR ? 1 : 0;
@@ -134,8 +129,7 @@ void CPageDateTime::OnControlsChanged()
 
 bool CPageDateTime::StorePage()
 {
-    if (!CFormPageView::StorePage())
-        return false;
+    const bool ok = CFormPageView::StorePage();
     ReadControls();
     qv::QVPrefs& prefs = GetDocument().Record().PREFS;
     prefs.TIME_24HR = m_timeFormat == 1 ? 1 : 0;
@@ -145,5 +139,5 @@ bool CPageDateTime::StorePage()
         prefs.DATE_FMT = static_cast<uint8_t>(m_dateFormat);
     if (m_zoneIndex >= 0)
         prefs.TIME_ZONE = static_cast<int16_t>(ZoneValue(m_zoneIndex));
-    return true;
+    return ok;
 }

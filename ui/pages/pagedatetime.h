@@ -35,7 +35,6 @@ protected:
     void OnInitialUpdate() override;
 
 private:
-    void LoadFromRecord();
     void ReadControls();
     void OnControlsChanged();
 

@@ -42,9 +42,9 @@ void CPageOpenClose::LoadItem()
 
 bool CPageOpenClose::StorePage()
 {
-    const bool ok = CFormIndexView::StorePage();
+    bool ok = CFormIndexView::StorePage();
     const int current = GetCurrentItem();
-    if (current < 0)
-        return ok;
-    return m_fields->Store(GetDocument().OpenClose()[current].TIME) && ok;
+    if (current >= 0)
+        ok = m_fields->Store(GetDocument().OpenClose()[current].TIME) && ok;
+    return ok;
 }

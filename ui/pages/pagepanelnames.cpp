@@ -44,18 +44,13 @@ QString CPagePanelNames::GetInfoText() const
 void CPagePanelNames::OnInitialUpdate()
 {
     CFormPageView::OnInitialUpdate();
-    LoadNames();
+    LoadPage();
     OnPanelChanged();
 }
 
 void CPagePanelNames::LoadPage()
 {
     CFormPageView::LoadPage();
-    LoadNames();
-}
-
-void CPagePanelNames::LoadNames()
-{
     const qv::QVPrefs& prefs = GetDocument().Record().PREFS;
     SetText(IDC_MASTER_NAME, FromRecordText(prefs.PANEL_NAME_M));
     SetText(IDC_SECONDARY_NAME, FromRecordText(prefs.PANEL_NAME_S));
@@ -70,11 +65,10 @@ void CPagePanelNames::OnPanelChanged()
 
 bool CPagePanelNames::StorePage()
 {
-    if (!CFormPageView::StorePage())
-        return false;
+    const bool ok = CFormPageView::StorePage();
     // The secondary name is kept also while its field is hidden.
     qv::QVPrefs& prefs = GetDocument().Record().PREFS;
     qv::SetText(prefs.PANEL_NAME_M, ToRecordText(GetText(IDC_MASTER_NAME)));
     qv::SetText(prefs.PANEL_NAME_S, ToRecordText(GetText(IDC_SECONDARY_NAME)));
-    return true;
+    return ok;
 }

@@ -22,5 +22,4 @@ protected:
     void OnInitialUpdate() override;
 
 private:
-    void LoadNames();
 };

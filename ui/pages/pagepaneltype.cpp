@@ -35,9 +35,9 @@ CPagePanelType::CPagePanelType(qv::CRADuzuduDoc& doc, QWidget* parent)
     auto* row = new QHBoxLayout(boards);
     const QString names[kBoards] = {tr("DM11"), tr("DM21"), tr("DM31"), tr("DM41")};
     for (int b = 0; b < kBoards; ++b) {
-        auto* check = WithId(new QCheckBox(names[b], boards), IDC_BOARD_1 + b);
-        row->addWidget(check);
-        connect(check, &QAbstractButton::clicked, this, &CPagePanelType::OnChoiceClicked);
+        m_boardChecks[b] = WithId(new QCheckBox(names[b], boards), IDC_BOARD_1 + b);
+        row->addWidget(m_boardChecks[b]);
+        connect(m_boardChecks[b], &QAbstractButton::clicked, this, &CPagePanelType::OnChoiceClicked);
     }
     row->addStretch(1);
     BodyLayout()->addWidget(boards);
@@ -54,34 +54,23 @@ QString CPagePanelType::GetInfoText() const
 void CPagePanelType::OnInitialUpdate()
 {
     CFormPageView::OnInitialUpdate();
-    LoadFromDocument();
+    LoadPage();
 }
 
 void CPagePanelType::LoadPage()
 {
     CFormPageView::LoadPage();
-    LoadFromDocument();
-}
-
-void CPagePanelType::LoadFromDocument()
-{
     const qv::QVPanelConfig& panel = GetDocument().GetPanel();
     m_master = panel.masterType;
     m_secondary = panel.secondaryType;
     for (int b = 0; b < kBoards; ++b)
         m_boards[b] = (panel.dimmerBoards >> b) & 1;
-    ShowMembers();
-}
-
-void CPagePanelType::ShowMembers()
-{
     if (QAbstractButton* r = m_masterGroup->button(m_master))
         r->setChecked(true);
     if (QAbstractButton* r = m_secondaryGroup->button(m_secondary))
         r->setChecked(true);
     for (int b = 0; b < kBoards; ++b)
-        if (auto* check = FindControlAs<QCheckBox>(this, IDC_BOARD_1 + b))
-            check->setChecked(m_boards[b]);
+        m_boardChecks[b]->setChecked(m_boards[b]);
 }
 
 void CPagePanelType::OnChoiceClicked()
@@ -90,8 +79,7 @@ void CPagePanelType::OnChoiceClicked()
     m_secondary = std::max(0, m_secondaryGroup->checkedId());
     int mask = 0;
     for (int b = 0; b < kBoards; ++b) {
-        auto* check = FindControlAs<QCheckBox>(this, IDC_BOARD_1 + b);
-        m_boards[b] = check && check->isChecked();
+        m_boards[b] = m_boardChecks[b]->isChecked();
         if (m_boards[b])
             mask |= 1 << b;
     }

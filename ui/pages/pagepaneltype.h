@@ -5,6 +5,7 @@
 #include "formpageview.h"
 
 class QButtonGroup;
+class QCheckBox;
 
 class CPagePanelType : public CFormPageView {
     Q_OBJECT
@@ -25,12 +26,11 @@ protected:
 
 private:
     // Members from the document's panel configuration, then to the controls.
-    void LoadFromDocument();
-    void ShowMembers();
     // A click: controls to members, then the panel configuration changes at once.
     void OnChoiceClicked();
 
     QButtonGroup* m_masterGroup;
+    QCheckBox* m_boardChecks[kBoards] = {};
     QButtonGroup* m_secondaryGroup;
     int m_master = 1;
     int m_secondary = 0;

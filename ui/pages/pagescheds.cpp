@@ -91,5 +91,6 @@ bool CPageScheds::StorePage()
     item.DEVICE = static_cast<uint8_t>(m_control->GetSelectedCode());
     StoreComboIndex(m_priOn, item.PRI_ON);
     StoreComboIndex(m_priOff, item.PRI_OFF);
-    return m_fields->Store(item.TIME) && ok;
+    ok = m_fields->Store(item.TIME) && ok;
+    return ok;
 }

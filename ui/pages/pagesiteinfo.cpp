@@ -34,26 +34,32 @@ void CPageSiteInfo::OnInitialUpdate()
 {
     CFormPageView::OnInitialUpdate();
     AddAnchor(FindControl(this, IDC_SITE_TEXT), true, false);
-    LoadText();
+    LoadPage();
 }
 
 void CPageSiteInfo::LoadPage()
 {
     CFormPageView::LoadPage();
-    LoadText();
-}
-
-void CPageSiteInfo::LoadText()
-{
-    SetText(IDC_SITE_TEXT, CMultiLineEdit::FromStoredText(FromRecordText(GetDocument().Record().PREFS.INFO_TEXT)));
+    m_loaded = FromRecordText(GetDocument().Record().PREFS.INFO_TEXT);
+    m_shown = CMultiLineEdit::FromStoredText(m_loaded);
+    SetText(IDC_SITE_TEXT, m_shown);
 }
 
 bool CPageSiteInfo::StorePage()
 {
-    if (!CFormPageView::StorePage())
-        return false;
-    // Line breaks are kept, as CR LF like the stored texts have them.
-    const QString text = CMultiLineEdit::ToStoredText(GetText(IDC_SITE_TEXT));
-    qv::SetText(GetDocument().Record().PREFS.INFO_TEXT, ToRecordText(text));
-    return true;
+    const bool ok = CFormPageView::StorePage();
+    const QString text = GetText(IDC_SITE_TEXT);
+    if (text == m_shown)
+        return ok; // untouched: the stored text stays exactly as it was
+    // Line breaks are stored the way the loaded text had them (CR LF when
+    // it had none), so an edit does not rewrite the others.
+    QString lineBreak = QStringLiteral("\r\n");
+    if (!m_loaded.contains(lineBreak) && m_loaded.contains(QLatin1Char('\n')))
+        lineBreak = QStringLiteral("\n");
+    QString stored = text;
+    stored.replace(QLatin1Char('\n'), lineBreak);
+    qv::SetText(GetDocument().Record().PREFS.INFO_TEXT, ToRecordText(stored));
+    m_loaded = stored;
+    m_shown = text;
+    return ok;
 }

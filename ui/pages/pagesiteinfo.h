@@ -20,5 +20,8 @@ protected:
     void OnInitialUpdate() override;
 
 private:
-    void LoadText();
+    // The record's text as loaded and as shown: a text the user did not
+    // change is stored back byte for byte, line breaks and all.
+    QString m_loaded;
+    QString m_shown;
 };
