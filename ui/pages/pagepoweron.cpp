@@ -41,6 +41,7 @@ CPagePowerOn::CPagePowerOn(qv::CRADuzuduDoc& doc, QWidget* parent)
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_list->setColumnHidden(kColumnBit, true);
+    m_list->horizontalHeaderItem(kColumnState)->setTextAlignment(Qt::AlignCenter);
     const QFontMetrics metrics = m_list->fontMetrics();
     // At least the widths of the panel's list, wider when the font needs it.
     const int stateWidth = std::max(kStateWidth, metrics.horizontalAdvance(tr("State")) + 16);

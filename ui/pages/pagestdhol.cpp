@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "qvsettingsrules.h"
@@ -32,18 +33,22 @@ CPageStdHol::CPageStdHol(qv::CRADuzuduDoc& doc, QWidget* parent)
         line->setFlags(line->flags() | Qt::ItemIsUserCheckable);
         line->setCheckState(Qt::Unchecked);
     }
-    // Tall enough for every line where the page allows it.
-    m_list->setMinimumWidth(m_list->sizeHintForColumn(0) + 2 * m_list->frameWidth() + 24);
+    m_list->setFixedWidth(m_list->sizeHintForColumn(0) + 2 * m_list->frameWidth() +
+                          m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8);
     AddAnchor(m_list, false, true, INT_MAX, kListMaxHeight);
-    listColumn->addWidget(m_list);
-    listColumn->addStretch(1);
+    // The list takes the height it may have; the rest stays empty below it.
+    listColumn->addWidget(m_list, 1);
+    listColumn->addStretch(0);
     row->addLayout(listColumn);
 
     m_description = WithId(new QLabel(this), IDC_DESCRIPTION);
     m_description->setWordWrap(true);
     m_description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     AddAnchor(m_description, true, false, kDescriptionMaxWidth);
-    row->addWidget(m_description, 1, Qt::AlignTop);
+    auto* descriptionColumn = new QVBoxLayout;
+    descriptionColumn->addWidget(m_description);
+    descriptionColumn->addStretch(1);
+    row->addLayout(descriptionColumn, 1);
     row->addStretch(0);
     BodyLayout()->addLayout(row, 1);
 
