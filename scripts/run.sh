@@ -5,8 +5,8 @@ cd "$(dirname "$0")/.."
 
 bash scripts/deps.sh
 
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build/release -j2 --target raduzudu-cli raduzudu
+cmake --preset release >/dev/null
+cmake --build --preset release --target raduzudu-cli raduzudu
 
 if [ -x build/release/app/raduzudu ]; then
   if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
