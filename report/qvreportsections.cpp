@@ -6,6 +6,7 @@
 
 #include "qvdataarray.h"
 #include "qvreport.h"
+#include "qvsettingsrules.h"
 #include "raduzududoc.h"
 #include "textformat.h"
 
@@ -36,21 +37,6 @@ std::string RightTrimmed(std::string s)
     s.erase(s.find_last_not_of(' ') + 1);
     return s;
 }
-
-// The standard holidays in the order the report lists them, with their ENABLE bits.
-struct AutoHoliday {
-    const char* name;
-    int bit;
-};
-const AutoHoliday kAutoHolidays[] = {
-    {"New Year's Eve", 0},           {"New Year's Day", 2},        {"New Year's Eve combo day", 1},
-    {"New Year's Day weekday", 3},   {"M.L. King Jr. Day", 4},     {"Presidents' Day", 5},
-    {"Memorial Day", 6},             {"Memorial Day weekend", 19}, {"Independence Day", 7},
-    {"Independence Day weekday", 8}, {"Labor Day", 9},             {"Labor Day weekend", 20},
-    {"Columbus Day", 10},            {"Veterans Day", 11},         {"Veterans Day weekday", 12},
-    {"Thanksgiving Day", 13},        {"Thanksgiving Friday", 14},  {"Christmas Eve", 15},
-    {"Christmas Day", 17},           {"Christmas Eve combo day", 16}, {"Christmas Day weekday", 18},
-};
 
 const char* EnabledText(bool on) { return on ? "ENABLED" : "DISABLED"; }
 
@@ -127,7 +113,7 @@ void CQVReport::ReportAutoHolidays()
 {
     const uint32_t enable = m_doc->Record().AUTO_HOL.ENABLE;
     AddSection("Automatic Holidays");
-    for (const AutoHoliday& h : kAutoHolidays)
+    for (const StdHoliday& h : kStdHolidays)
         AddKeyValue(h.name, EnabledText((enable >> h.bit) & 1u));
 }
 

@@ -88,10 +88,28 @@ constexpr StringEntry kStrings[] = {
     {2204, QT_TRANSLATE_NOOP("StringTable", "Time to reach full screen dimming")},
 
     // Sweep and power-on pages.
+    {1701, QT_TRANSLATE_NOOP("StringTable", "Number of sweeps to perform")},
+    {1702, QT_TRANSLATE_NOOP("StringTable", "Interval between sweeps")},
+    {1703, QT_TRANSLATE_NOOP("StringTable", "Start time of first sweep-OFF")},
+    {1901, QT_TRANSLATE_NOOP("StringTable", "Select relays")},
+    {1902, QT_TRANSLATE_NOOP("StringTable", "Relay is turned OFF")},
+    {1903, QT_TRANSLATE_NOOP("StringTable", "Relay returns to LAST state")},
+    {1904, QT_TRANSLATE_NOOP("StringTable", "Relay is turned ON")},
+    // The relay box (2402-2405) is shared with the Groups page: its hints are in that block.
 
     // Holiday pages.
+    {2601, QT_TRANSLATE_NOOP("StringTable", "Check the standard holidays the facility observes")},
+    {2703, QT_TRANSLATE_NOOP("StringTable", "Holiday schedule that runs on this holiday")},
+    {2704, QT_TRANSLATE_NOOP("StringTable", "Year of the first date (00-99)")},
+    {2802, QT_TRANSLATE_NOOP("StringTable", "Relay, group or preset switched by this holiday schedule")},
+    {2803, QT_TRANSLATE_NOOP("StringTable", "Priority of the ON event")},
+    {2804, QT_TRANSLATE_NOOP("StringTable", "Priority of the OFF event")},
+    {2805, QT_TRANSLATE_NOOP("StringTable", "Time of the ON event: clock time, or offset from sunrise or sunset")},
+    {2806, QT_TRANSLATE_NOOP("StringTable", "Time of the OFF event: clock time, or offset from sunrise or sunset")},
 
     // Access control page.
+    {3103, QT_TRANSLATE_NOOP("StringTable", "Access level of the user (user #1 is always Master)")},
+    {3104, QT_TRANSLATE_NOOP("StringTable", "Four-digit password (0000-9999), unique among the users")},
 
     // Inputs page.
     {2901, QT_TRANSLATE_NOOP("StringTable", "What is wired to the input")},
@@ -115,7 +133,7 @@ constexpr StringEntry kStrings[] = {
     {2006, QT_TRANSLATE_NOOP("StringTable", "Relay controls a sweep switch (Tarvik switch)")},
     {2403, QT_TRANSLATE_NOOP("StringTable", "Add all relays to the group")},
     {2404, QT_TRANSLATE_NOOP("StringTable", "Remove all relays from the group")},
-    {2405, QT_TRANSLATE_NOOP("StringTable", "Relays of the group")},
+    {2405, QT_TRANSLATE_NOOP("StringTable", "Select which relays are in the group")},
     {2412, QT_TRANSLATE_NOOP("StringTable", "Add all dimmers to the group")},
     {2413, QT_TRANSLATE_NOOP("StringTable", "Remove all dimmers from the group")},
     {2414, QT_TRANSLATE_NOOP("StringTable", "Dimmers of the group")},

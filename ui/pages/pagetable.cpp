@@ -1,26 +1,32 @@
 #include "pagetable.h"
 
+#include "pageahsweep.h"
 #include "pageastroclock.h"
 #include "pagebacklight.h"
 #include "pageblinkalert.h"
+#include "pagedatetime.h"
 #include "pagediminps.h"
 #include "pagedimmers.h"
 #include "pagedimparms.h"
 #include "pagedimpoweron.h"
-#include "pagedatetime.h"
 #include "pagegeneric.h"
 #include "pagegroups.h"
+#include "pageholdates.h"
+#include "pageholsch.h"
 #include "pageidletimeout.h"
 #include "pageinputs.h"
 #include "pageopenclose.h"
 #include "pageoutputs.h"
 #include "pagepanelnames.h"
 #include "pagepaneltype.h"
+#include "pagepoweron.h"
+#include "pagepresets.h"
 #include "pagerelayfunc.h"
 #include "pagescenarios.h"
-#include "pagepresets.h"
 #include "pagescheds.h"
 #include "pagesiteinfo.h"
+#include "pagestdhol.h"
+#include "pageusers.h"
 
 #define NAV_TEXT(text) QT_TRANSLATE_NOOP("Navigation", text)
 
@@ -36,15 +42,9 @@ constexpr CNavEntry kTable[] = {
     {2, 1400, NAV_TEXT("Astro Clock"), nullptr, &MakePage<CPageAstroClock>},
     {2, 1500, NAV_TEXT("Open/Close"), nullptr, &MakePage<CPageOpenClose>},
     {2, 1600, NAV_TEXT("Panel Names"), nullptr, &MakePage<CPagePanelNames>},
-    {2, 1700, NAV_TEXT("After-Hours Sweep"),
-     NAV_TEXT("Define one to four programmed OFF events for a group of relays. These OFF-only events ensure that "
-              "all selected lighting will be OFF when the facility becomes vacant."),
-     &MakeGenericPage},
+    {2, 1700, NAV_TEXT("After-Hours Sweep"), nullptr, &MakePage<CPageAHSweep>},
     {2, 1800, NAV_TEXT("Blink Alert"), nullptr, &MakePage<CPageBlinkAlert>},
-    {2, 1900, NAV_TEXT("Power-on Settings"),
-     NAV_TEXT("Configure relay behavior when power is restored after an outage. Relays can be set to turn ON or "
-              "OFF, or return to their LAST state."),
-     &MakeGenericPage},
+    {2, 1900, NAV_TEXT("Power-on Settings"), nullptr, &MakePage<CPagePowerOn>},
     {2, 2000, NAV_TEXT("Relay Function"), nullptr, &MakePage<CPageRelayFunc>},
     {2, 2100, NAV_TEXT("Idle Timeout"), nullptr, &MakePage<CPageIdleTimeout>},
     {2, 2200, NAV_TEXT("Backlight"), nullptr, &MakePage<CPageBacklight>},
@@ -52,17 +52,9 @@ constexpr CNavEntry kTable[] = {
     {1, 2410, NAV_TEXT("Groups"), nullptr, &MakePage<CPageGroups>},
     {1, 2500, NAV_TEXT("Schedules"), nullptr, &MakePage<CPageScheds>},
     {-1, 0, NAV_TEXT("Holidays"), nullptr, nullptr},
-    {2, 2600, NAV_TEXT("Standard Holidays"),
-     NAV_TEXT("Choose which standard United States holidays are observed by the facility. Weekday holidays that "
-              "fall on a weekend are automatcially adjusted to the nearest Monday or Friday."),
-     &MakeGenericPage},
-    {2, 2700, NAV_TEXT("Holiday Dates"),
-     NAV_TEXT("Create custom holidays for single dates or date ranges. The year is required and applies to the "
-              "first date in a date range."),
-     &MakeGenericPage},
-    {2, 2800, NAV_TEXT("Holiday Schedules"),
-     NAV_TEXT("Create custom schedules to run on holidays. Standard U.S. holidays always use Holiday Schedule #1."),
-     &MakeGenericPage},
+    {2, 2600, NAV_TEXT("Standard Holidays"), nullptr, &MakePage<CPageStdHol>},
+    {2, 2700, NAV_TEXT("Holiday Dates"), nullptr, &MakePage<CPageHolDates>},
+    {2, 2800, NAV_TEXT("Holiday Schedules"), nullptr, &MakePage<CPageHolSch>},
     {1, 2990, NAV_TEXT("Inputs"), nullptr, &MakePage<CPageInputs>},
     {1, 3200, NAV_TEXT("Presets"), nullptr, &MakePage<CPagePresets>},
     {1, 3000, NAV_TEXT("Outputs"), nullptr, &MakePage<CPageOutputs>},
@@ -71,10 +63,7 @@ constexpr CNavEntry kTable[] = {
     {2, 3500, NAV_TEXT("Dimmers"), nullptr, &MakePage<CPageDimmers>},
     {2, 3600, NAV_TEXT("Dimmer Inputs"), nullptr, &MakePage<CPageDiminps>},
     {2, 3800, NAV_TEXT("Dimmer Power-on Settings"), nullptr, &MakePage<CPageDimPowerOn>},
-    {1, 3100, NAV_TEXT("Access Control"),
-     NAV_TEXT("Configure password access to the panel. Note that user #1 is always a master user and its access "
-              "level can not be changed."),
-     &MakeGenericPage},
+    {1, 3100, NAV_TEXT("Access Control"), nullptr, &MakePage<CPageUsers>},
     {0, 0, nullptr, nullptr, nullptr},
 };
 

@@ -1,0 +1,281 @@
+// The system behaviour pages: the after-hours sweep, blink alert, backlight
+// and power-on settings, driven through their controls.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <array>
+
+#include "pageahsweep.h"
+#include "pagebacklight.h"
+#include "pageblinkalert.h"
+#include "pagepoweron.h"
+#include "pagetestutil.h"
+#include "qvids.h"
+#include "timeentrygroup.h"
+#include "uitestutil.h"
+
+namespace {
+
+using SweepFixture = PageFixture<CPageAHSweep>;
+using PowerFixture = PageFixture<CPagePowerOn>;
+
+constexpr int kTime = CTimeEntryGroup::kBaseFirst + CTimeEntryGroup::kTimeEdit;
+constexpr int kAmPm = CTimeEntryGroup::kBaseFirst + CTimeEntryGroup::kAmPmEdit;
+constexpr int kOffsetLabel = CTimeEntryGroup::kBaseFirst + CTimeEntryGroup::kOffsetLabel;
+constexpr int kOffset = CTimeEntryGroup::kBaseFirst + CTimeEntryGroup::kOffsetEdit;
+constexpr int kMinutes = CTimeEntryGroup::kBaseFirst + CTimeEntryGroup::kMinutesLabel;
+
+QStringList Column(const QTableWidget* list, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < list->rowCount(); ++row)
+        texts << list->item(row, column)->text();
+    return texts;
+}
+
+} // namespace
+
+TEST(PageAHSweep, StoredIntervalZeroBecomesOne)
+{
+    SweepFixture f([](qv::CRADuzuduDoc& doc) { doc.Record().SWEEP.SWEEP_INT = 0; });
+    EXPECT_EQ(f.Control<QLineEdit>(CPageAHSweep::IDC_SWEEP_INT)->text(), QStringLiteral("1"));
+    EXPECT_EQ(f.doc.Record().SWEEP.SWEEP_INT, 1);
+    EXPECT_TRUE(f.page->ValidatePage(true));
+    EXPECT_EQ(f.doc.Record().SWEEP.SWEEP_INT, 1);
+}
+
+TEST(PageAHSweep, IntervalMustBeOneTo120)
+{
+    const struct {
+        const char* typed;
+        bool ok;
+        int stored;
+    } cases[] = {{"0", false, 30}, {"121", false, 30}, {"1", true, 1}, {"120", true, 120}, {"", false, 30}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        SweepFixture f([](qv::CRADuzuduDoc& doc) { doc.Record().SWEEP.SWEEP_INT = 30; });
+        TypeInto(f.Control<QLineEdit>(CPageAHSweep::IDC_SWEEP_INT), QString::fromLatin1(c.typed));
+        EXPECT_EQ(f.page->ValidatePage(true), c.ok);
+        if (!c.ok) {
+            EXPECT_EQ(f.page->GetFirstFailId(), CPageAHSweep::IDC_SWEEP_INT);
+            EXPECT_EQ(f.page->GetFirstMessageId(), qvid::IDS_SWEEP_INTERVAL);
+        }
+        EXPECT_EQ(f.doc.Record().SWEEP.SWEEP_INT, c.stored);
+    }
+}
+
+TEST(PageAHSweep, StartTypeShowsItsTimeControls)
+{
+    // Visible: time, AM/PM, "Offset:", offset, "min.".
+    using Shown = std::array<bool, 5>;
+    const struct {
+        int type;
+        bool is24;
+        Shown shown;
+    } cases[] = {
+        {0, false, {false, false, false, false, false}}, {0, true, {false, false, false, false, false}},
+        {1, false, {true, true, false, false, false}},   {1, true, {true, false, false, false, false}},
+        {2, false, {false, false, true, true, true}},    {5, true, {false, false, true, true, true}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + (c.is24 ? " 24-hour" : " 12-hour"));
+        SweepFixture f([&c](qv::CRADuzuduDoc& doc) {
+            doc.Record().PREFS.TIME_24HR = c.is24;
+            doc.Record().SWEEP.SWEEP_TYPE = c.type == 0 ? 1 : 0; // the user changes it
+        });
+        ChooseLine(f.Control<QComboBox>(CPageAHSweep::IDC_SWEEP_TYPE), c.type);
+        Shown shown{};
+        const int ids[] = {kTime, kAmPm, kOffsetLabel, kOffset, kMinutes};
+        for (int i = 0; i < 5; ++i)
+            shown[i] = f.Control<QWidget>(ids[i])->isVisibleTo(f.page.get());
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_TRUE(f.doc.IsModified());
+    }
+}
+
+TEST(PageAHSweep, StoresTypeAndTime)
+{
+    SweepFixture f([](qv::CRADuzuduDoc& doc) {
+        doc.Record().PREFS.TIME_24HR = 0;
+        doc.Record().SWEEP.SWEEP_TYPE = 3;
+        doc.Record().SWEEP.SWEEP_TIME = 15;
+    });
+    EXPECT_EQ(f.Control<QLineEdit>(kOffset)->text(), QStringLiteral("+15"));
+    ChooseLine(f.Control<QComboBox>(CPageAHSweep::IDC_SWEEP_TYPE), 1);
+    TypeFromStart(f.Control<QLineEdit>(kTime), QStringLiteral("1030"));
+    TypeInto(f.Control<QLineEdit>(kAmPm), QStringLiteral("PM"));
+    ChooseLine(f.Control<QComboBox>(CPageAHSweep::IDC_SWEEP_NUM), 4);
+    ASSERT_TRUE(f.page->ValidatePage(true));
+    EXPECT_EQ(f.doc.Record().SWEEP.SWEEP_TYPE, 1);
+    EXPECT_EQ(f.doc.Record().SWEEP.SWEEP_TIME, 22 * 60 + 30);
+    EXPECT_EQ(f.doc.Record().SWEEP.SWEEP_NUM, 4);
+
+    ChooseLine(f.Control<QComboBox>(CPageAHSweep::IDC_SWEEP_TYPE), 0);
+    ASSERT_TRUE(f.page->ValidatePage(true));
+    EXPECT_EQ(f.doc.Record().SWEEP.SWEEP_TIME, 0);
+}
+
+TEST(PageAHSweep, RelayListFollowsButtonsTicksAndPanelChanges)
+{
+    SweepFixture f([](qv::CRADuzuduDoc& doc) { doc.Record().SWEEP.RELAYS[0] = 0x5; });
+    auto* list = f.Control<QListWidget>(CPageAHSweep::IDC_RELAY_LIST);
+    ASSERT_EQ(list->count(), 8);
+    EXPECT_EQ(list->item(2)->checkState(), Qt::Checked);
+
+    f.Control<QPushButton>(CPageAHSweep::IDC_SELECT_ALL)->click();
+    EXPECT_EQ(f.doc.Record().SWEEP.RELAYS[0], 0xFFu);
+    EXPECT_TRUE(f.doc.IsModified());
+    f.Control<QPushButton>(CPageAHSweep::IDC_CLEAR_ALL)->click();
+    EXPECT_EQ(f.doc.Record().SWEEP.RELAYS[0], 0u);
+
+    // A tick not yet stored survives the panel growing to 16 relays.
+    ClickCell(list, 3, 0);
+    QTest::keyClick(list, Qt::Key_Space);
+    f.doc.SetPanelConfig(2, 0, 1);
+    f.page->PanelChanged();
+    ASSERT_EQ(list->count(), 16);
+    EXPECT_EQ(list->item(3)->checkState(), Qt::Checked);
+    f.Control<QPushButton>(CPageAHSweep::IDC_SELECT_ALL)->click();
+    ASSERT_TRUE(f.page->ValidatePage(true));
+    EXPECT_EQ(f.doc.Record().SWEEP.RELAYS[0], 0xFFFFu);
+    EXPECT_EQ(f.doc.Record().SWEEP.RELAYS[1], 0u);
+}
+
+TEST(PageBlinkAlert, WarningPeriodTakesTwoDigitsUpTo15)
+{
+    const struct {
+        const char* typed;
+        const char* shown;
+        bool ok;
+        int stored;
+    } cases[] = {{"15", "15", true, 15}, {"16", "16", false, 5}, {"150", "15", true, 15}, {"0", "0", true, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        PageFixture<CPageBlinkAlert> f([](qv::CRADuzuduDoc& doc) { doc.Record().BLINK_ALERT.WARN_TIME = 5; });
+        f.page->LoadPage();
+        auto* edit = f.Control<QLineEdit>(CPageBlinkAlert::IDC_WARN_TIME);
+        EXPECT_EQ(edit->text(), QStringLiteral("5"));
+        TypeInto(edit, QString::fromLatin1(c.typed));
+        EXPECT_EQ(edit->text(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(f.page->ValidatePage(true), c.ok);
+        if (!c.ok)
+            EXPECT_EQ(f.page->GetFirstMessageId(), qvid::IDS_BLINK_WARNING);
+        EXPECT_EQ(f.doc.Record().BLINK_ALERT.WARN_TIME, c.stored);
+    }
+}
+
+TEST(PageBacklight, ChecksFireInTheirOrder)
+{
+    PageFixture<CPageBacklight> f;
+    f.page->LoadPage();
+    const struct {
+        int id;
+        int message;
+    } order[] = {{CPageBacklight::IDC_ON_LEVEL, qvid::IDS_ON_LEVEL},
+                 {CPageBacklight::IDC_DIM_LEVEL, qvid::IDS_DIM_LEVEL},
+                 {CPageBacklight::IDC_ON_TIME, qvid::IDS_ON_TIME},
+                 {CPageBacklight::IDC_DIM_TIME, qvid::IDS_DIM_TIME}};
+    for (const auto& o : order)
+        TypeInto(f.Control<QLineEdit>(o.id), QStringLiteral("101"));
+    // Every bad edit is marked; the first in order is reported. Mending it
+    // brings the next one forward.
+    for (std::size_t i = 0; i < std::size(order); ++i) {
+        SCOPED_TRACE(order[i].id);
+        EXPECT_FALSE(f.page->ValidatePage(true));
+        EXPECT_EQ(f.page->GetFirstFailId(), order[i].id);
+        EXPECT_EQ(f.page->GetFirstMessageId(), order[i].message);
+        EXPECT_EQ(f.page->GetMarkedCount(), static_cast<int>(std::size(order) - i));
+        TypeInto(f.Control<QLineEdit>(order[i].id), QStringLiteral("100"));
+    }
+    EXPECT_TRUE(f.page->ValidatePage(true));
+    const qv::QVPrefs& p = f.doc.Record().PREFS;
+    EXPECT_EQ(std::vector<int>({p.BL_ON_LEVEL, p.BL_DIM_LEVEL, p.BL_ON_TIME, p.BL_DIM_TIME}),
+              std::vector<int>({100, 100, 100, 100}));
+}
+
+TEST(PagePowerOn, ListsPresentRelaysThenPresentOutputs)
+{
+    PowerFixture f([](qv::CRADuzuduDoc& doc) { doc.SetPanelConfig(1, 0, 1); });
+    auto* list = f.Control<QTableWidget>(CPagePowerOn::IDC_LIST);
+    EXPECT_TRUE(list->isColumnHidden(CPagePowerOn::kColumnBit));
+    QStringList expected;
+    for (int i = 1; i <= 8; ++i)
+        expected << QStringLiteral("MR%1").arg(i, 2, 10, QLatin1Char('0'));
+    for (int n = 0; n < f.doc.Outputs().GetCount(); ++n)
+        if (f.doc.Outputs().Exists(n))
+            expected << QStringLiteral("MDC%1").arg(n + 1);
+    EXPECT_GT(expected.size(), 8); // the master panel has dry contacts
+    EXPECT_EQ(Column(list, CPagePowerOn::kColumnRelay), expected);
+    EXPECT_EQ(list->item(8, CPagePowerOn::kColumnBit)->data(Qt::UserRole).toInt(), 48);
+}
+
+TEST(PagePowerOn, CheckBoxesShowTheStatesOfTheSelectedRows)
+{
+    PowerFixture f([](qv::CRADuzuduDoc& doc) {
+        qv::QVPowerOn& p = doc.Record().POWER_ON;
+        p.FIXED[0] = 0x7; // MR01, MR02 off, MR03 on
+        p.STATE[0] = 0x4;
+        p.FIXED[1] = 0x10000; // MDC1 off
+    });
+    auto* list = f.Control<QTableWidget>(CPagePowerOn::IDC_LIST);
+    auto* off = f.Control<QCheckBox>(CPagePowerOn::IDC_OFF);
+    auto* last = f.Control<QCheckBox>(CPagePowerOn::IDC_LAST);
+    auto* on = f.Control<QCheckBox>(CPagePowerOn::IDC_ON);
+    EXPECT_EQ(Column(list, CPagePowerOn::kColumnState).mid(0, 4),
+              QStringList({QStringLiteral("Off"), QStringLiteral("Off"), QStringLiteral("On"), QStringLiteral("Last")}));
+    for (QCheckBox* box : {off, last, on})
+        EXPECT_FALSE(box->isEnabled()); // no row selected
+
+    ClickCell(list, 0, CPagePowerOn::kColumnRelay);
+    EXPECT_EQ(off->checkState(), Qt::Checked);
+    EXPECT_EQ(last->checkState(), Qt::Unchecked);
+    ClickCell(list, 1, CPagePowerOn::kColumnRelay, Qt::ControlModifier);
+    ClickCell(list, 2, CPagePowerOn::kColumnRelay, Qt::ControlModifier);
+    EXPECT_EQ(off->checkState(), Qt::PartiallyChecked);
+    EXPECT_EQ(on->checkState(), Qt::PartiallyChecked);
+    EXPECT_EQ(last->checkState(), Qt::Unchecked);
+    for (QCheckBox* box : {off, last, on})
+        EXPECT_TRUE(box->isEnabled());
+
+    ClickCheckBox(last);
+    EXPECT_EQ(Column(list, CPagePowerOn::kColumnState).mid(0, 3),
+              QStringList({QStringLiteral("Last"), QStringLiteral("Last"), QStringLiteral("Last")}));
+    EXPECT_EQ(off->checkState(), Qt::Unchecked);
+    EXPECT_EQ(last->checkState(), Qt::Checked);
+    EXPECT_EQ(on->checkState(), Qt::Unchecked);
+    EXPECT_TRUE(f.doc.IsModified());
+    // The record changes only when the page is stored.
+    EXPECT_EQ(f.doc.Record().POWER_ON.FIXED[0], 0x7u);
+    ASSERT_TRUE(f.page->ValidatePage(true));
+    EXPECT_EQ(f.doc.Record().POWER_ON.FIXED[0], 0u);
+    EXPECT_EQ(f.doc.Record().POWER_ON.STATE[0], 0u);
+    EXPECT_EQ(f.doc.Record().POWER_ON.FIXED[1], 0x10000u); // MDC1 untouched
+
+    ClickCheckBox(on);
+    ASSERT_TRUE(f.page->ValidatePage(true));
+    EXPECT_EQ(f.doc.Record().POWER_ON.FIXED[0], 0x7u);
+    EXPECT_EQ(f.doc.Record().POWER_ON.STATE[0], 0x7u);
+}
+
+TEST(PagePowerOn, RebuildKeepsTheMarkOnTheSameDevice)
+{
+    PowerFixture f;
+    auto* list = f.Control<QTableWidget>(CPagePowerOn::IDC_LIST);
+    ClickCell(list, 8, CPagePowerOn::kColumnRelay); // MDC1 after MR01..MR08
+    ASSERT_EQ(list->item(8, CPagePowerOn::kColumnRelay)->text(), QStringLiteral("MDC1"));
+    ClickCheckBox(f.Control<QCheckBox>(CPagePowerOn::IDC_ON));
+
+    f.doc.SetPanelConfig(2, 1, 1); // 16 master relays and a secondary panel
+    f.page->PanelChanged();
+    const int row = list->currentRow();
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(list->item(row, CPagePowerOn::kColumnRelay)->text(), QStringLiteral("MDC1"));
+    EXPECT_EQ(list->item(row, CPagePowerOn::kColumnState)->text(), QStringLiteral("On")); // the working copy is kept
+    EXPECT_EQ(f.Control<QCheckBox>(CPagePowerOn::IDC_ON)->checkState(), Qt::Checked);
+    EXPECT_TRUE(Column(list, CPagePowerOn::kColumnRelay).contains(QStringLiteral("SR08")));
+}

@@ -1,0 +1,163 @@
+#include "pageahsweep.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "editfilter.h"
+#include "qvids.h"
+#include "qvsettingsrules.h"
+#include "qvtimerules.h"
+#include "raduzududoc.h"
+#include "timeentrygroup.h"
+
+namespace {
+
+const char* const kCounts[] = {QT_TRANSLATE_NOOP("CPageAHSweep", "(disabled)"), "1", "2", "3", "4"};
+const char* const kTypes[] = {
+    QT_TRANSLATE_NOOP("CPageAHSweep", "(disabled)"), QT_TRANSLATE_NOOP("CPageAHSweep", "Clock"),
+    QT_TRANSLATE_NOOP("CPageAHSweep", "Close #1"),   QT_TRANSLATE_NOOP("CPageAHSweep", "Close #2"),
+    QT_TRANSLATE_NOOP("CPageAHSweep", "Close #3"),   QT_TRANSLATE_NOOP("CPageAHSweep", "Close #4")};
+constexpr int kIntervalChars = 3;
+
+} // namespace
+
+CPageAHSweep::CPageAHSweep(qv::CRADuzuduDoc& doc, QWidget* parent)
+    : CFormPageView(doc, tr("After-Hours Sweep"), parent)
+{
+    auto* grid = new QGridLayout;
+    auto* count = WithId(new QComboBox(this), IDC_SWEEP_NUM);
+    for (const char* name : kCounts)
+        count->addItem(tr(name));
+    auto* countLabel = new QLabel(tr("Number of sweeps"), this);
+    countLabel->setBuddy(count);
+    grid->addWidget(countLabel, 0, 0);
+    grid->addWidget(count, 0, 1);
+    AddEditRow(grid, tr("Interval"), IDC_SWEEP_INT, tr("minutes"));
+    m_type = WithId(new QComboBox(this), IDC_SWEEP_TYPE);
+    for (const char* name : kTypes)
+        m_type->addItem(tr(name));
+    m_type->setMaxVisibleItems(static_cast<int>(std::size(kTypes)));
+    auto* typeLabel = new QLabel(tr("Start time"), this);
+    typeLabel->setBuddy(m_type);
+    m_time = new CTimeEntryGroup(*this, this, CTimeEntryGroup::kBaseFirst);
+    grid->addWidget(typeLabel, 2, 0);
+    grid->addWidget(m_type, 2, 1);
+    grid->addLayout(m_time->Layout(), 2, 2, 1, 2);
+    grid->setColumnStretch(3, 1);
+    BodyLayout()->addLayout(grid);
+
+    auto* box = WithId(new QGroupBox(tr("Relays"), this), IDC_RELAY_BOX);
+    auto* boxLayout = new QVBoxLayout(box);
+    auto* buttons = new QHBoxLayout;
+    auto* selectAll = WithId(new QPushButton(tr("Select All"), box), IDC_SELECT_ALL);
+    auto* clearAll = WithId(new QPushButton(tr("Clear All"), box), IDC_CLEAR_ALL);
+    buttons->addWidget(selectAll);
+    buttons->addWidget(clearAll);
+    buttons->addStretch(1);
+    boxLayout->addLayout(buttons);
+    m_relays = WithId(new QListWidget(box), IDC_RELAY_LIST);
+    AddAnchor(m_relays, false, true);
+    boxLayout->addWidget(m_relays, 1);
+    auto* boxRow = new QHBoxLayout;
+    boxRow->addWidget(box);
+    boxRow->addStretch(1);
+    BodyLayout()->addLayout(boxRow, 1);
+
+    AddFields<qv::QVSweep>(
+        {
+            ComboField<&qv::QVSweep::SWEEP_NUM>(IDC_SWEEP_NUM),
+            IntField<&qv::QVSweep::SWEEP_INT>(IDC_SWEEP_INT, qv::kSweepIntervalMin, qv::kSweepIntervalMax,
+                                              qvid::IDS_SWEEP_INTERVAL, kIntervalChars),
+            ComboField<&qv::QVSweep::SWEEP_TYPE>(IDC_SWEEP_TYPE),
+        },
+        [this] { return &GetDocument().Record().SWEEP; });
+
+    // A new start type shows its entry at once (the field table marks the edit).
+    connect(m_type, QOverload<int>::of(&QComboBox::activated), this, [this](int type) { m_time->SetMode(TimeMode(type)); });
+    connect(m_time, &CTimeEntryGroup::edited, this, &CPageAHSweep::OnTimeEdited);
+    connect(m_relays, &QListWidget::itemChanged, this, [this] { MarkModified(); });
+    connect(selectAll, &QPushButton::clicked, this, [this] { OnSetAll(true); });
+    connect(clearAll, &QPushButton::clicked, this, [this] { OnSetAll(false); });
+}
+
+QString CPageAHSweep::GetInfoText() const
+{
+    return tr("Define one to four programmed OFF events for a group of relays. These OFF-only events ensure that "
+              "all selected lighting will be OFF when the facility becomes vacant.");
+}
+
+int CPageAHSweep::TimeMode(int sweepType)
+{
+    const int timeType = qv::SweepTimeType(sweepType);
+    if (qv::IsClockType(timeType))
+        return CTimeEntryGroup::ModeClock;
+    if (qv::IsOffsetType(timeType))
+        return CTimeEntryGroup::ModeOffset;
+    return CTimeEntryGroup::ModeNone;
+}
+
+void CPageAHSweep::OnInitialUpdate()
+{
+    CFormPageView::OnInitialUpdate();
+    FillRelays(GetDocument(), m_relays);
+    LoadPage();
+}
+
+void CPageAHSweep::LoadPage()
+{
+    qv::QVSweep& sweep = GetDocument().Record().SWEEP;
+    // Sweeps come at least a minute apart; the record keeps 1 from now on.
+    qv::NormalizeSweepInterval(sweep);
+    CFormPageView::LoadPage();
+    m_time->Set24Hour(GetDocument().Record().PREFS.TIME_24HR != 0);
+    m_time->SetMode(TimeMode(sweep.SWEEP_TYPE));
+    m_time->SetValue(sweep.SWEEP_TIME);
+    RefillRelays(GetDocument());
+    SetRelayChecks(sweep.RELAYS);
+}
+
+void CPageAHSweep::OnPanelChanged()
+{
+    // Before its set-up the page has no list and nothing to keep.
+    if (!IsInitialised())
+        return;
+    // The ticks the user made are kept across the new list.
+    uint32_t* relays = GetDocument().Record().SWEEP.RELAYS;
+    ReadRelayChecks(relays);
+    RefillRelays(GetDocument());
+    SetRelayChecks(relays);
+}
+
+bool CPageAHSweep::StorePage()
+{
+    bool ok = CFormPageView::StorePage();
+    if (!IsInitialised())
+        return ok;
+    qv::QVSweep& sweep = GetDocument().Record().SWEEP;
+    ReadRelayChecks(sweep.RELAYS);
+    int time = 0;
+    if (!m_time->Read(time))
+        return false;
+    // A start type no line offers (a damaged file) shows no entry and keeps its time.
+    if (qv::SweepTimeType(sweep.SWEEP_TYPE) >= 0)
+        sweep.SWEEP_TIME = static_cast<int16_t>(time);
+    return ok;
+}
+
+void CPageAHSweep::OnTimeEdited()
+{
+    MarkModified();
+    ValidatePage(true);
+}
+
+void CPageAHSweep::OnSetAll(bool checked)
+{
+    SetAllRelays(GetDocument().Record().SWEEP.RELAYS, checked);
+    MarkModified();
+}
