@@ -4,9 +4,12 @@
 #include <CLI/CLI.hpp>
 
 #include <cstring>
+#include <ctime>
 #include <iostream>
+#include <optional>
 #include <string>
 
+#include "qvplan.h"
 #include "qvreport.h"
 #include "raduzududoc.h"
 #include "reportfile.h"
@@ -75,6 +78,34 @@ int Report(const std::string& in, const std::string& out, bool forceCsv)
     return 0;
 }
 
+// The week plan of IN for the week of `date` (not given: today) on standard output.
+int Plan(const std::string& in, const std::string* date, bool csv, const std::string& usage)
+{
+    qv::QVDate day;
+    if (!date) {
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        day = {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+    } else if (const std::optional<qv::QVDate> parsed = qv::ParseIsoDate(*date)) {
+        day = *parsed;
+    } else {
+        return UsageError("--date must be a date YYYY-MM-DD from " + std::to_string(qv::kFirstYear) + " to " +
+                              std::to_string(qv::kLastYear) + ", not '" + *date + "'",
+                          usage);
+    }
+    qv::CRADuzuduDoc doc;
+    if (!Open(doc, in))
+        return kFailed;
+    const qv::QVWeekPlan plan = qv::ResolveWeek(doc.Record(), day);
+    std::cout << (csv ? qv::FormatPlanCsv(plan) : qv::FormatPlanText(plan, doc.Record()));
+    if (!std::cout.flush()) {
+        std::cerr << "Failed to write the week plan to standard output.\n";
+        return kFailed;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -97,11 +128,18 @@ int main(int argc, char** argv)
     cmdReport->add_option("OUT", out, "the report file; - for standard output")->required();
     cmdReport->add_flag("--csv", csv, "write CSV whatever the name of OUT");
 
+    std::string date;
+    CLI::App* cmdPlan = app.add_subcommand(
+        "plan", "Write when every schedule of IN.qv switches in the week (Monday to Sunday) of a date.");
+    cmdPlan->add_option("IN.qv", in, "the configuration to plan")->required();
+    cmdPlan->add_option("--date", date, "a day of the week to show, YYYY-MM-DD (default: today)");
+    cmdPlan->add_flag("--csv", csv, "write CSV instead of text");
+
     if (argc < 2)
         return UsageError("no command given", app.help());
     // Today's message for a word that is no command, rather than the parser's.
     const std::string first = argv[1];
-    if (first[0] != '-' && first != "new" && first != "resave" && first != "report")
+    if (first[0] != '-' && first != "new" && first != "resave" && first != "report" && first != "plan")
         return UsageError("unknown command '" + first + "'", app.help());
     try {
         app.parse(argc, argv);
@@ -123,5 +161,7 @@ int main(int argc, char** argv)
             return kFailed;
         return Save(doc, out);
     }
+    if (cmdPlan->parsed())
+        return Plan(in, cmdPlan->count("--date") ? &date : nullptr, csv, cmdPlan->help());
     return Report(in, out, csv);
 }
