@@ -31,6 +31,7 @@
 #include "raduzuduview.h"
 #include "reportfile.h"
 #include "reportprinter.h"
+#include "weekplanwindow.h"
 
 namespace {
 
@@ -270,6 +271,10 @@ void CMainFrame::CreateMenus()
     QMenu* view = menuBar()->addMenu(tr("&View"));
     view->addAction(action(cmd::kViewToolbar));
     view->addAction(action(cmd::kViewStatusBar));
+    QAction* weekPlan = view->addAction(tr("Week &Plan"), this, [this] { CWeekPlanWindow::ShowFor(ActiveChild(), this); });
+    weekPlan->setObjectName(QString::fromLatin1(CWeekPlanWindow::kActionName));
+    weekPlan->setStatusTip(tr("Show when every schedule of the active document switches in a week"));
+    m_documentActions << weekPlan;
 
     m_windowMenu = menuBar()->addMenu(tr("&Window"));
     for (const char* id : {cmd::kWindowNew, cmd::kWindowCascade, cmd::kWindowTile, cmd::kWindowArrange})
