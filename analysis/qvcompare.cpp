@@ -23,10 +23,20 @@ struct KeyLine {
 };
 
 struct Block {
-    std::string heading; // item kind and identifier; empty for the section's own lines
-    std::string name;    // item name
+    std::string heading; // what identifies the item; empty for the section's own lines
+    std::string title;   // the item as the report heads it
+    std::string name;    // item name, or the state of a part of an item
     std::vector<KeyLine> keys;
+    std::string itemHeading; // the whole item's heading and title, for its parts
+    std::string itemTitle;
 };
+
+std::string Trimmed(const std::string& text)
+{
+    const auto first = text.find_first_not_of(' ');
+    const auto last = text.find_last_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+}
 
 struct Section {
     std::string title;
@@ -45,10 +55,26 @@ std::vector<Section> ReportSections(const CRADuzuduDoc& doc)
         case QVReportEntry::Section:
             sections.push_back({std::move(e.text), {Block{}}});
             break;
-        case QVReportEntry::Item:
-            if (!sections.empty())
-                sections.back().blocks.push_back({std::move(e.text), std::move(e.value), {}});
+        case QVReportEntry::Item: {
+            if (sections.empty())
+                break;
+            std::vector<Block>& blocks = sections.back().blocks;
+            // A heading that starts with a blank is a part of the item before
+            // it (a preset's action, a dimmer input's switch).
+            if (!e.text.empty() && e.text[0] == ' ' && blocks.size() > 1) {
+                const std::string owner = blocks.back().itemHeading;
+                const std::string ownerTitle = blocks.back().itemTitle;
+                const std::string part = Trimmed(e.text);
+                blocks.push_back({owner + " / " + part, ownerTitle + ", " + part, Trimmed(e.id), {}, owner, ownerTitle});
+            } else {
+                const std::string heading = Trimmed(e.text + ' ' + e.id);
+                std::string title = heading;
+                if (!e.value.empty())
+                    title += " \"" + e.value + "\"";
+                blocks.push_back({heading, title, std::move(e.value), {}, heading, title});
+            }
             break;
+        }
         case QVReportEntry::Key:
             if (!sections.empty())
                 sections.back().blocks.back().keys.push_back({std::move(e.text), std::move(e.value)});
@@ -58,10 +84,7 @@ std::vector<Section> ReportSections(const CRADuzuduDoc& doc)
     return sections;
 }
 
-std::string ItemTitle(const Block& block)
-{
-    return block.name.empty() ? block.heading : block.heading + " \"" + block.name + "\"";
-}
+std::string ItemTitle(const Block& block) { return block.title; }
 
 // Labels with their occurrence number, so that repeated labels pair up in order.
 std::vector<std::pair<std::string, const KeyLine*>> Keyed(const std::vector<KeyLine>& keys)

@@ -22,6 +22,7 @@
 #include <QUrl>
 
 #include "aboutdlg.h"
+#include "analysiscommands.h"
 #include "childframe.h"
 #include "qvids.h"
 #include "qvreport.h"
@@ -103,6 +104,8 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent), m_mdiArea(new QMd
 
     CreateActions();
     CreateMenus();
+    m_analysis = new CAnalysisCommands(this, m_fileMenu, m_saveReport, m_viewMenu);
+    m_documentActions << m_analysis->DocumentActions();
     CreateToolBar();
     CreateStatusBar();
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::OnChildActivated);
@@ -268,10 +271,11 @@ void CMainFrame::CreateMenus()
         m_editMenu->addAction(action(id));
     m_editMenu->addAction(m_deleteItem);
 
-    QMenu* view = menuBar()->addMenu(tr("&View"));
-    view->addAction(action(cmd::kViewToolbar));
-    view->addAction(action(cmd::kViewStatusBar));
-    QAction* weekPlan = view->addAction(tr("Week &Plan"), this, [this] { CWeekPlanWindow::ShowFor(ActiveChild(), this); });
+    m_viewMenu = menuBar()->addMenu(tr("&View"));
+    m_viewMenu->addAction(action(cmd::kViewToolbar));
+    m_viewMenu->addAction(action(cmd::kViewStatusBar));
+    QAction* weekPlan =
+        m_viewMenu->addAction(tr("Week &Plan"), this, [this] { CWeekPlanWindow::ShowFor(ActiveChild(), this); });
     weekPlan->setObjectName(QString::fromLatin1(CWeekPlanWindow::kActionName));
     weekPlan->setStatusTip(tr("Show when every schedule of the active document switches in a week"));
     m_documentActions << weekPlan;

@@ -32,6 +32,8 @@ public:
 
 private:
     static int PrintFiles(const QStringList& files);
+    // --pdf: the printed report of one file as a PDF, without a display.
+    static int ExportPdf(const QString& in, const QString& out);
 
     std::unique_ptr<CMainFrame> m_mainFrame;
 };

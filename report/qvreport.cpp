@@ -175,7 +175,7 @@ void CQVReport::EndLine() { AddTextView(m_line.view()); }
 void CQVReport::AddEntry(QVReportEntry::Kind kind, std::string_view text, std::string_view value)
 {
     if (m_entries)
-        m_entries->push_back({kind, std::string(text), std::string(value)});
+        m_entries->push_back({kind, std::string(text), std::string(value), std::string()});
 }
 
 void CQVReport::AddSection(std::string_view title)
@@ -197,7 +197,7 @@ void CQVReport::AddSection(std::string_view title)
 void CQVReport::AddItemHeading(std::string_view kind, std::string_view id, std::string_view name)
 {
     if (m_entries)
-        AddEntry(QVReportEntry::Item, std::string(kind) + ' ' + std::string(id), name);
+        m_entries->push_back({QVReportEntry::Item, std::string(kind), std::string(name), std::string(id)});
     m_line.clear();
     if (m_csv) {
         // Kind and identifier share the first field.

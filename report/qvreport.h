@@ -24,8 +24,9 @@ class CRADuzuduDoc;
 struct QVReportEntry {
     enum Kind { Section, Item, Key };
     Kind kind;
-    std::string text;  // section title, item kind and identifier, or label
+    std::string text;  // section title, item kind (" Action 1" for a part of the item before it), or label
     std::string value; // item name, or the value of a key line
+    std::string id;    // item identifier ("S05", "(not defined)")
 };
 
 class CQVReport : public CTextReport {

@@ -94,8 +94,37 @@ constexpr StringEntry kStrings[] = {
     // Access control page.
 
     // Inputs page.
+    {2901, QT_TRANSLATE_NOOP("StringTable", "What is wired to the input")},
+    {2902, QT_TRANSLATE_NOOP("StringTable", "Relay, group or preset the input controls")},
+    {2903, QT_TRANSLATE_NOOP("StringTable", "Priority of the ON command")},
+    {2904, QT_TRANSLATE_NOOP("StringTable", "Priority of the OFF command")},
+    {2905, QT_TRANSLATE_NOOP("StringTable", "When the input is ignored: for ON, OFF or both during the masking schedule")},
+    {2931, QT_TRANSLATE_NOOP("StringTable", "How the switch is wired and operated")},
+    {2941, QT_TRANSLATE_NOOP("StringTable", "Timed-ON duration (1-999 minutes)")},
+    {2951, QT_TRANSLATE_NOOP("StringTable", "Measuring range of the photocell")},
+    {2961, QT_TRANSLATE_NOOP("StringTable", "Level below which the lights go ON")},
+    {2971, QT_TRANSLATE_NOOP("StringTable", "Level above which the lights go OFF")},
+    {2981, QT_TRANSLATE_NOOP("StringTable", "Delay before the lights go OFF (0-99 minutes)")},
+    {2992, QT_TRANSLATE_NOOP("StringTable", "Light level measured by the sensor")},
+    {2995, QT_TRANSLATE_NOOP("StringTable", "Light level the lighting is designed for")},
 
     // Relay function, group and output pages.
+    {2003, QT_TRANSLATE_NOOP("StringTable", "Relay does not have Blink Warning")},
+    {2004, QT_TRANSLATE_NOOP("StringTable", "Relay has Blink Warning")},
+    {2005, QT_TRANSLATE_NOOP("StringTable", "Relay has Blink Warning but does not blink")},
+    {2006, QT_TRANSLATE_NOOP("StringTable", "Relay controls a sweep switch (Tarvik switch)")},
+    {2403, QT_TRANSLATE_NOOP("StringTable", "Add all relays to the group")},
+    {2404, QT_TRANSLATE_NOOP("StringTable", "Remove all relays from the group")},
+    {2405, QT_TRANSLATE_NOOP("StringTable", "Relays of the group")},
+    {2412, QT_TRANSLATE_NOOP("StringTable", "Add all dimmers to the group")},
+    {2413, QT_TRANSLATE_NOOP("StringTable", "Remove all dimmers from the group")},
+    {2414, QT_TRANSLATE_NOOP("StringTable", "Dimmers of the group")},
+    {2415, QT_TRANSLATE_NOOP("StringTable", "Which dim levels the group's dimmers use")},
+    {2416, QT_TRANSLATE_NOOP("StringTable", "Dim level for ON (0-100%)")},
+    {2417, QT_TRANSLATE_NOOP("StringTable", "Dim level for OFF (0-100%)")},
+    {3003, QT_TRANSLATE_NOOP("StringTable", "Toggle or momentary contact")},
+    {3004, QT_TRANSLATE_NOOP("StringTable", "Input or schedule that controls the output")},
+    {3005, QT_TRANSLATE_NOOP("StringTable", "The output is turned OFF by the After-Hours sweep")},
 
     // Dimmer and preset pages.
     {3501, QT_TRANSLATE_NOOP("StringTable", "Dim the channel to a low level, then off, after a time")},
