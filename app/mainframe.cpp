@@ -34,6 +34,7 @@
 #include "reportfile.h"
 #include "reportprinter.h"
 #include "toolbaricons.h"
+#include "weekplanwindow.h"
 
 namespace {
 
@@ -274,6 +275,11 @@ void CMainFrame::CreateMenus()
     m_viewMenu = menuBar()->addMenu(tr("&View"));
     m_viewMenu->addAction(action(cmd::kViewToolbar));
     m_viewMenu->addAction(action(cmd::kViewStatusBar));
+    QAction* weekPlan =
+        m_viewMenu->addAction(tr("Week &Plan"), this, [this] { CWeekPlanWindow::ShowFor(ActiveChild(), this); });
+    weekPlan->setObjectName(QString::fromLatin1(CWeekPlanWindow::kActionName));
+    weekPlan->setStatusTip(tr("Show when every schedule of the active document switches in a week"));
+    m_documentActions << weekPlan;
 
     m_windowMenu = menuBar()->addMenu(tr("&Window"));
     for (const char* id : {cmd::kWindowNew, cmd::kWindowCascade, cmd::kWindowTile, cmd::kWindowArrange})

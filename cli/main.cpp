@@ -5,11 +5,14 @@
 #include <nlohmann/json.hpp>
 
 #include <cstring>
+#include <ctime>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "qvcheck.h"
 #include "qvcompare.h"
+#include "qvplan.h"
 #include "qvreport.h"
 #include "raduzududoc.h"
 #include "reportfile.h"
@@ -132,6 +135,31 @@ int Diff(const std::string& first, const std::string& second, bool csv)
     return changes.empty() ? 0 : kDiffDifferent;
 }
 
+// The week plan of IN for the week of `date` (not given: today) on standard output.
+int Plan(const std::string& in, const std::string* date, bool csv, const std::string& usage)
+{
+    qv::QVDate day;
+    if (!date) {
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        day = {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+    } else if (const std::optional<qv::QVDate> parsed = qv::ParseIsoDate(*date)) {
+        day = *parsed;
+    } else {
+        return UsageError("--date must be a date YYYY-MM-DD from " + std::to_string(qv::kFirstYear) + " to " +
+                              std::to_string(qv::kLastYear) + ", not '" + *date + "'",
+                          usage);
+    }
+    qv::CRADuzuduDoc doc;
+    if (!Open(doc, in))
+        return kFailed;
+    const qv::QVWeekPlan plan = qv::ResolveWeek(doc.Record(), day);
+    if (!WriteOut(csv ? qv::FormatPlanCsv(plan) : qv::FormatPlanText(plan, doc.Record())))
+        return kFailed;
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -169,12 +197,19 @@ int main(int argc, char** argv)
     cmdDiff->add_option("B.qv", second, "the second configuration")->required();
     cmdDiff->add_flag("--csv", csv, "write CSV rows");
 
+    std::string date;
+    CLI::App* cmdPlan = app.add_subcommand(
+        "plan", "Write when every schedule of IN.qv switches in the week (Monday to Sunday) of a date.");
+    cmdPlan->add_option("IN.qv", in, "the configuration to plan")->required();
+    cmdPlan->add_option("--date", date, "a day of the week to show, YYYY-MM-DD (default: today)");
+    cmdPlan->add_flag("--csv", csv, "write CSV instead of text");
+
     if (argc < 2)
         return UsageError("no command given", app.help());
     // Today's message for a word that is no command, rather than the parser's.
     const std::string first = argv[1];
     if (first[0] != '-' && first != "new" && first != "resave" && first != "report" && first != "check" &&
-        first != "diff")
+        first != "diff" && first != "plan")
         return UsageError("unknown command '" + first + "'", app.help());
     try {
         app.parse(argc, argv);
@@ -200,5 +235,7 @@ int main(int argc, char** argv)
         return Check(in, json);
     if (cmdDiff->parsed())
         return Diff(in, second, csv);
+    if (cmdPlan->parsed())
+        return Plan(in, cmdPlan->count("--date") ? &date : nullptr, csv, cmdPlan->help());
     return Report(in, out, csv);
 }

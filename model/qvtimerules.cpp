@@ -83,4 +83,12 @@ void NormalizeTimeBlock(QVTimeBlock& block)
     block.DAYS = NormalizeDays(block.DAYS, block.DAYS_TYPE);
 }
 
+int TimeZoneIndex(int timeZone)
+{
+    if (timeZone >= 1 && timeZone <= 24)
+        return timeZone; // an index stored as it is
+    const int index = timeZone / 100 + kTimeZoneIndexGmt;
+    return index >= 0 && index < kTimeZoneCount ? index : -1;
+}
+
 } // namespace qv

@@ -43,4 +43,11 @@ uint8_t NormalizeDays(uint8_t days, int daysType);
 // Both halves and the days of a block, by its own types.
 void NormalizeTimeBlock(QVTimeBlock& block);
 
+// Time zones: the Date/Time page lists GMT-12 .. GMT+12 (index 0..24) and
+// stores hours x 100. A stored 1..24 is read as a bare list index, anything
+// else by its hours (truncated toward zero); -1 when no entry fits.
+constexpr int kTimeZoneCount = 25;
+constexpr int kTimeZoneIndexGmt = 12;
+int TimeZoneIndex(int timeZone);
+
 } // namespace qv

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -287,3 +288,37 @@ TEST(Cli, CheckWritesJsonForScripts)
 }
 
 } // namespace
+
+TEST(Cli, PlanOfTheFullFixtureForAFixedWeek)
+{
+    TempDir dir;
+    // Any day of the week gives the same plan: the week starts on its Monday.
+    for (const char* date : {"2027-11-22", "2027-11-24", "2027-11-28"}) {
+        const Result r = RunCli(dir, "plan " + Q(DataPath("full.qv")) + " --date " + date);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_TRUE(r.out == ReadFile(DataPath("plan/full-2027-11-24.txt"))) << date;
+    }
+    const Result csv = RunCli(dir, "plan --csv --date 2027-11-24 " + Q(DataPath("full.qv")));
+    EXPECT_EQ(csv.status, 0) << csv.err;
+    EXPECT_EQ(csv.out.rfind("\"Date\",\"Day\",\"Sunrise\",\"Sunset\"", 0), 0u);
+    // A header and one row per schedule or holiday schedule in use and day.
+    EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), 1 + 7 * (64 + 4));
+}
+
+TEST(Cli, PlanRefusesBadDatesAndUnreadableFiles)
+{
+    TempDir dir;
+    for (const char* date : {"2027-02-30", "tomorrow", "2027-1-5", "''", "3000-01-01"}) {
+        const Result r = RunCli(dir, "plan " + Q(DataPath("full.qv")) + " --date " + date);
+        EXPECT_EQ(r.status, 2) << date;
+        EXPECT_NE(r.err.find("--date"), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+    const Result missing = RunCli(dir, "plan " + Q(dir.File("missing.qv")) + " --date 2027-11-24");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("Failed to open document."), std::string::npos) << missing.err;
+    // Today's week when no date is given.
+    const Result today = RunCli(dir, "plan " + Q(DataPath("new.qv")));
+    EXPECT_EQ(today.status, 0) << today.err;
+    EXPECT_EQ(today.out.rfind("Week plan from Monday ", 0), 0u);
+}

@@ -10,6 +10,7 @@
 
 #include "comboindex.h"
 #include "radiobox.h"
+#include "qvtimerules.h"
 #include "raduzududoc.h"
 
 namespace {
@@ -86,10 +87,7 @@ QString CPageDateTime::GetInfoText() const
 
 int CPageDateTime::ZoneIndex(int timeZone)
 {
-    if (timeZone >= 1 && timeZone <= 24)
-        return timeZone; // an index stored as it is
-    const int index = timeZone / 100 + 12;
-    return index >= 0 && index < kZoneCount ? index : -1;
+    return qv::TimeZoneIndex(timeZone);
 }
 
 void CPageDateTime::OnInitialUpdate()
