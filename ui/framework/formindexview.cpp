@@ -23,6 +23,7 @@ CFormIndexView::CFormIndexView(qv::CRADuzuduDoc& doc, const QString& caption, qv
     auto* row = new QHBoxLayout;
     auto* listColumn = new QVBoxLayout;
     m_list = WithId(new CArrayListBox(this), qvid::IDC_ITEM_LIST);
+    m_list->setAccessibleName(tr("%1 items").arg(caption));
     m_list->Bind(&m_array);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     AddAnchor(m_list, false, true);

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include "accessibility.h"
 #include "editfilter.h"
 #include "qvcontrols.h"
 #include "qvids.h"
@@ -67,8 +68,11 @@ CEditFilter* CFormPageView::AddEditRow(QGridLayout* grid, const QString& label, 
 
 void CFormPageView::InitialisePage()
 {
-    if (!m_initialised)
-        OnInitialUpdate();
+    if (m_initialised)
+        return;
+    OnInitialUpdate();
+    // Labels lead to their controls and every control has a name.
+    ApplyAccessibility(this);
 }
 
 void CFormPageView::OnInitialUpdate()

@@ -22,6 +22,7 @@ CFormTreeView::CFormTreeView(CRADuzuduView& view, QWidget* parent) : QWidget(par
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(kTreeInset, kTreeInset, kTreeInset, kTreeInset);
     m_tree = new QTreeWidget(this);
+    m_tree->setAccessibleName(tr("Configuration pages"));
     SetControlId(m_tree, qvid::IDC_TREE);
     m_tree->setHeaderHidden(true);
     m_tree->setColumnCount(1);

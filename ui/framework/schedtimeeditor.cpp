@@ -77,6 +77,7 @@ CSchedTimeEditor::CSchedTimeEditor(CFormPageView& owner) : QObject(&owner), m_ow
     m_daysCombo = new QComboBox(page);
     m_holidayCheck = new QCheckBox(tr("Blocked by holidays"), page);
     m_dayList = new QTableWidget(0, 3, page);
+    m_dayList->setAccessibleName(tr("Days and their times"));
     SetControlId(m_firstCombo, IDC_FIRST_TYPE);
     SetControlId(m_secondCombo, IDC_SECOND_TYPE);
     SetControlId(m_daysCombo, IDC_DAYS_TYPE);
@@ -134,6 +135,18 @@ void CSchedTimeEditor::Bind(bool openCloseTypes, const QString& firstTitle, cons
                             const QString& firstLabel, const QString& secondLabel)
 {
     const int types = openCloseTypes ? kTypeCount : kBasicTypeCount;
+    // The time fields take the names of the two columns ("On time", "End offset").
+    for (bool first : {true, false}) {
+        const QString title = first ? firstTitle : secondTitle;
+        const int base = first ? CTimeEntryGroup::kBaseFirst : CTimeEntryGroup::kBaseSecond;
+        const struct {
+            int offset;
+            const char* what;
+        } fields[] = {{0, QT_TR_NOOP("%1 time")}, {3, QT_TR_NOOP("%1 AM or PM")}, {6, QT_TR_NOOP("%1 offset in minutes")}};
+        for (const auto& f : fields)
+            if (QWidget* w = FindControl(&m_owner, base + f.offset))
+                w->setAccessibleName(tr(f.what).arg(title));
+    }
     FillCombo(m_firstCombo, kTypeNames, types);
     FillCombo(m_secondCombo, kTypeNames, types);
     SelectComboIndex(m_firstCombo, m_firstType);

@@ -1,5 +1,7 @@
 #include "timeentrygroup.h"
 
+#include <QCoreApplication>
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <algorithm>
@@ -28,6 +30,10 @@ CTimeEntryGroup::CTimeEntryGroup(CFormValidate& validator, QWidget* parent, int 
     m_offsetLabel = new QLabel(tr("Offset:"), parent);
     m_offsetEdit = new CEditFilter(parent);
     m_minutesLabel = new QLabel(tr("min."), parent);
+    // Screen readers name the edits; a page with two times names them apart.
+    m_time->setAccessibleName(QCoreApplication::translate("CTimeEntryGroup", "Time"));
+    m_ampm->setAccessibleName(QCoreApplication::translate("CTimeEntryGroup", "AM or PM"));
+    m_offsetEdit->setAccessibleName(QCoreApplication::translate("CTimeEntryGroup", "Offset in minutes"));
     SetControlId(m_time, m_base + kTimeEdit);
     SetControlId(m_ampm, m_base + kAmPmEdit);
     SetControlId(m_offsetLabel, m_base + kOffsetLabel);

@@ -18,6 +18,7 @@ constexpr int kVisibleLines = 6;
 CPageSiteInfo::CPageSiteInfo(qv::CRADuzuduDoc& doc, QWidget* parent) : CFormPageView(doc, tr("Site Info"), parent)
 {
     auto* edit = WithId(new CMultiLineEdit(this), IDC_SITE_TEXT);
+    edit->setAccessibleName(tr("Information about the site"));
     edit->setFixedHeight(edit->fontMetrics().lineSpacing() * kVisibleLines + 2 * edit->frameWidth() + 8);
     BodyLayout()->addWidget(edit);
     BodyLayout()->addStretch(1);
