@@ -19,10 +19,13 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
+#include <QUndoStack>
 #include <QUrl>
 
 #include "aboutdlg.h"
 #include "childframe.h"
+#include "docundo.h"
+#include "editcommands.h"
 #include "qvids.h"
 #include "qvreport.h"
 #include "qvstrings.h"
@@ -189,8 +192,27 @@ void CMainFrame::CreateActions()
     a = add(cmd::kAppExit, tr("E&xit"), tr("Quit the application; prompts to save documents"), &QWidget::close);
     a->setMenuRole(QAction::QuitRole);
 
-    // Editing happens in the page controls, which take the keys directly:
-    // these entries only show the keys and stay disabled.
+    // Undo and Redo take back and repeat the document's recorded changes;
+    // in a field with typing of its own to undo, the keys go to the field.
+    m_undo = add(cmd::kEditUndo, tr("&Undo"), tr("Undo the last action"), [this] {
+        if (CChildFrame* child = ActiveChild(); child && child->GetUndo())
+            child->GetUndo()->Undo(child->GetView());
+        UpdateCommands();
+    });
+    m_undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    m_undo->setIconText(tr("Undo"));
+    m_undo->setIcon(QIcon::fromTheme(QStringLiteral("edit-undo")));
+    m_redo = add(cmd::kEditRedo, tr("&Redo"), tr("Redo the previously undone action"), [this] {
+        if (CChildFrame* child = ActiveChild(); child && child->GetUndo())
+            child->GetUndo()->Redo(child->GetView());
+        UpdateCommands();
+    });
+    m_redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    m_redo->setIconText(tr("Redo"));
+    m_redo->setIcon(QIcon::fromTheme(QStringLiteral("edit-redo")));
+
+    // Cut, Copy and Paste act on the focused text field; the page controls
+    // take their keys directly, so the entries only show them.
     const struct {
         const char* id;
         QString text;
@@ -198,18 +220,20 @@ void CMainFrame::CreateActions()
         QString tip;
         const char* icon;
     } edits[] = {
-        {cmd::kEditUndo, tr("&Undo\tCtrl+Z"), tr("Undo"), tr("Undo the last action"), "edit-undo"},
         {cmd::kEditCut, tr("Cu&t\tCtrl+X"), tr("Cut"), tr("Cut the selection and put it on the Clipboard"), "edit-cut"},
         {cmd::kEditCopy, tr("&Copy\tCtrl+C"), tr("Copy"), tr("Copy the selection and put it on the Clipboard"),
          "edit-copy"},
         {cmd::kEditPaste, tr("&Paste\tCtrl+V"), tr("Paste"), tr("Insert Clipboard contents"), "edit-paste"},
     };
+    QAction* clip[3] = {};
+    int n = 0;
     for (const auto& e : edits) {
         a = AddAction(e.id, e.text, e.tip);
         a->setIconText(e.iconText); // shown on the toolbar where the desktop theme has no icon
         a->setIcon(QIcon::fromTheme(QString::fromLatin1(e.icon)));
-        a->setEnabled(false);
+        clip[n++] = a;
     }
+    m_editCommands = new CEditCommands(this, clip[0], clip[1], clip[2]);
     m_deleteItem = add(kDeleteItemId, tr("&Delete Item"), LoadString(qvid::ID_DELETE_ITEM), [this] {
         if (CChildFrame* child = ActiveChild())
             child->GetView()->OnDeleteItem();
@@ -260,7 +284,7 @@ void CMainFrame::CreateMenus()
     m_fileMenu->addAction(action(cmd::kAppExit));
 
     m_editMenu = menuBar()->addMenu(tr("&Edit"));
-    for (const char* id : {cmd::kEditUndo})
+    for (const char* id : {cmd::kEditUndo, cmd::kEditRedo})
         m_editMenu->addAction(action(id));
     m_editMenu->addSeparator();
     for (const char* id : {cmd::kEditCut, cmd::kEditCopy, cmd::kEditPaste})
@@ -363,6 +387,24 @@ CChildFrame* CMainFrame::AddFrame(const std::shared_ptr<qv::CRADuzuduDoc>& doc)
     child->SetCloseCheck([this](CChildFrame* frame) { return CanCloseFrame(frame); });
     m_mdiArea->addSubWindow(child);
     CRADuzuduView* view = child->GetView();
+    // The windows of one document share its undo history.
+    const QList<CChildFrame*> others = FramesOf(*doc);
+    std::shared_ptr<CDocUndo> undo;
+    for (CChildFrame* other : others)
+        if (other != child && other->GetUndoPtr())
+            undo = other->GetUndoPtr();
+    if (!undo) {
+        undo = std::make_shared<CDocUndo>(*doc);
+        connect(undo.get(), &CDocUndo::modifiedChanged, this,
+                [this, weak = std::weak_ptr<qv::CRADuzuduDoc>(doc)] {
+                    if (const auto d = weak.lock())
+                        UpdateDocumentFrames(*d);
+                });
+        connect(undo.get(), &CDocUndo::stateChanged, this, &CMainFrame::UpdateCommands);
+        connect(undo->Stack(), &QUndoStack::indexChanged, this, &CMainFrame::UpdateCommands);
+    }
+    child->SetUndo(undo);
+    undo->AttachView(view);
     connect(view, &CRADuzuduView::statusMessage, this, [this](const QString& text) { statusBar()->showMessage(text); });
     connect(view, &CRADuzuduView::documentModified, this,
             [this, child] { UpdateDocumentFrames(child->GetDocument()); });
@@ -433,6 +475,8 @@ bool CMainFrame::SaveTo(CChildFrame* child, const QString& fileName)
         return false;
     }
     doc.SetTitle(info.fileName().toStdString());
+    if (child->GetUndo())
+        child->GetUndo()->SetClean();
     AddRecentFile(info.absoluteFilePath());
     UpdateDocumentFrames(doc);
     return true;
@@ -625,6 +669,15 @@ void CMainFrame::UpdateCommands()
     m_editMenu->menuAction()->setVisible(open);
     m_windowMenu->menuAction()->setVisible(open);
     m_deleteItem->setEnabled(open && child->GetView()->CanDeleteItem());
+    // "Undo Schedules: S01": the entry names the step it takes back.
+    const CDocUndo* undo = open ? child->GetUndo() : nullptr;
+    const auto named = [](const QString& command, const QString& step) {
+        return step.isEmpty() ? command : command + QLatin1Char(' ') + QString(step).replace(QLatin1Char('&'), QLatin1String("&&"));
+    };
+    m_undo->setEnabled(undo && undo->CanUndo());
+    m_undo->setText(named(tr("&Undo"), undo && undo->CanUndo() ? undo->UndoText(child->GetView()) : QString()));
+    m_redo->setEnabled(undo && undo->CanRedo());
+    m_redo->setText(named(tr("&Redo"), undo ? undo->RedoText() : QString()));
     m_saveReport->setEnabled(open && child->GetView()->GetCurrentPage() != nullptr);
     UpdateCaption();
 }

@@ -17,6 +17,7 @@ class QMenu;
 class QPrinter;
 class QToolBar;
 class CChildFrame;
+class CEditCommands;
 struct CNavEntry;
 
 namespace qv {
@@ -37,6 +38,7 @@ inline constexpr char kFilePrintSetup[] = "filePrintSetup";
 inline constexpr char kRecentFile[] = "recentFile"; // followed by 1..4
 inline constexpr char kAppExit[] = "appExit";
 inline constexpr char kEditUndo[] = "editUndo";
+inline constexpr char kEditRedo[] = "editRedo";
 inline constexpr char kEditCut[] = "editCut";
 inline constexpr char kEditCopy[] = "editCopy";
 inline constexpr char kEditPaste[] = "editPaste";
@@ -135,6 +137,9 @@ private:
     QList<QAction*> m_recentActions;
     QList<QAction*> m_documentActions; // shown only while a document is open
     QAction* m_deleteItem = nullptr;
+    QAction* m_undo = nullptr;
+    QAction* m_redo = nullptr;
+    CEditCommands* m_editCommands = nullptr;
     QAction* m_saveReport = nullptr;
     QAction* m_viewToolbar = nullptr;
     QStringList m_recentFiles;

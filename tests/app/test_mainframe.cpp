@@ -65,11 +65,12 @@ TEST_F(MainFrame, MenusForNoDocumentAndForAnOpenDocument)
               QStringList({"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S", "Save &As...",
                            "Save &Report As...", "&Print...\tCtrl+P", "Print Pre&view", "Print Set&up...", "E&xit"}));
     EXPECT_EQ(VisibleEntries(Menu(bar, "&Edit")),
-              QStringList({"&Undo\tCtrl+Z", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V", "&Delete Item"}));
+              QStringList({"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V",
+                           "&Delete Item"}));
     EXPECT_EQ(VisibleEntries(Menu(bar, "&Window")).mid(0, 4),
               QStringList({"&New Window", "&Cascade", "&Tile", "&Arrange Icons"}));
-    // Editing commands belong to the page controls.
-    for (const char* id : {cmd::kEditUndo, cmd::kEditCut, cmd::kEditCopy, cmd::kEditPaste})
+    // Nothing to undo yet, and the focus is in the tree, not in a text field.
+    for (const char* id : {cmd::kEditUndo, cmd::kEditRedo, cmd::kEditCut, cmd::kEditCopy, cmd::kEditPaste})
         EXPECT_FALSE(Action(id)->isEnabled()) << id;
     EXPECT_EQ(Action(QString::number(qvid::ID_DELETE_ITEM))->statusTip(), "Delete the current item");
     EXPECT_EQ(Action(QString::number(qvid::ID_SAVE_REPORT))->statusTip(), "Save a text report of the configuration");
