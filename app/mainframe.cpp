@@ -15,9 +15,11 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QUndoStack>
 #include <QUrl>
@@ -26,6 +28,9 @@
 #include "childframe.h"
 #include "docundo.h"
 #include "editcommands.h"
+#include "filewatch.h"
+#include "msgbox.h"
+#include "openreason.h"
 #include "qvids.h"
 #include "qvreport.h"
 #include "qvstrings.h"
@@ -72,6 +77,12 @@ QString AskSaveName(QWidget* parent, const QString& caption, const QString& prop
     return dialog.selectedFiles().value(0);
 }
 
+// A message with its reason on a second line, when there is one.
+QString WithReason(const QString& text, const QString& reason)
+{
+    return reason.isEmpty() ? text : text + QLatin1Char('\n') + reason;
+}
+
 } // namespace
 
 CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent), m_mdiArea(new QMdiArea(this))
@@ -102,6 +113,9 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent), m_mdiArea(new QMd
             m_recentFiles.append(file);
     }
     settings.endGroup();
+
+    m_fileWatch = new CFileWatch(this);
+    connect(m_fileWatch, &CFileWatch::fileChanged, this, &CMainFrame::OnFileChanged);
 
     CreateActions();
     CreateMenus();
@@ -411,9 +425,11 @@ CChildFrame* CMainFrame::AddFrame(const std::shared_ptr<qv::CRADuzuduDoc>& doc)
     connect(view, &CRADuzuduView::commandStateChanged, this, &CMainFrame::UpdateCommands);
     connect(child, &QMdiSubWindow::windowStateChanged, this, &CMainFrame::UpdateCaption);
     // The windows left on the document are numbered anew.
-    connect(child, &QObject::destroyed, this, [this, weak = std::weak_ptr<qv::CRADuzuduDoc>(doc)] {
+    connect(child, &QObject::destroyed, this, [this, weak = std::weak_ptr<qv::CRADuzuduDoc>(doc), raw = doc.get()] {
         if (const auto d = weak.lock())
             UpdateDocumentFrames(*d);
+        else
+            m_fileWatch->Forget(raw);
         UpdateCommands();
     });
     child->showMaximized();
@@ -440,19 +456,27 @@ CChildFrame* CMainFrame::OpenDocumentFile(const QString& fileName)
         if (!canonical.isEmpty() && !path.empty() && QFileInfo(FromDocPath(path)).canonicalFilePath() == canonical) {
             m_mdiArea->setActiveSubWindow(child);
             AddRecentFile(info.absoluteFilePath());
+            // Opening it again is how users look for a newer copy.
+            if (m_fileWatch->State(&child->GetDocument()) == CFileWatch::DiskState::Changed) {
+                m_fileWatch->TakeNews(&child->GetDocument());
+                OfferReload(child);
+            }
             return child;
         }
     }
     auto doc = std::make_shared<qv::CRADuzuduDoc>();
     if (!doc->OnOpenDocument(ToDocPath(info.absoluteFilePath()))) {
         RemoveRecentFile(info.absoluteFilePath());
-        ShowMessage(tr("Failed to open document."), QDir::toNativeSeparators(info.absoluteFilePath()));
+        ShowMessage(WithReason(tr("Failed to open document."), OpenFailureReason(info.absoluteFilePath())),
+                    QDir::toNativeSeparators(info.absoluteFilePath()));
         return nullptr;
     }
     doc->SetTitle(info.fileName().toStdString());
     doc->SetModifiedFlag(false);
     AddRecentFile(info.absoluteFilePath());
-    return AddFrame(doc);
+    CChildFrame* child = AddFrame(doc);
+    m_fileWatch->Track(doc.get(), info.absoluteFilePath());
+    return child;
 }
 
 bool CMainFrame::SaveTo(CChildFrame* child, const QString& fileName)
@@ -467,13 +491,32 @@ bool CMainFrame::SaveTo(CChildFrame* child, const QString& fileName)
         if (other != child)
             other->GetView()->ReloadCurrentPage();
     const QFileInfo info(fileName);
+    // Another program's version of the file is never replaced unasked.
+    const QString current = doc.GetPathName().empty() ? QString() : FromDocPath(doc.GetPathName());
+    if (!current.isEmpty() && QFileInfo(current).absoluteFilePath() == info.absoluteFilePath() &&
+        m_fileWatch->State(&doc) == CFileWatch::DiskState::Changed) {
+        QMessageBox box(QMessageBox::Warning, AppTitle(),
+                        tr("%1 was changed on disk by another program since it was opened or saved.\n"
+                           "Replace it with your version?")
+                            .arg(DocTitle(doc)),
+                        QMessageBox::Yes | QMessageBox::No, this);
+        box.button(QMessageBox::Yes)->setText(tr("&Replace"));
+        box.button(QMessageBox::No)->setText(tr("Do &Not Save"));
+        box.setDefaultButton(QMessageBox::No);
+        box.setInformativeText(QDir::toNativeSeparators(info.absoluteFilePath()));
+        KeepTitleWhole(box);
+        if (box.exec() != QMessageBox::Yes)
+            return false;
+    }
     std::string error;
     if (!doc.OnSaveDocument(ToDocPath(info.absoluteFilePath()), &error)) {
         // Without a reason the current page refused the save and has said why.
         if (!error.empty())
-            ShowMessage(tr("Failed to save document."), QString::fromLocal8Bit(error.c_str()));
+            ShowMessage(WithReason(tr("Failed to save document."), QString::fromLocal8Bit(error.c_str())),
+                        QDir::toNativeSeparators(info.absoluteFilePath()));
         return false;
     }
+    m_fileWatch->Track(&doc, info.absoluteFilePath());
     doc.SetTitle(info.fileName().toStdString());
     if (child->GetUndo())
         child->GetUndo()->SetClean();
@@ -510,6 +553,7 @@ bool CMainFrame::SaveModified(CChildFrame* child)
     QMessageBox box(QMessageBox::Warning, AppTitle(), tr("Save changes to %1?").arg(DocTitle(doc)),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     box.setDefaultButton(QMessageBox::Save);
+    KeepTitleWhole(box);
     switch (box.exec()) {
     case QMessageBox::Save:
         return SaveDocument(child);
@@ -612,7 +656,77 @@ void CMainFrame::ShowMessage(const QString& text, const QString& detail)
 {
     QMessageBox box(QMessageBox::Warning, AppTitle(), text, QMessageBox::Ok, this);
     box.setInformativeText(detail);
+    KeepTitleWhole(box);
     box.exec();
+}
+
+void CMainFrame::OnFileChanged(const qv::CRADuzuduDoc* doc)
+{
+    const QList<CChildFrame*> frames = FramesOf(*doc);
+    if (frames.isEmpty())
+        return;
+    // Not in the middle of another question: ask when that one is answered.
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(300, this, [this, doc] {
+            if (m_fileWatch->IsTracked(doc))
+                OnFileChanged(doc);
+        });
+        return;
+    }
+    if (!m_fileWatch->TakeNews(doc))
+        return;
+    switch (m_fileWatch->State(doc)) {
+    case CFileWatch::DiskState::Same:
+        return;
+    case CFileWatch::DiskState::Removed:
+        ShowMessage(tr("%1 was removed from the disk by another program.\nSave writes it anew.").arg(DocTitle(*doc)),
+                    QDir::toNativeSeparators(FromDocPath(doc->GetPathName())));
+        return;
+    case CFileWatch::DiskState::Changed:
+        OfferReload(frames.front());
+        return;
+    }
+}
+
+bool CMainFrame::OfferReload(CChildFrame* child)
+{
+    const qv::CRADuzuduDoc& doc = child->GetDocument();
+    m_mdiArea->setActiveSubWindow(child);
+    const QString question = doc.IsModified() ? tr("Reload it and lose your changes, or keep your version?")
+                                              : tr("Reload it, or keep your version?");
+    QMessageBox box(QMessageBox::Question, AppTitle(),
+                    tr("%1 was changed on disk by another program.").arg(DocTitle(doc)) + QLatin1Char('\n') + question,
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.button(QMessageBox::Yes)->setText(tr("&Reload"));
+    box.button(QMessageBox::No)->setText(tr("&Keep My Version"));
+    box.setDefaultButton(QMessageBox::No);
+    box.setInformativeText(QDir::toNativeSeparators(FromDocPath(doc.GetPathName())));
+    KeepTitleWhole(box);
+    if (box.exec() != QMessageBox::Yes)
+        return false;
+    return ReloadDocument(child);
+}
+
+bool CMainFrame::ReloadDocument(CChildFrame* child)
+{
+    qv::CRADuzuduDoc& doc = child->GetDocument();
+    const QString path = FromDocPath(doc.GetPathName());
+    if (path.isEmpty())
+        return false;
+    // A failed read leaves the document as it was.
+    if (!doc.OnOpenDocument(doc.GetPathName())) {
+        ShowMessage(WithReason(tr("Failed to open document."), OpenFailureReason(path)), QDir::toNativeSeparators(path));
+        return false;
+    }
+    doc.SetModifiedFlag(false);
+    for (CChildFrame* frame : FramesOf(doc))
+        frame->GetView()->ReloadCurrentPage();
+    if (child->GetUndo())
+        child->GetUndo()->Reset();
+    m_fileWatch->Track(&doc, path);
+    UpdateDocumentFrames(doc);
+    UpdateCommands();
+    return true;
 }
 
 void CMainFrame::UpdateDocumentFrames(const qv::CRADuzuduDoc& doc)

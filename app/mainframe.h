@@ -18,6 +18,7 @@ class QPrinter;
 class QToolBar;
 class CChildFrame;
 class CEditCommands;
+class CFileWatch;
 struct CNavEntry;
 
 namespace qv {
@@ -80,6 +81,9 @@ public:
     bool SaveReport(CChildFrame* child);
     // Asks to save every modified document; false when the user cancelled.
     bool SaveAllModified();
+    // Reads the document's file anew into it; false (and a message) when
+    // the file can no longer be read, and the document stays as it was.
+    bool ReloadDocument(CChildFrame* child);
 
     // Window placement, toolbar and status bar as the user left them.
     void LoadWindowSettings();
@@ -123,6 +127,10 @@ private:
     void StoreRecentFiles() const;
     void UpdateRecentFileMenu();
     void ShowMessage(const QString& text, const QString& detail = QString());
+    // The file of `doc` changed on disk: says so once and offers to reload.
+    void OnFileChanged(const qv::CRADuzuduDoc* doc);
+    // Asks whether to read the changed file anew; true when it was.
+    bool OfferReload(CChildFrame* child);
     void OnAbout();
     // Print (with the print dialog) or Print Preview of the active document's report.
     void PrintReport(bool preview);
@@ -140,6 +148,7 @@ private:
     QAction* m_undo = nullptr;
     QAction* m_redo = nullptr;
     CEditCommands* m_editCommands = nullptr;
+    CFileWatch* m_fileWatch = nullptr;
     QAction* m_saveReport = nullptr;
     QAction* m_viewToolbar = nullptr;
     QStringList m_recentFiles;

@@ -14,6 +14,7 @@
 
 #include "childframe.h"
 #include "mainframe.h"
+#include "openreason.h"
 #include "qvreport.h"
 #include "raduzududoc.h"
 #include "reportprinter.h"
@@ -118,6 +119,9 @@ int CRADuzuduApp::PrintFiles(const QStringList& files)
         const QFileInfo info(file);
         if (!doc->OnOpenDocument(QFile::encodeName(info.absoluteFilePath()).toStdString())) {
             ErrorLine(file + QStringLiteral(": ") + QApplication::translate("CRADuzuduApp", "Failed to open document."));
+            const QString reason = OpenFailureReason(info.absoluteFilePath());
+            if (!reason.isEmpty())
+                ErrorLine(file + QStringLiteral(": ") + reason);
             status = 1;
             continue;
         }

@@ -150,7 +150,8 @@ TEST_F(MainFrame, AJunkFileFailsToOpen)
     openName = junk;
     MessageBoxAnswer ok(QMessageBox::Ok);
     Trigger(cmd::kFileOpen);
-    EXPECT_EQ(ok.Texts(), QStringList({"Failed to open document."}));
+    EXPECT_EQ(ok.Texts(), QStringList({"Failed to open document.\nThis is not a RADuzudu configuration (its first "
+                                       "line does not begin with \"; QV \")."}));
     EXPECT_EQ(Active(), nullptr);
     EXPECT_TRUE(m_frame->RecentFiles().isEmpty());
 }
@@ -166,8 +167,12 @@ TEST_F(MainFrame, AFailedSaveKeepsThePreviousFileAndSaysSo)
     {
         MessageBoxAnswer ok(QMessageBox::Ok);
         Trigger(cmd::kFileSave);
-        ASSERT_EQ(ok.Texts(), QStringList({"Failed to save document."}));
-        EXPECT_FALSE(ok.Details().value(0).isEmpty()); // the reason
+        ASSERT_EQ(ok.Texts().size(), 1);
+        const QStringList lines = ok.Texts().at(0).split('\n');
+        ASSERT_EQ(lines.size(), 2);
+        EXPECT_EQ(lines.at(0), "Failed to save document.");
+        EXPECT_FALSE(lines.at(1).isEmpty()); // the reason
+        EXPECT_EQ(ok.Details().value(0), path);
     }
     EXPECT_EQ(qvtest::ReadFile(path.toStdString()), before);
     EXPECT_TRUE(doc.IsModified());

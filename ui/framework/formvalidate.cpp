@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <climits>
 
+#include "msgbox.h"
 #include "multilineedit.h"
 #include "qvcontrols.h"
 #include "qvids.h"
@@ -104,6 +105,7 @@ void CFormValidate::EndChecks(bool quiet)
     if (quiet)
         return;
     QMessageBox box(QMessageBox::NoIcon, AppTitle(), text, QMessageBox::Ok, m_owner);
+    KeepTitleWhole(box);
     box.exec();
     if (m_owner) {
         m_owner->activateWindow();
