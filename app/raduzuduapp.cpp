@@ -18,6 +18,7 @@
 #include "qvreport.h"
 #include "raduzududoc.h"
 #include "reportprinter.h"
+#include "singleinstance.h"
 
 namespace {
 
@@ -91,10 +92,33 @@ int CRADuzuduApp::InitInstance(const QStringList& arguments)
     if (parser.isSet(QString::fromLatin1(kPrintOption)))
         return PrintFiles(parser.values(QString::fromLatin1(kPrintOption)) + parser.positionalArguments());
 
+    const QStringList files = parser.positionalArguments();
+    if (m_useSingleInstance) {
+        QStringList absolute;
+        for (const QString& file : files)
+            absolute << QFileInfo(file).absoluteFilePath();
+        if (CSingleInstance::HandOver(absolute))
+            return 0;
+        m_instance = std::make_unique<CSingleInstance>();
+        m_instance->Listen();
+    }
+
     m_mainFrame = std::make_unique<CMainFrame>();
     m_mainFrame->LoadWindowSettings();
+    if (m_instance) {
+        CMainFrame* frame = m_mainFrame.get();
+        QObject::connect(m_instance.get(), &CSingleInstance::filesReceived, frame, [frame](const QStringList& names) {
+            frame->setWindowState(frame->windowState() & ~Qt::WindowMinimized);
+            frame->show();
+            frame->raise();
+            frame->activateWindow();
+            if (names.isEmpty())
+                frame->NewDocument();
+            for (const QString& name : names)
+                frame->OpenDocumentFile(name);
+        });
+    }
 
-    const QStringList files = parser.positionalArguments();
     if (files.isEmpty()) {
         m_mainFrame->NewDocument();
     } else {
