@@ -15,6 +15,8 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
@@ -39,6 +41,7 @@
 #include "raduzuduview.h"
 #include "reportfile.h"
 #include "reportprinter.h"
+#include "windowfit.h"
 
 namespace {
 
@@ -88,8 +91,9 @@ QString WithReason(const QString& text, const QString& reason)
 CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent), m_mdiArea(new QMdiArea(this))
 {
     setCentralWidget(m_mdiArea);
+    // The width limit is kept in resizeEvent, not as a maximum size: with a
+    // maximum the window manager would not let a maximised window fill the screen.
     setMinimumSize(600, 500);
-    setMaximumWidth(1000);
     setAcceptDrops(true);
 
     m_openDialog = [](QWidget* p, const QString& proposed) {
@@ -840,6 +844,21 @@ void CMainFrame::LoadWindowSettings()
     const QSettings settings = CRADuzuduApp::Settings();
     if (!restoreGeometry(settings.value(QString::fromLatin1(kGeometryKey)).toByteArray()))
         resize(960, 680);
+    // Left on another monitor or at another scale, the window comes back
+    // whole on the screen it is now on, or on the main one.
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        const QRect frame = frameGeometry();
+        QScreen* screen = QGuiApplication::screenAt(frame.center());
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+        if (screen) {
+            const QRect fitted = FitToScreen(frame, screen->availableGeometry(), minimumSize());
+            if (fitted != frame) {
+                resize(size() - (frame.size() - fitted.size()));
+                move(pos() + (fitted.topLeft() - frame.topLeft()));
+            }
+        }
+    }
     restoreState(settings.value(QString::fromLatin1(kStateKey)).toByteArray());
     m_viewToolbar->setChecked(m_toolBar->isVisibleTo(this));
     findChild<QAction*>(QString::fromLatin1(cmd::kViewStatusBar))
@@ -852,6 +871,19 @@ void CMainFrame::StoreWindowSettings() const
     settings.setValue(QString::fromLatin1(kGeometryKey), saveGeometry());
     settings.setValue(QString::fromLatin1(kStateKey), saveState());
     settings.setValue(QString::fromLatin1(kStatusBarKey), statusBar()->isVisibleTo(this));
+}
+
+void CMainFrame::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (event->size().width() <= kMaxDragWidth)
+        return;
+    // Looked at once the window state has settled: a window being
+    // maximised grows before it says so.
+    QTimer::singleShot(0, this, [this] {
+        if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && width() > kMaxDragWidth)
+            resize(kMaxDragWidth, height());
+    });
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)

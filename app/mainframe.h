@@ -59,6 +59,8 @@ public:
     using FileNameDialog = std::function<QString(QWidget* parent, const QString& proposed)>;
 
     static constexpr int kRecentFiles = 4;
+    // Dragging the frame makes the window no wider than this; maximised it fills the screen.
+    static constexpr int kMaxDragWidth = 1000;
 
     explicit CMainFrame(QWidget* parent = nullptr);
     ~CMainFrame() override;
@@ -99,6 +101,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     // Files dragged over a control of this window open as documents instead

@@ -7,11 +7,13 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QUrl>
 
 #include "apptest.h"
+#include "windowfit.h"
 #include "pagesiteinfo.h"
 #include "qvcontrols.h"
 
@@ -95,8 +97,38 @@ TEST_F(MainFrame, NewDocumentsAreNumberedAndNamedInTheCaption)
     EXPECT_TRUE(Active()->isWindowModified());
     EXPECT_TRUE(m_frame->isWindowModified());
     EXPECT_EQ(m_frame->minimumSize(), QSize(600, 500));
-    EXPECT_EQ(m_frame->maximumWidth(), 1000);
 }
+
+TEST_F(MainFrame, OnlyDraggingIsLimitedTo1000Pixels)
+{
+    m_frame->showNormal();
+    m_frame->resize(1200, 600);
+    QTRY_COMPARE(m_frame->width(), 1000);
+    m_frame->resize(900, 600);
+    QTest::qWait(20);
+    EXPECT_EQ(m_frame->width(), 900);
+    // Maximised, nothing holds the window back from the screen's width.
+    EXPECT_GT(m_frame->maximumWidth(), 1000);
+    m_frame->showMaximized();
+    QTRY_VERIFY(m_frame->isMaximized());
+    QTest::qWait(20);
+    EXPECT_EQ(m_frame->frameGeometry().width(), m_frame->screen()->availableGeometry().width());
+}
+
+TEST_F(MainFrame, ARestoredWindowPartlyOffTheScreenIsBroughtBack)
+{
+    const QRect available = m_frame->screen()->availableGeometry();
+    m_frame->showNormal();
+    m_frame->setGeometry(available.right() - 200, available.top() + 50, 700, available.height() + 300);
+    m_frame->StoreWindowSettings();
+    CMainFrame next;
+    next.LoadWindowSettings();
+    EXPECT_TRUE(available.contains(next.frameGeometry())) << next.frameGeometry().x() << "," << next.frameGeometry().y()
+                                                          << " " << next.frameGeometry().width() << "x"
+                                                          << next.frameGeometry().height();
+    EXPECT_EQ(next.width(), 700);
+}
+
 
 TEST_F(MainFrame, OpenSaveAsAndSave)
 {
@@ -372,4 +404,28 @@ TEST_F(MainFrame, TypingOnAPageMarksTheDocumentInEveryWindow)
     EXPECT_TRUE(first->isWindowModified());
     EXPECT_TRUE(second->isWindowModified());
     EXPECT_TRUE(m_frame->isWindowModified()); // the caption's marker of the maximized window
+}
+
+TEST(FitToScreen, MovesAndShrinksIntoTheScreen)
+{
+    const QRect screen(0, 0, 1280, 800);
+    const QSize minimum(600, 500);
+    const struct {
+        const char* name;
+        QRect frame;
+        QRect fitted;
+    } cases[] = {
+        {"inside stays", {100, 100, 800, 600}, {100, 100, 800, 600}},
+        {"off the right edge", {1000, 100, 800, 600}, {480, 100, 800, 600}},
+        {"on a monitor to the left", {-1900, 50, 900, 700}, {0, 50, 900, 700}},
+        {"above the top", {100, -300, 800, 600}, {100, 0, 800, 600}},
+        {"taller than the screen", {100, 100, 800, 1200}, {100, 0, 800, 800}},
+        {"larger at another scale", {0, 0, 2560, 1600}, {0, 0, 1280, 800}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FitToScreen(c.frame, screen, minimum), c.fitted);
+    }
+    EXPECT_EQ(FitToScreen({500, 500, 800, 600}, QRect(0, 0, 400, 300), minimum), QRect(0, 0, 600, 500));
+    EXPECT_EQ(FitToScreen({2000, 100, 800, 600}, QRect(1280, 0, 1920, 1080), minimum), QRect(2000, 100, 800, 600));
 }
