@@ -326,7 +326,9 @@ void CMainFrame::CreateMenus()
             m_windowMenu->addSeparator();
         int number = 0;
         for (CChildFrame* child : children) {
-            QString title = child->windowTitle().replace(QLatin1String("[*]"), QString());
+            // A modified document is marked as in the title bar.
+            QString title = child->windowTitle().replace(QLatin1String("[*]"),
+                                                          child->isWindowModified() ? QStringLiteral("*") : QString());
             QAction* a = m_windowMenu->addAction(NumberedEntry(++number, title));
             a->setCheckable(true);
             a->setChecked(child == ActiveChild());

@@ -429,3 +429,14 @@ TEST(FitToScreen, MovesAndShrinksIntoTheScreen)
     EXPECT_EQ(FitToScreen({500, 500, 800, 600}, QRect(0, 0, 400, 300), minimum), QRect(0, 0, 600, 500));
     EXPECT_EQ(FitToScreen({2000, 100, 800, 600}, QRect(1280, 0, 1920, 1080), minimum), QRect(2000, 100, 800, 600));
 }
+
+TEST_F(MainFrame, WindowMenuMarksModifiedDocuments)
+{
+    Trigger(cmd::kFileNew);
+    Trigger(cmd::kFileNew);
+    Edit();
+    QMenu* window = Menu(m_frame->menuBar(), "&Window");
+    emit window->aboutToShow();
+    const QStringList entries = VisibleEntries(window).mid(4);
+    EXPECT_EQ(entries, QStringList({"&1 RADuzudu1", "&2 RADuzudu2*"}));
+}

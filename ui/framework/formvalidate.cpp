@@ -56,6 +56,8 @@ void CFormValidate::Paint(int controlId, bool marked) const
         w->setProperty(kSavedPalette, w->testAttribute(Qt::WA_SetPalette) ? QVariant::fromValue(w->palette()) : QVariant(0));
         QPalette p = w->palette();
         p.setColor(QPalette::Base, MarkColor());
+        p.setColor(QPalette::Text, MarkTextColor());
+        p.setColor(QPalette::PlaceholderText, MarkTextColor());
         w->setPalette(p);
     } else {
         const QVariant saved = w->property(kSavedPalette);
