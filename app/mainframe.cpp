@@ -1,6 +1,7 @@
 #include "mainframe.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -31,6 +32,9 @@
 #include "docundo.h"
 #include "editcommands.h"
 #include "filewatch.h"
+#include "formpageview.h"
+#include "helpwindow.h"
+#include "pagetable.h"
 #include "msgbox.h"
 #include "openreason.h"
 #include "qvids.h"
@@ -126,6 +130,17 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent), m_mdiArea(new QMd
     CreateToolBar();
     CreateStatusBar();
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::OnChildActivated);
+    // A control that gets the focus is described in the status bar by its
+    // tooltip, unless the bar holds a message the user still has to read.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (!now || now->window() != this || now->toolTip().isEmpty())
+            return;
+        const QString shown = statusBar()->currentMessage();
+        if (shown != tr("Ready") && shown != m_lastHint)
+            return;
+        m_lastHint = now->toolTip();
+        statusBar()->showMessage(m_lastHint);
+    });
     qApp->installEventFilter(this);
     UpdateRecentFileMenu();
     UpdateCommands();
@@ -278,6 +293,10 @@ void CMainFrame::CreateActions()
     AddAction(cmd::kWindowArrange, tr("&Arrange Icons"), tr("Arrange icons at the bottom of the window"))
         ->setEnabled(false);
 
+    a = add(cmd::kHelpContents, tr("&RADuzudu Help"), tr("Open the user guide"), [this] { ShowHelp(); });
+    a->setShortcut(QKeySequence(Qt::Key_F1));
+    a->setIcon(st->standardIcon(QStyle::SP_DialogHelpButton));
+
     a = add(cmd::kAppAbout, tr("&About RIZOdevov..."), tr("Display program information, version number and copyright"),
             [this] { CAboutDlg(this).exec(); });
     a->setIcon(st->standardIcon(QStyle::SP_MessageBoxQuestion));
@@ -337,6 +356,7 @@ void CMainFrame::CreateMenus()
     });
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
+    help->addAction(action(cmd::kHelpContents));
     help->addAction(action(cmd::kAppAbout));
 }
 
@@ -654,6 +674,33 @@ void CMainFrame::PrintReport(bool preview)
         return;
     if (!printer.Print(Printer()))
         ShowMessage(tr("The report could not be printed."));
+}
+
+CHelpWindow* CMainFrame::ShowHelp()
+{
+    // The pages describe themselves: those of the active window, or of a
+    // view made for the moment when no document is open.
+    CChildFrame* child = ActiveChild();
+    QString anchor;
+    QString html;
+    if (child && child->GetView()) {
+        CRADuzuduView* view = child->GetView();
+        const auto& pages = view->GetPages();
+        QWidget* focus = QApplication::focusWidget();
+        const auto it = std::find(pages.begin(), pages.end(), view->GetCurrentPage());
+        if (it != pages.end() && focus && view->isAncestorOf(focus))
+            anchor = CHelpWindow::PageAnchor(static_cast<int>(it - pages.begin()));
+        html = CHelpWindow::BuildGuide(pages);
+    } else {
+        qv::CRADuzuduDoc doc;
+        doc.OnNewDocument();
+        CRADuzuduView view(doc, m_navTable ? m_navTable : NavigationTable());
+        html = CHelpWindow::BuildGuide(view.GetPages());
+    }
+    if (!m_help)
+        m_help = new CHelpWindow(this);
+    m_help->ShowGuide(html, anchor);
+    return m_help;
 }
 
 void CMainFrame::OnPrintSetup() { QPageSetupDialog(Printer(), this).exec(); }

@@ -19,6 +19,7 @@ class QToolBar;
 class CChildFrame;
 class CEditCommands;
 class CFileWatch;
+class CHelpWindow;
 struct CNavEntry;
 
 namespace qv {
@@ -50,6 +51,7 @@ inline constexpr char kWindowCascade[] = "windowCascade";
 inline constexpr char kWindowTile[] = "windowTile";
 inline constexpr char kWindowArrange[] = "windowArrange";
 inline constexpr char kAppAbout[] = "appAbout";
+inline constexpr char kHelpContents[] = "helpContents";
 } // namespace cmd
 
 class CMainFrame : public QMainWindow {
@@ -90,6 +92,9 @@ public:
     // Window placement, toolbar and status bar as the user left them.
     void LoadWindowSettings();
     void StoreWindowSettings() const;
+
+    // The user guide, at the current page when the keyboard focus is on it.
+    CHelpWindow* ShowHelp();
 
     CChildFrame* ActiveChild() const;
     QList<CChildFrame*> Children() const;
@@ -152,6 +157,8 @@ private:
     QAction* m_redo = nullptr;
     CEditCommands* m_editCommands = nullptr;
     CFileWatch* m_fileWatch = nullptr;
+    QPointer<CHelpWindow> m_help;
+    QString m_lastHint; // the focused control's text last shown in the status bar
     QAction* m_saveReport = nullptr;
     QAction* m_viewToolbar = nullptr;
     QStringList m_recentFiles;

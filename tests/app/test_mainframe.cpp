@@ -59,7 +59,7 @@ TEST_F(MainFrame, MenusForNoDocumentAndForAnOpenDocument)
     EXPECT_EQ(VisibleMenus(bar), QStringList({"&File", "&View", "&Help"}));
     EXPECT_EQ(VisibleEntries(Menu(bar, "&File")), QStringList({"&New\tCtrl+N", "&Open...\tCtrl+O", "E&xit"}));
     EXPECT_EQ(VisibleEntries(Menu(bar, "&View")), QStringList({"&Toolbar", "&Status Bar"}));
-    EXPECT_EQ(VisibleEntries(Menu(bar, "&Help")), QStringList({"&About RIZOdevov..."}));
+    EXPECT_EQ(VisibleEntries(Menu(bar, "&Help")), QStringList({"&RADuzudu Help\tF1", "&About RIZOdevov..."}));
 
     Trigger(cmd::kFileNew);
     EXPECT_EQ(VisibleMenus(bar), QStringList({"&File", "&Edit", "&View", "&Window", "&Help"}));
