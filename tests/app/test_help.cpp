@@ -10,6 +10,10 @@
 #include "formpageview.h"
 #include "helpwindow.h"
 #include "pagescheds.h"
+#include "schedtimeeditor.h"
+#include "timeentrygroup.h"
+#include <QComboBox>
+#include <QLineEdit>
 #include "pagetable.h"
 #include "qvcontrols.h"
 
@@ -80,4 +84,57 @@ TEST_F(Help, TheFocusedControlIsDescribedInTheStatusBar)
     m_frame->statusBar()->showMessage("Enter a number.");
     described.at(0)->setFocus();
     EXPECT_EQ(m_frame->statusBar()->currentMessage(), "Enter a number.");
+}
+
+// Pictures for the documentation, made when RADUZUDU_SHOTS names a folder:
+// a marked field in a dark theme, and the guide.
+class HelpShots : public apptest::ShellTest {};
+
+TEST_F(HelpShots, DarkMarkedFieldAndGuide)
+{
+    const QString folder = qEnvironmentVariable("RADUZUDU_SHOTS");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "RADUZUDU_SHOTS names no folder";
+    const QPalette original = QApplication::palette();
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(45, 45, 48));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::AlternateBase, QColor(40, 40, 40));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::Button, QColor(55, 55, 58));
+    dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    dark.setColor(QPalette::ToolTipBase, QColor(30, 30, 30));
+    dark.setColor(QPalette::ToolTipText, QColor(230, 230, 230));
+    QApplication::setPalette(dark);
+
+    ASSERT_NE(m_frame->OpenDocumentFile(Copy("full.qv", "full.qv")), nullptr);
+    m_frame->resize(960, 680);
+    CRADuzuduView* view = Active()->GetView();
+    ASSERT_TRUE(view->SetCurrentPage(view->FindPage("Schedules")));
+    CFormPageView* page = view->GetCurrentPage();
+    auto* type = qobject_cast<QComboBox*>(FindControl(page, CSchedTimeEditor::IDC_FIRST_TYPE));
+    type->setFocus();
+    QTest::keyClick(type, Qt::Key_Home);
+    QTest::keyClick(type, Qt::Key_Down);
+    QTest::keyClick(type, Qt::Key_Down); // Sunrise
+    auto* offset = qobject_cast<QLineEdit*>(FindControl(page, CTimeEntryGroup::kBaseFirst + CTimeEntryGroup::kOffsetEdit));
+    ASSERT_NE(offset, nullptr);
+    offset->setFocus();
+    offset->selectAll();
+    QTest::keyClicks(offset, "9999");
+    ASSERT_FALSE(view->ValidateCurrentPage(true));
+    type->setFocus();
+    QTest::qWait(300);
+    EXPECT_TRUE(m_frame->grab().save(folder + "/dark-marked-field.png"));
+
+    QApplication::setPalette(original);
+    ASSERT_TRUE(view->SetCurrentPage(view->FindPage("Schedules")));
+    view->GetTreeView()->setFocus();
+    CHelpWindow* help = m_frame->ShowHelp();
+    help->resize(640, 560);
+    QTest::qWait(300);
+    EXPECT_TRUE(help->grab().save(folder + "/help-window.png"));
 }
