@@ -28,6 +28,7 @@
 #include <QUrl>
 
 #include "aboutdlg.h"
+#include "analysiscommands.h"
 #include "childframe.h"
 #include "docundo.h"
 #include "editcommands.h"
@@ -127,6 +128,8 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent), m_mdiArea(new QMd
 
     CreateActions();
     CreateMenus();
+    m_analysis = new CAnalysisCommands(this, m_fileMenu, m_saveReport, m_viewMenu);
+    m_documentActions << m_analysis->DocumentActions();
     CreateToolBar();
     CreateStatusBar();
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::OnChildActivated);
@@ -328,9 +331,9 @@ void CMainFrame::CreateMenus()
         m_editMenu->addAction(action(id));
     m_editMenu->addAction(m_deleteItem);
 
-    QMenu* view = menuBar()->addMenu(tr("&View"));
-    view->addAction(action(cmd::kViewToolbar));
-    view->addAction(action(cmd::kViewStatusBar));
+    m_viewMenu = menuBar()->addMenu(tr("&View"));
+    m_viewMenu->addAction(action(cmd::kViewToolbar));
+    m_viewMenu->addAction(action(cmd::kViewStatusBar));
 
     m_windowMenu = menuBar()->addMenu(tr("&Window"));
     for (const char* id : {cmd::kWindowNew, cmd::kWindowCascade, cmd::kWindowTile, cmd::kWindowArrange})

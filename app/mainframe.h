@@ -16,6 +16,7 @@ class QMdiSubWindow;
 class QMenu;
 class QPrinter;
 class QToolBar;
+class CAnalysisCommands;
 class CChildFrame;
 class CEditCommands;
 class CFileWatch;
@@ -101,6 +102,8 @@ public:
     QList<CChildFrame*> FramesOf(const qv::CRADuzuduDoc& doc) const;
     QStringList RecentFiles() const { return m_recentFiles; }
     QMdiArea* MdiArea() const { return m_mdiArea; }
+    // Check, compare and PDF export.
+    CAnalysisCommands* Analysis() const { return m_analysis; }
     // The printer that Print Setup, Print and Print Preview share.
     QPrinter* Printer();
 
@@ -149,6 +152,8 @@ private:
     QMenu* m_fileMenu = nullptr;
     QMenu* m_editMenu = nullptr;
     QMenu* m_windowMenu = nullptr;
+    QMenu* m_viewMenu = nullptr;
+    CAnalysisCommands* m_analysis = nullptr;
     QAction* m_recentSeparator = nullptr;
     QList<QAction*> m_recentActions;
     QList<QAction*> m_documentActions; // shown only while a document is open

@@ -17,12 +17,14 @@
 #include "openreason.h"
 #include "qvreport.h"
 #include "raduzududoc.h"
+#include "reportpdf.h"
 #include "reportprinter.h"
 #include "singleinstance.h"
 
 namespace {
 
 constexpr char kPrintOption[] = "print";
+constexpr char kPdfOption[] = "pdf";
 
 void ErrorLine(const QString& text) { std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData()); }
 
@@ -35,6 +37,11 @@ void DefineOptions(QCommandLineParser& parser)
     parser.addOption(QCommandLineOption({QStringLiteral("p"), QString::fromLatin1(kPrintOption)},
                                         QApplication::translate("CRADuzuduApp",
                                                                 "Print the report of <file> on the default printer and exit."),
+                                        QStringLiteral("file")));
+    parser.addOption(QCommandLineOption(QString::fromLatin1(kPdfOption),
+                                        QApplication::translate("CRADuzuduApp",
+                                                                "Write the printed report of <file> as the PDF file "
+                                                                "named after it (raduzudu --pdf IN.qv OUT.pdf) and exit."),
                                         QStringLiteral("file")));
     parser.addPositionalArgument(QStringLiteral("files"),
                                  QApplication::translate("CRADuzuduApp", "Configuration files (.qv) to open."),
@@ -64,8 +71,9 @@ bool CRADuzuduApp::IsWindowless(const QStringList& arguments)
     for (const QString& arg : arguments.mid(1)) {
         if (arg == QLatin1String("--"))
             break;
-        for (const char* option : {"-h", "--help", "-?", "--help-all", "-v", "--version", "-p", "--print"})
-            if (arg == QLatin1String(option) || (arg.startsWith(QLatin1String("--print="))))
+        for (const char* option : {"-h", "--help", "-?", "--help-all", "-v", "--version", "-p", "--print", "--pdf"})
+            if (arg == QLatin1String(option) || arg.startsWith(QLatin1String("--print=")) ||
+                arg.startsWith(QLatin1String("--pdf=")))
                 return true;
     }
     return false;
@@ -88,6 +96,13 @@ int CRADuzuduApp::InitInstance(const QStringList& arguments)
     if (parser.isSet(QStringLiteral("version"))) {
         std::fprintf(stdout, "%s\n", QApplication::translate("CRADuzuduApp", "RIZOdevov Version 2.07a").toLocal8Bit().constData());
         return 0;
+    }
+    if (parser.isSet(QString::fromLatin1(kPdfOption))) {
+        if (parser.positionalArguments().size() != 1) {
+            ErrorLine(QApplication::translate("CRADuzuduApp", "Usage: raduzudu --pdf IN.qv OUT.pdf"));
+            return 2;
+        }
+        return ExportPdf(parser.value(QString::fromLatin1(kPdfOption)), parser.positionalArguments().front());
     }
     if (parser.isSet(QString::fromLatin1(kPrintOption)))
         return PrintFiles(parser.values(QString::fromLatin1(kPrintOption)) + parser.positionalArguments());
@@ -130,6 +145,23 @@ int CRADuzuduApp::InitInstance(const QStringList& arguments)
     }
     m_mainFrame->show();
     return -1;
+}
+
+int CRADuzuduApp::ExportPdf(const QString& in, const QString& out)
+{
+    qv::CRADuzuduDoc doc;
+    const QFileInfo info(in);
+    if (!doc.OnOpenDocument(QFile::encodeName(info.absoluteFilePath()).toStdString())) {
+        ErrorLine(in + QStringLiteral(": ") + QApplication::translate("CRADuzuduApp", "Failed to open document."));
+        return 1;
+    }
+    doc.SetTitle(info.fileName().toStdString());
+    QString error;
+    if (!WriteReportPdf(doc, out, &error)) {
+        ErrorLine(out + QStringLiteral(": ") + error);
+        return 1;
+    }
+    return 0;
 }
 
 int CRADuzuduApp::PrintFiles(const QStringList& files)

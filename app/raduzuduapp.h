@@ -36,6 +36,8 @@ public:
 
 private:
     static int PrintFiles(const QStringList& files);
+    // --pdf: the printed report of one file as a PDF, without a display.
+    static int ExportPdf(const QString& in, const QString& out);
 
     bool m_useSingleInstance = false;
     std::unique_ptr<CSingleInstance> m_instance;

@@ -2,11 +2,14 @@
 // for machines without a display and for scripts.
 
 #include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
 
 #include <cstring>
 #include <iostream>
 #include <string>
 
+#include "qvcheck.h"
+#include "qvcompare.h"
 #include "qvreport.h"
 #include "raduzududoc.h"
 #include "reportfile.h"
@@ -75,6 +78,60 @@ int Report(const std::string& in, const std::string& out, bool forceCsv)
     return 0;
 }
 
+// Writes a command's result to standard output; a failed write fails it.
+bool WriteOut(const std::string& text)
+{
+    std::cout << text;
+    if (std::cout.flush())
+        return true;
+    std::cerr << "raduzudu-cli: the result could not be written to standard output.\n";
+    return false;
+}
+
+constexpr int kCheckFoundErrors = 3;
+
+int Check(const std::string& in, bool json)
+{
+    qv::CRADuzuduDoc doc;
+    if (!Open(doc, in))
+        return kFailed;
+    const std::vector<qv::QVFinding> findings = qv::CheckConfiguration(doc);
+    std::string text;
+    if (json) {
+        nlohmann::json list = nlohmann::json::array();
+        for (const qv::QVFinding& f : findings)
+            list.push_back({{"severity", qv::SeverityWord(f.severity)},
+                            {"section", f.section},
+                            {"item", f.item},
+                            {"key", f.key},
+                            {"where", f.where},
+                            {"message", f.message}});
+        // Names are bytes of the panel's 8-bit character set: replace what
+        // is not UTF-8 rather than fail.
+        text = list.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    } else {
+        text = qv::FormatFindingsText(findings);
+    }
+    if (!WriteOut(text))
+        return kFailed;
+    return qv::HasErrors(findings) ? kCheckFoundErrors : 0;
+}
+
+// As diff does: 0 the same, 1 different, 2 trouble.
+constexpr int kDiffDifferent = 1;
+constexpr int kDiffTrouble = 2;
+
+int Diff(const std::string& first, const std::string& second, bool csv)
+{
+    qv::CRADuzuduDoc a, b;
+    if (!Open(a, first) || !Open(b, second))
+        return kDiffTrouble;
+    const std::vector<qv::QVChange> changes = qv::CompareConfigurations(a, b);
+    if (!WriteOut(csv ? qv::FormatChangesCsv(changes) : qv::FormatChangesText(changes)))
+        return kDiffTrouble;
+    return changes.empty() ? 0 : kDiffDifferent;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -97,11 +154,27 @@ int main(int argc, char** argv)
     cmdReport->add_option("OUT", out, "the report file; - for standard output")->required();
     cmdReport->add_flag("--csv", csv, "write CSV whatever the name of OUT");
 
+    bool json = false;
+    CLI::App* cmdCheck = app.add_subcommand(
+        "check", "Check IN.qv for references to what does not exist or is not in use, and for contradictions. "
+                 "Exit status 0 without errors (warnings allowed), 3 with errors.");
+    cmdCheck->add_option("IN.qv", in, "the configuration to check")->required();
+    cmdCheck->add_flag("--json", json, "write the findings as a JSON array");
+
+    std::string second;
+    CLI::App* cmdDiff = app.add_subcommand(
+        "diff", "Show what differs between A.qv and B.qv in report terms. Exit status 0 when they are the same, "
+                "1 when they differ, 2 on trouble.");
+    cmdDiff->add_option("A.qv", in, "the first configuration")->required();
+    cmdDiff->add_option("B.qv", second, "the second configuration")->required();
+    cmdDiff->add_flag("--csv", csv, "write CSV rows");
+
     if (argc < 2)
         return UsageError("no command given", app.help());
     // Today's message for a word that is no command, rather than the parser's.
     const std::string first = argv[1];
-    if (first[0] != '-' && first != "new" && first != "resave" && first != "report")
+    if (first[0] != '-' && first != "new" && first != "resave" && first != "report" && first != "check" &&
+        first != "diff")
         return UsageError("unknown command '" + first + "'", app.help());
     try {
         app.parse(argc, argv);
@@ -110,7 +183,7 @@ int main(int argc, char** argv)
     } catch (const CLI::CallForAllHelp&) {
         return ShowHelp(app.help("", CLI::AppFormatMode::All));
     } catch (const CLI::ParseError& e) {
-        return UsageError(e.what(), app.help());
+        return UsageError(e.what(), app.help()); // 2, also trouble for diff
     }
 
     qv::CRADuzuduDoc doc;
@@ -123,5 +196,9 @@ int main(int argc, char** argv)
             return kFailed;
         return Save(doc, out);
     }
+    if (cmdCheck->parsed())
+        return Check(in, json);
+    if (cmdDiff->parsed())
+        return Diff(in, second, csv);
     return Report(in, out, csv);
 }

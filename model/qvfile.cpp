@@ -443,6 +443,21 @@ bool IsDefault(const uint8_t* p, const QVKeyDesc& key)
     return true;
 }
 
+void AppendKeyValue(std::string& out, const uint8_t* p, const QVKeyDesc& k)
+{
+    if (k.Code() == VT_TEXT) {
+        AppendText(out, reinterpret_cast<const char*>(p));
+    } else if (k.IsArray()) {
+        for (int i = 0; i < k.Count(); ++i) {
+            if (i)
+                out.push_back(' ');
+            AppendValue(out, p + i * k.ElementSize(), k.Code());
+        }
+    } else {
+        AppendValue(out, p, k.Code());
+    }
+}
+
 void AppendKeys(std::string& out, const uint8_t* base, const QVKeyDesc* keys)
 {
     for (const QVKeyDesc* k = keys; k->name; ++k) {
@@ -453,17 +468,7 @@ void AppendKeys(std::string& out, const uint8_t* base, const QVKeyDesc* keys)
             continue;
         out.append(k->name);
         out.append(" = ");
-        if (k->Code() == VT_TEXT) {
-            AppendText(out, reinterpret_cast<const char*>(p));
-        } else if (k->IsArray()) {
-            for (int i = 0; i < k->Count(); ++i) {
-                if (i)
-                    out.push_back(' ');
-                AppendValue(out, p + i * k->ElementSize(), k->Code());
-            }
-        } else {
-            AppendValue(out, p, k->Code());
-        }
+        AppendKeyValue(out, p, *k);
         out.append("\r\n");
     }
 }
@@ -487,6 +492,13 @@ std::string CQVFile::HeaderLine(const std::tm* stamp)
     // Without a date the line must still mark the file as ours, or it could
     // never be opened again.
     return "; QV configuration";
+}
+
+std::string FormatKeyValue(const uint8_t* field, const QVKeyDesc& key)
+{
+    std::string out;
+    AppendKeyValue(out, field, key);
+    return out;
 }
 
 std::string CQVFile::WriteToString(const QVRecord& rec, const std::tm* stamp)

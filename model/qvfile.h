@@ -58,6 +58,10 @@ private:
     bool m_ok = false;           // the first line marked the text as ours
 };
 
+// The value of one key as the writer puts it after "KEY = ": a quoted text,
+// a number, or the elements of an array separated by blanks.
+std::string FormatKeyValue(const uint8_t* field, const QVKeyDesc& key);
+
 // Parses a number token as the reader does: "0X" prefix hexadecimal, else
 // decimal with an optional minus sign; saturates instead of overflowing.
 int64_t ParseNumberToken(std::string_view token);

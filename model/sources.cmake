@@ -7,6 +7,9 @@ set(QVMODEL_SOURCES
   qvsafefile.h qvsafefile.cpp
   qvtimerules.h qvtimerules.cpp
   qvphotocell.h qvphotocell.cpp
+  qvoutputtype.h qvoutputtype.cpp
+  qvscenario.h qvscenario.cpp
+  qvdimrules.h qvdimrules.cpp
   raduzududoc.h raduzududoc.cpp
 )
 list(TRANSFORM QVMODEL_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)

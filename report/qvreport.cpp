@@ -172,8 +172,15 @@ void CQVReport::StartKeyLine(std::string_view label)
 
 void CQVReport::EndLine() { AddTextView(m_line.view()); }
 
+void CQVReport::AddEntry(QVReportEntry::Kind kind, std::string_view text, std::string_view value)
+{
+    if (m_entries)
+        m_entries->push_back({kind, std::string(text), std::string(value), std::string()});
+}
+
 void CQVReport::AddSection(std::string_view title)
 {
+    AddEntry(QVReportEntry::Section, title, {});
     AddText(std::string());
     m_line.clear();
     if (m_csv) {
@@ -189,6 +196,8 @@ void CQVReport::AddSection(std::string_view title)
 
 void CQVReport::AddItemHeading(std::string_view kind, std::string_view id, std::string_view name)
 {
+    if (m_entries)
+        m_entries->push_back({QVReportEntry::Item, std::string(kind), std::string(name), std::string(id)});
     m_line.clear();
     if (m_csv) {
         // Kind and identifier share the first field.
@@ -216,6 +225,7 @@ void CQVReport::AddItemHeading(std::string_view kind, std::string_view id, std::
 
 void CQVReport::AddKeyValue(std::string_view label, std::string_view value)
 {
+    AddEntry(QVReportEntry::Key, label, value);
     StartKeyLine(label);
     if (m_csv)
         AppendField(value);
@@ -226,6 +236,8 @@ void CQVReport::AddKeyValue(std::string_view label, std::string_view value)
 
 void CQVReport::AddKeyValues(std::string_view label, std::string_view value1, std::string_view value2)
 {
+    if (m_entries)
+        AddEntry(QVReportEntry::Key, label, std::string(value1) + " / " + std::string(value2));
     StartKeyLine(label);
     AppendField(value1, kValueWidth);
     m_line += m_csv ? ',' : ' ';
@@ -241,6 +253,8 @@ void CQVReport::AddKeyNumber(std::string_view label, int number) { AddKeyNumberU
 void CQVReport::AddKeyNumberUnit(std::string_view label, int number, std::string_view unit)
 {
     // The number and its unit form one field, unquoted in CSV mode.
+    if (m_entries)
+        AddEntry(QVReportEntry::Key, label, std::to_string(number) + std::string(unit));
     StartKeyLine(label);
     const std::size_t start = m_line.size();
     AppendInt(m_line, number);

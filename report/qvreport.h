@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "qvrecord.h"
 #include "textformat.h"
@@ -17,6 +18,17 @@ namespace qv {
 class CQVDataArray;
 class CRADuzuduDoc;
 
+// One line of the report as data, for tools that compare reports rather
+// than print them: a section title, an item heading, or a label with its
+// value (two-column values joined by " / ").
+struct QVReportEntry {
+    enum Kind { Section, Item, Key };
+    Kind kind;
+    std::string text;  // section title, item kind (" Action 1" for a part of the item before it), or label
+    std::string value; // item name, or the value of a key line
+    std::string id;    // item identifier ("S05", "(not defined)")
+};
+
 class CQVReport : public CTextReport {
 public:
     static constexpr int kLabelWidth = 20; // text mode: label column
@@ -26,6 +38,8 @@ public:
 
     // Appends the eighteen sections in their fixed order; nothing without a document.
     void Build() override;
+    // Also collects every line as data into `sink` while building (null: not).
+    void SetEntrySink(std::vector<QVReportEntry>* sink) { m_entries = sink; }
     bool IsCsv() const { return m_csv; }
 
     // Output primitives: one line each, in the form of the current mode.
@@ -115,8 +129,11 @@ private:
     int DateFormat() const;
     bool Time24() const;
 
+    void AddEntry(QVReportEntry::Kind kind, std::string_view text, std::string_view value);
+
     const CRADuzuduDoc* m_doc;
     bool m_csv;
+    std::vector<QVReportEntry>* m_entries = nullptr;
     CLineBuffer m_line; // the line being built
 };
 

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ libgtest-dev qt6-base-dev libxkbcommon-dev fonts-liberation2
-          libcli11-dev libbenchmark-dev libinih-dev clang-14 libclang-rt-14-dev xvfb xauth)
+          libcli11-dev nlohmann-json3-dev libbenchmark-dev libinih-dev clang-14 libclang-rt-14-dev xvfb xauth poppler-utils)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -58,14 +58,16 @@ TEST_F(MainFrame, MenusForNoDocumentAndForAnOpenDocument)
     const QMenuBar* bar = m_frame->menuBar();
     EXPECT_EQ(VisibleMenus(bar), QStringList({"&File", "&View", "&Help"}));
     EXPECT_EQ(VisibleEntries(Menu(bar, "&File")), QStringList({"&New\tCtrl+N", "&Open...\tCtrl+O", "E&xit"}));
-    EXPECT_EQ(VisibleEntries(Menu(bar, "&View")), QStringList({"&Toolbar", "&Status Bar"}));
+    // Beyond the panel's own menus: the configuration check.
+    EXPECT_EQ(VisibleEntries(Menu(bar, "&View")), QStringList({"&Toolbar", "&Status Bar", "&Check Configuration"}));
     EXPECT_EQ(VisibleEntries(Menu(bar, "&Help")), QStringList({"&RADuzudu Help\tF1", "&About RIZOdevov..."}));
 
     Trigger(cmd::kFileNew);
     EXPECT_EQ(VisibleMenus(bar), QStringList({"&File", "&Edit", "&View", "&Window", "&Help"}));
     EXPECT_EQ(VisibleEntries(Menu(bar, "&File")),
               QStringList({"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S", "Save &As...",
-                           "Save &Report As...", "&Print...\tCtrl+P", "Print Pre&view", "Print Set&up...", "E&xit"}));
+                           "Save &Report As...", "Compare &With...", "Export Report as P&DF...", "&Print...\tCtrl+P",
+                           "Print Pre&view", "Print Set&up...", "E&xit"}));
     EXPECT_EQ(VisibleEntries(Menu(bar, "&Edit")),
               QStringList({"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V",
                            "&Delete Item"}));

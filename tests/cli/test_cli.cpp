@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <nlohmann/json.hpp>
+
 #include "testutil.h"
 
 using qvtest::DataPath;
@@ -224,6 +226,64 @@ TEST(Cli, AFifoAsInputFailsTheOpen)
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("Failed to open document."), std::string::npos) << r.err;
     EXPECT_FALSE(std::filesystem::exists(dir.File("out.txt")));
+}
+
+} // namespace
+
+namespace {
+
+struct CommandCase {
+    const char* name;
+    std::string args;
+    int status;
+    const char* outStart; // what standard output starts with
+};
+
+TEST(Cli, CheckAndDiffExitStatuses)
+{
+    TempDir dir;
+    WriteFile(dir.File("resaved.qv"), ReadFile(DataPath("site.qv")));
+    const CommandCase cases[] = {
+        {"check, sound", "check " + Q(DataPath("site.qv")), 0, ""},
+        {"check, errors", "check " + Q(DataPath("full.qv")), 3, "ERROR Holiday H85"},
+        {"check, unreadable", "check " + Q(dir.File("missing.qv")), 1, ""},
+        {"check, usage", "check", 2, ""},
+        {"diff, same", "diff " + Q(DataPath("site.qv")) + " " + Q(dir.File("resaved.qv")), 0, ""},
+        {"diff, different", "diff " + Q(DataPath("new.qv")) + " " + Q(DataPath("site.qv")), 1,
+         "System preferences\n  Master panel name: MASTER PANEL -> EAST WING\n"},
+        {"diff, CSV", "diff --csv " + Q(DataPath("new.qv")) + " " + Q(DataPath("site.qv")), 1,
+         "\"Change\",\"Section\",\"Item\",\"Label\",\"Old\",\"New\"\r\n\"changed\",\"System preferences\""},
+        {"diff, unreadable", "diff " + Q(DataPath("new.qv")) + " " + Q(dir.File("missing.qv")), 2, ""},
+        {"diff, usage", "diff " + Q(DataPath("new.qv")), 2, ""},
+    };
+    for (const CommandCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Result r = RunCli(dir, c.args);
+        EXPECT_EQ(r.status, c.status) << r.err;
+        EXPECT_EQ(r.out.substr(0, std::string(c.outStart).size()), c.outStart);
+        if (c.status == 0)
+            EXPECT_EQ(r.out, "");
+    }
+}
+
+TEST(Cli, CheckWritesJsonForScripts)
+{
+    TempDir dir;
+    const Result r = RunCli(dir, "check --json " + Q(DataPath("full.qv")));
+    EXPECT_EQ(r.status, 3) << r.err;
+    const nlohmann::json list = nlohmann::json::parse(r.out);
+    ASSERT_TRUE(list.is_array());
+    ASSERT_FALSE(list.empty());
+    const nlohmann::json& first = list[0];
+    EXPECT_EQ(first["severity"], "ERROR");
+    EXPECT_EQ(first["section"], "HOLIDAY");
+    EXPECT_EQ(first["item"], 85);
+    EXPECT_EQ(first["key"], "DATE_RANGE");
+    EXPECT_EQ(first["message"], "Its dates overlap those of holiday H01.");
+
+    const Result clean = RunCli(dir, "check --json " + Q(DataPath("new.qv")));
+    EXPECT_EQ(clean.status, 0);
+    EXPECT_EQ(nlohmann::json::parse(clean.out), nlohmann::json::array());
 }
 
 } // namespace

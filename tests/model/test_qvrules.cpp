@@ -1,5 +1,5 @@
 // Rules of the record that pages, dialogs and the report share: photocell
-// level conversions and the time block's day and time rules.
+// level conversions, the time block's day and time rules, and output types.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "qvoutputtype.h"
 #include "qvphotocell.h"
 #include "qvtimerules.h"
 
@@ -163,6 +164,29 @@ TEST(TimeRules, NormalizingABlockIsIdempotent)
     EXPECT_EQ(block.DAYS, 0xFE);
     EXPECT_EQ(block.ON[kFriday], 101);
     EXPECT_EQ(block.OFF[1], 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(OutputType, ChoosingToggleOrMomentaryKeepsTheNormallyClosedBit)
+{
+    struct Case {
+        int stored;
+        bool momentary;
+        int expected;
+    };
+    const Case cases[] = {
+        {0, false, 0}, {1, false, 1}, {2, false, 0}, {3, false, 1}, // toggle chosen
+        {0, true, 2},  {1, true, 3},  {2, true, 2},  {3, true, 3},  // momentary chosen
+        {7, false, 7}, {7, true, 2},  {-1, true, 2},                // unknown types
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.stored) + (c.momentary ? " momentary" : " toggle"));
+        EXPECT_EQ(OutputTypeToStore(c.stored, c.momentary), c.expected);
+        EXPECT_EQ(IsMomentaryOutput(c.expected), c.momentary);
+    }
 }
 
 } // namespace

@@ -11,6 +11,7 @@ CCodeComboBox::CCodeComboBox(QWidget* parent) : QComboBox(parent)
     // Items named or put in use on other pages after the first showing can
     // bring longer lines; the list widens with them instead of cutting them.
     setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    connect(this, QOverload<int>::of(&QComboBox::activated), this, [this] { m_unlisted = 0; });
 }
 
 QString CCodeComboBox::ItemText(const qv::CQVDataArray& array, int index)
@@ -25,11 +26,14 @@ void CCodeComboBox::SelectCode(int code)
     const int line = findData(code);
     if (line >= 0)
         setCurrentIndex(line);
+    m_unlisted = m_keepUnlisted && line < 0 ? code : 0;
 }
 
 int CCodeComboBox::GetSelectedCode() const
 {
     const int line = currentIndex();
+    if (line == 0 && m_unlisted != 0)
+        return m_unlisted;
     return line >= 0 ? itemData(line).toInt() : 0;
 }
 

@@ -18,6 +18,11 @@ public:
     void SelectCode(int code);
     // The code of the selected line, 0 when nothing is selected.
     int GetSelectedCode() const;
+    // With keeping on, a code that no line shows (an item of a board or panel
+    // that is not configured) shows "(none)" but is given back by
+    // GetSelectedCode until the user chooses a line, so browsing never drops
+    // a reference. Off by default: the code then falls back to 0.
+    void SetKeepUnlisted(bool keep) { m_keepUnlisted = keep; }
 
 protected:
     struct Line {
@@ -31,6 +36,10 @@ protected:
     template <class Take>
     static void AddItems(std::vector<Line>& lines, const qv::CQVDataArray& array, int base, Take take);
     static QString ItemText(const qv::CQVDataArray& array, int index);
+
+private:
+    bool m_keepUnlisted = false;
+    int m_unlisted = 0; // the kept code, 0 when none
 };
 
 template <class Take>

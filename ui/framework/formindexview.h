@@ -12,9 +12,7 @@ class QLineEdit;
 class QMenu;
 class CArrayListBox;
 
-namespace qv {
-class CQVDataArray;
-}
+#include "qvdataarray.h"
 
 // Maximum heights (pixels) of the item lists of the pages whose lists are
 // short; the other index pages let the list grow with the page.
@@ -50,6 +48,15 @@ public:
 
 protected:
     void OnInitialUpdate() override;
+    // Adds a field table over the current item of the page's array (no
+    // record while no item is current).
+    template <class Item, int N>
+    CFieldTable* AddItemFields(qv::CQVItemArray<Item, N>& array, std::vector<CField<Item>> rows)
+    {
+        return AddFields<Item>(std::move(rows), [this, &array]() -> Item* {
+            return m_current >= 0 && m_current < N ? &array[m_current] : nullptr;
+        });
+    }
     // Controls that edit the current item go here, below the name.
     QVBoxLayout* ItemLayout() const { return m_itemBody; }
     // Refills the list (keeping the item when it is still listed) and makes

@@ -45,7 +45,8 @@ CFormPageView::CFormPageView(qv::CRADuzuduDoc& doc, const QString& caption, QWid
 
 void CFormPageView::SetId(QWidget* control, int id) { SetControlId(control, id); }
 
-CEditFilter* CFormPageView::AddEditRow(QGridLayout* grid, const QString& label, int id, const QString& unit)
+CEditFilter* CFormPageView::AddEditRow(QGridLayout* grid, const QString& label, int id, const QString& unit,
+                                       int unitId)
 {
     const int row = grid->rowCount();
     auto* caption = new QLabel(label, this);
@@ -55,8 +56,12 @@ CEditFilter* CFormPageView::AddEditRow(QGridLayout* grid, const QString& label, 
     edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 12);
     grid->addWidget(caption, row, 0);
     grid->addWidget(edit, row, 1);
-    if (!unit.isEmpty())
-        grid->addWidget(new QLabel(unit, this), row, 2);
+    if (!unit.isEmpty() || unitId != 0) {
+        auto* unitLabel = new QLabel(unit, this);
+        if (unitId != 0)
+            SetId(unitLabel, unitId);
+        grid->addWidget(unitLabel, row, 2);
+    }
     return edit;
 }
 

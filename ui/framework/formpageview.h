@@ -97,8 +97,10 @@ protected:
     }
     void SetId(QWidget* control, int id);
     // A row of a form grid: the label (buddy of the edit), an edit with its
-    // id, and the unit after it. Returns the edit.
-    CEditFilter* AddEditRow(QGridLayout* grid, const QString& label, int id, const QString& unit = QString());
+    // id, and the unit after it (with its own id when unitId is not 0, for
+    // units that change). Returns the edit.
+    CEditFilter* AddEditRow(QGridLayout* grid, const QString& label, int id, const QString& unit = QString(),
+                            int unitId = 0);
 
     // One line per control: user edits of it mark the page modified.
     void ObserveChanges(QLineEdit* edit);

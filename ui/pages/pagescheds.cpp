@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "comboindex.h"
 #include "rlygrpcombobox.h"
 #include "raduzududoc.h"
 #include "timeblockfields.h"
@@ -30,9 +29,7 @@ CPageScheds::CPageScheds(qv::CRADuzuduDoc& doc, QWidget* parent)
         for (const char* name : kPriorities)
             combo->addItem(tr(name));
         combo->setCurrentIndex(kNormal);
-        ObserveChanges(combo);
     }
-    ObserveChanges(m_control);
     grid->addWidget(new QLabel(tr("Control"), this), 0, 0);
     grid->addWidget(m_control, 0, 1);
     grid->addWidget(new QLabel(tr("ON priority"), this), 1, 0);
@@ -45,6 +42,12 @@ CPageScheds::CPageScheds(qv::CRADuzuduDoc& doc, QWidget* parent)
     m_fields = new CTimeBlockFields(*this, true, tr("On"), tr("Off"));
     ItemLayout()->addLayout(m_fields->Layout());
     ItemLayout()->addStretch(1);
+
+    AddItemFields(doc.Schedules(), {
+        CodeField<&qv::QVScheduleItem::DEVICE>(IDC_CONTROL),
+        ComboField<&qv::QVScheduleItem::PRI_ON>(IDC_PRI_ON),
+        ComboField<&qv::QVScheduleItem::PRI_OFF>(IDC_PRI_OFF),
+    });
 }
 
 QString CPageScheds::GetInfoText() const
@@ -74,11 +77,7 @@ void CPageScheds::LoadItem()
     const int current = GetCurrentItem();
     if (current < 0)
         return;
-    const qv::QVScheduleItem& item = GetDocument().Schedules()[current];
-    SelectComboIndex(m_priOn, item.PRI_ON);
-    SelectComboIndex(m_priOff, item.PRI_OFF);
-    m_control->SelectCode(item.DEVICE);
-    m_fields->Load(item.TIME);
+    m_fields->Load(GetDocument().Schedules()[current].TIME);
 }
 
 bool CPageScheds::StorePage()
@@ -87,10 +86,6 @@ bool CPageScheds::StorePage()
     const int current = GetCurrentItem();
     if (current < 0)
         return ok;
-    qv::QVScheduleItem& item = GetDocument().Schedules()[current];
-    item.DEVICE = static_cast<uint8_t>(m_control->GetSelectedCode());
-    StoreComboIndex(m_priOn, item.PRI_ON);
-    StoreComboIndex(m_priOff, item.PRI_OFF);
-    ok = m_fields->Store(item.TIME) && ok;
+    ok = m_fields->Store(GetDocument().Schedules()[current].TIME) && ok;
     return ok;
 }

@@ -3,12 +3,22 @@
 #include "pageastroclock.h"
 #include "pagebacklight.h"
 #include "pageblinkalert.h"
+#include "pagediminps.h"
+#include "pagedimmers.h"
+#include "pagedimparms.h"
+#include "pagedimpoweron.h"
 #include "pagedatetime.h"
 #include "pagegeneric.h"
+#include "pagegroups.h"
 #include "pageidletimeout.h"
+#include "pageinputs.h"
 #include "pageopenclose.h"
+#include "pageoutputs.h"
 #include "pagepanelnames.h"
 #include "pagepaneltype.h"
+#include "pagerelayfunc.h"
+#include "pagescenarios.h"
+#include "pagepresets.h"
 #include "pagescheds.h"
 #include "pagesiteinfo.h"
 
@@ -35,20 +45,11 @@ constexpr CNavEntry kTable[] = {
      NAV_TEXT("Configure relay behavior when power is restored after an outage. Relays can be set to turn ON or "
               "OFF, or return to their LAST state."),
      &MakeGenericPage},
-    {2, 2000, NAV_TEXT("Relay Function"),
-     NAV_TEXT("Defines relay names and custom relay behavior. The default setting of NO BLINK means that the "
-              "relay will simply turn ON or OFF as commanded."),
-     &MakeGenericPage},
+    {2, 2000, NAV_TEXT("Relay Function"), nullptr, &MakePage<CPageRelayFunc>},
     {2, 2100, NAV_TEXT("Idle Timeout"), nullptr, &MakePage<CPageIdleTimeout>},
     {2, 2200, NAV_TEXT("Backlight"), nullptr, &MakePage<CPageBacklight>},
-    {1, 2300, NAV_TEXT("Scenarios"),
-     NAV_TEXT("Create programming for inputs, schedules, and relays using templates of common lighting "
-              "configuraitons."),
-     &MakeGenericPage},
-    {1, 2410, NAV_TEXT("Groups"),
-     NAV_TEXT("Define groups of relays and dimmers that can be controlled together by an input or schedule. "
-              "Groups should be defined before inputs and schedules."),
-     &MakeGenericPage},
+    {1, 2300, NAV_TEXT("Scenarios"), nullptr, &MakePage<CPageScenarios>},
+    {1, 2410, NAV_TEXT("Groups"), nullptr, &MakePage<CPageGroups>},
     {1, 2500, NAV_TEXT("Schedules"), nullptr, &MakePage<CPageScheds>},
     {-1, 0, NAV_TEXT("Holidays"), nullptr, nullptr},
     {2, 2600, NAV_TEXT("Standard Holidays"),
@@ -62,22 +63,14 @@ constexpr CNavEntry kTable[] = {
     {2, 2800, NAV_TEXT("Holiday Schedules"),
      NAV_TEXT("Create custom schedules to run on holidays. Standard U.S. holidays always use Holiday Schedule #1."),
      &MakeGenericPage},
-    {1, 2990, NAV_TEXT("Inputs"),
-     NAV_TEXT("Configure inputs for low-voltage switches, motion sensors, and photocells to control relays or "
-              "groups."),
-     &MakeGenericPage},
-    {1, 3200, NAV_TEXT("Presets"), NAV_TEXT("Configure presets."), &MakeGenericPage},
-    {1, 3000, NAV_TEXT("Outputs"),
-     NAV_TEXT("Configure the dry-contact output relays to be controlled by an input or schedule."), &MakeGenericPage},
+    {1, 2990, NAV_TEXT("Inputs"), nullptr, &MakePage<CPageInputs>},
+    {1, 3200, NAV_TEXT("Presets"), nullptr, &MakePage<CPagePresets>},
+    {1, 3000, NAV_TEXT("Outputs"), nullptr, &MakePage<CPageOutputs>},
     {-1, 0, NAV_TEXT("Dimming"), nullptr, nullptr},
-    {2, 3400, NAV_TEXT("Demand Response"), NAV_TEXT("Configure Demand Response parameters."), &MakeGenericPage},
-    {2, 3500, NAV_TEXT("Dimmers"), NAV_TEXT("Configure the dimming channels."), &MakeGenericPage},
-    {2, 3600, NAV_TEXT("Dimmer Inputs"), NAV_TEXT("Configure the dimmer switch inputs."), &MakeGenericPage},
-    {2, 3800, NAV_TEXT("Dimmer Power-on Settings"),
-     NAV_TEXT("Configure dimmer level when power is restored when power is restored after an outage, for dimmers "
-              "that are not controlled by a photocell. Dimmers can be set to ZERO or MAXimum, or return to their "
-              "LAST state."),
-     &MakeGenericPage},
+    {2, 3400, NAV_TEXT("Demand Response"), nullptr, &MakePage<CPageDimParms>},
+    {2, 3500, NAV_TEXT("Dimmers"), nullptr, &MakePage<CPageDimmers>},
+    {2, 3600, NAV_TEXT("Dimmer Inputs"), nullptr, &MakePage<CPageDiminps>},
+    {2, 3800, NAV_TEXT("Dimmer Power-on Settings"), nullptr, &MakePage<CPageDimPowerOn>},
     {1, 3100, NAV_TEXT("Access Control"),
      NAV_TEXT("Configure password access to the panel. Note that user #1 is always a master user and its access "
               "level can not be changed."),

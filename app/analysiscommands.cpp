@@ -1,0 +1,232 @@
+#include "analysiscommands.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QHeaderView>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QStyle>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "arraylistbox.h"
+#include "childframe.h"
+#include "formindexview.h"
+#include "mainframe.h"
+#include "qvcheck.h"
+#include "qvcompare.h"
+#include "qvtext.h"
+#include "raduzududoc.h"
+#include "raduzuduview.h"
+#include "reportpdf.h"
+
+namespace {
+
+// The page that edits each section a finding names.
+const struct {
+    const char* section;
+    const char* page;
+} kPages[] = {
+    {"PREFS", "Astro Clock"},         {"OPEN_CLOSE", "Open/Close"},   {"GROUPS", "Groups"},
+    {"SCHEDULE", "Schedules"},        {"HOL_SCH", "Holiday Schedules"}, {"HOLIDAY", "Holiday Dates"},
+    {"INPUTS", "Inputs"},             {"OUTPUTS", "Outputs"},         {"USERS", "Access Control"},
+    {"PRESETS", "Presets"},           {"DIMMING", "Demand Response"}, {"DIMMERS", "Dimmers"},
+    {"DIMINPS", "Dimmer Inputs"},
+};
+
+constexpr int kSectionRole = Qt::UserRole;
+constexpr int kItemRole = Qt::UserRole + 1;
+
+QString DocTitle(const qv::CRADuzuduDoc& doc) { return QString::fromStdString(doc.GetTitle()); }
+
+} // namespace
+
+CCheckDock::CCheckDock(CMainFrame* frame) : QDockWidget(CMainFrame::tr("Configuration Check"), frame)
+{
+    setObjectName(QStringLiteral("checkDock"));
+    m_list = new QTreeWidget(this);
+    m_list->setObjectName(QStringLiteral("checkFindings"));
+    m_list->setColumnCount(2);
+    m_list->setHeaderLabels({tr("Item"), tr("Finding")});
+    m_list->setRootIsDecorated(false);
+    m_list->setAlternatingRowColors(true);
+    m_list->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_list->setAccessibleName(tr("Findings of the configuration check"));
+    setWidget(m_list);
+    connect(m_list, &QTreeWidget::itemActivated, this,
+            [this](QTreeWidgetItem* item) { OpenFinding(m_list->indexOfTopLevelItem(item)); });
+}
+
+void CCheckDock::Follow(CChildFrame* child)
+{
+    for (const QMetaObject::Connection& c : m_connections)
+        disconnect(c);
+    m_connections.clear();
+    m_child = child;
+    if (child) {
+        // Edits, stores and page changes all pass through these.
+        CRADuzuduView* view = child->GetView();
+        m_connections << connect(view, &CRADuzuduView::documentModified, this, &CCheckDock::Refresh);
+        m_connections << connect(view, &CRADuzuduView::commandStateChanged, this, &CCheckDock::Refresh);
+    }
+    Refresh();
+}
+
+void CCheckDock::Refresh()
+{
+    m_list->clear();
+    if (!m_child || !isVisible())
+        return;
+    const std::vector<qv::QVFinding> findings = qv::CheckConfiguration(m_child->GetDocument());
+    const QIcon error = style()->standardIcon(QStyle::SP_MessageBoxCritical);
+    const QIcon warning = style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    for (const qv::QVFinding& f : findings) {
+        auto* row = new QTreeWidgetItem(m_list);
+        row->setIcon(0, f.severity == qv::QVFinding::Error ? error : warning);
+        row->setText(0, FromRecordText(f.where).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+        row->setText(1, QString::fromLatin1(f.message.c_str()));
+        row->setToolTip(1, QString::fromLatin1(qv::SeverityWord(f.severity)) + QStringLiteral(": ") + row->text(1));
+        row->setData(0, kSectionRole, QString::fromStdString(f.section));
+        row->setData(0, kItemRole, f.item);
+    }
+    if (findings.empty())
+        new QTreeWidgetItem(m_list, {QString(), tr("No errors or warnings.")});
+}
+
+void CCheckDock::OpenFinding(int row)
+{
+    QTreeWidgetItem* line = m_list->topLevelItem(row);
+    if (!line || !m_child)
+        return;
+    const QString section = line->data(0, kSectionRole).toString();
+    const int item = line->data(0, kItemRole).toInt();
+    for (const auto& p : kPages) {
+        if (section != QLatin1String(p.section))
+            continue;
+        CRADuzuduView* view = m_child->GetView();
+        CFormPageView* page = view->FindPage(QString::fromLatin1(p.page));
+        if (!page || !view->SetCurrentPage(page))
+            return;
+        // The item is chosen as a click would choose it, with its checks.
+        if (auto* index = qobject_cast<CFormIndexView*>(page); index && item > 0) {
+            CArrayListBox* list = index->GetItemList();
+            const int at = list->LineOf(item - 1);
+            if (at >= 0)
+                list->setCurrentRow(at);
+        }
+        page->setFocus();
+        return;
+    }
+}
+
+CAnalysisCommands::CAnalysisCommands(CMainFrame* frame, QMenu* fileMenu, QAction* after, QMenu* viewMenu)
+    : QObject(frame), m_frame(frame)
+{
+    m_compareDialog = [](QWidget* parent, const QString&) {
+        return QFileDialog::getOpenFileName(parent, CMainFrame::tr("Compare With"), QString(),
+                                            CMainFrame::tr("RADuzudu Documents (*.qv);;All Files (*)"));
+    };
+    m_pdfDialog = [](QWidget* parent, const QString& proposed) {
+        return QFileDialog::getSaveFileName(parent, CMainFrame::tr("Export Report as PDF"), proposed,
+                                            CMainFrame::tr("PDF Files (*.pdf)"));
+    };
+
+    auto onChild = [this](bool (CAnalysisCommands::*command)(CChildFrame*)) {
+        return [this, command] {
+            if (CChildFrame* child = m_frame->ActiveChild())
+                (this->*command)(child);
+        };
+    };
+    m_compare = new QAction(CMainFrame::tr("Compare &With..."), this);
+    m_compare->setObjectName(QStringLiteral("fileCompare"));
+    m_compare->setStatusTip(CMainFrame::tr("Show what differs between the active document and a file"));
+    connect(m_compare, &QAction::triggered, this, onChild(&CAnalysisCommands::CompareWith));
+    m_exportPdf = new QAction(CMainFrame::tr("Export Report as P&DF..."), this);
+    m_exportPdf->setObjectName(QStringLiteral("fileExportPdf"));
+    m_exportPdf->setStatusTip(CMainFrame::tr("Write the printed report of the active document to a PDF file"));
+    connect(m_exportPdf, &QAction::triggered, this, onChild(&CAnalysisCommands::ExportPdf));
+    const QList<QAction*> actions = fileMenu->actions();
+    const int at = static_cast<int>(actions.indexOf(after));
+    QAction* before = at >= 0 && at + 1 < actions.size() ? actions.at(at + 1) : nullptr;
+    fileMenu->insertAction(before, m_compare);
+    fileMenu->insertAction(before, m_exportPdf);
+
+    m_dock = new CCheckDock(frame);
+    m_dock->hide();
+    frame->addDockWidget(Qt::BottomDockWidgetArea, m_dock);
+    m_check = m_dock->toggleViewAction();
+    m_check->setText(CMainFrame::tr("&Check Configuration"));
+    m_check->setObjectName(QStringLiteral("viewCheck"));
+    m_check->setStatusTip(CMainFrame::tr("List what the panel cannot carry out as configured"));
+    viewMenu->addAction(m_check);
+    connect(m_dock, &QDockWidget::visibilityChanged, m_dock, [this](bool) { m_dock->Refresh(); });
+    connect(frame->MdiArea(), &QMdiArea::subWindowActivated, m_dock,
+            [this](QMdiSubWindow* w) { m_dock->Follow(qobject_cast<CChildFrame*>(w)); });
+}
+
+bool CAnalysisCommands::CompareWith(CChildFrame* child)
+{
+    if (!child->GetView()->ValidateCurrentPage(false))
+        return false;
+    const QString name = m_compareDialog(m_frame, QString());
+    if (name.isEmpty())
+        return false;
+    qv::CRADuzuduDoc other;
+    std::string error;
+    if (!other.OnOpenDocument(QFile::encodeName(QFileInfo(name).absoluteFilePath()).toStdString(), &error)) {
+        QMessageBox::warning(m_frame, m_frame->windowTitle(), CMainFrame::tr("Failed to open document."),
+                             QMessageBox::Ok);
+        return false;
+    }
+    const std::vector<qv::QVChange> changes = qv::CompareConfigurations(child->GetDocument(), other);
+    m_lastComparison = changes.empty() ? CMainFrame::tr("The configurations are the same.")
+                                       : FromRecordText(qv::FormatChangesText(changes));
+
+    QDialog dialog(m_frame);
+    dialog.setObjectName(QStringLiteral("compareDialog"));
+    dialog.setWindowTitle(CMainFrame::tr("%1 compared with %2").arg(DocTitle(child->GetDocument()),
+                                                                      QFileInfo(name).fileName()));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* text = new QPlainTextEdit(m_lastComparison, &dialog);
+    text->setReadOnly(true);
+    text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text->setAccessibleName(CMainFrame::tr("Differences"));
+    layout->addWidget(text);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    dialog.resize(640, 480);
+    dialog.exec();
+    return true;
+}
+
+bool CAnalysisCommands::ExportPdf(CChildFrame* child)
+{
+    if (!child->GetView()->ValidateCurrentPage(false))
+        return false;
+    QString proposed = DocTitle(child->GetDocument());
+    if (proposed.endsWith(QLatin1String(".qv"), Qt::CaseInsensitive))
+        proposed.chop(3);
+    QString name = m_pdfDialog(m_frame, proposed + QStringLiteral(".pdf"));
+    if (name.isEmpty())
+        return false;
+    QString error;
+    if (!WriteReportPdf(child->GetDocument(), name, &error)) {
+        QMessageBox box(QMessageBox::Warning, m_frame->windowTitle(),
+                        CMainFrame::tr("Cannot create the report file %1.").arg(QDir::toNativeSeparators(name)),
+                        QMessageBox::Ok, m_frame);
+        box.setInformativeText(error);
+        box.exec();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The type of a dry-contact output: toggle or momentary, each normally open
+// or normally closed. Bit 1 is "momentary", bit 0 "normally closed":
+// 0 Toggle, 1 Toggle NC, 2 Momentary, 3 Momentary NC.
+
+namespace qv {
+
+constexpr int kOutputMomentary = 2;
+constexpr int kOutputNormallyClosed = 1;
+
+// Whether a stored type is a momentary one (2 or 3); anything else is shown
+// as a toggle.
+bool IsMomentaryOutput(int stored);
+
+// The type to store when the user's choice is momentary or not: a choice
+// that matches the stored type keeps it unchanged, and a new choice keeps
+// the normally-closed bit of a valid stored type.
+int OutputTypeToStore(int stored, bool momentary);
+
+} // namespace qv

@@ -1,0 +1,265 @@
+// The Inputs page: photocell levels shown and read in their range's units,
+// the range change, the controls of each input type and of masking, and
+// the rule that an input never edited never keeps the user on the page.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <functional>
+#include <string>
+
+#include "daterangegroup.h"
+#include "pageinputs.h"
+#include "pagetestutil.h"
+#include "qvids.h"
+#include "qvstrings.h"
+#include "schedtimeeditor.h"
+#include "timeentrygroup.h"
+#include "uitestutil.h"
+
+namespace {
+
+using InputsFixture = PageFixture<CPageInputs>;
+using P = CPageInputs;
+
+constexpr int kPhotocell = 2;
+
+QComboBox* Combo(const InputsFixture& f, int id) { return f.Control<QComboBox>(id); }
+QLineEdit* Edit(const InputsFixture& f, int id) { return f.Control<QLineEdit>(id); }
+QString Text(const InputsFixture& f, int id) { return GetControlText(FindControl(f.page.get(), id)); }
+
+// A new photocell input on the first line, its range chosen by the user.
+void MakePhotocell(InputsFixture& f, int range)
+{
+    ChooseLine(Combo(f, P::IDC_TYPE), kPhotocell);
+    ChooseLine(Combo(f, P::IDC_RANGE), range);
+}
+
+} // namespace
+
+TEST(PageInputs, ThresholdsAreShownAndReadInTheirRangeUnits)
+{
+    struct Case {
+        const char* name;
+        int range;
+        const char* on;
+        const char* off;
+        int messageId;        // 0: the page passes
+        int storedOn;         // percent, when it passes
+        int storedOff;
+        const char* shownOn;  // after loading the item again
+        const char* unit;
+    };
+    const Case cases[] = {
+        {"0.3-30 fc, ON 15.0", 1, "15.0", "30.0", 0, 49, 100, "14.9", "fc"},
+        {"30-3000 fc, ON below the bottom", 3, "10", "3000", 0, 0, 100, "30", "fc"},
+        {"0-100%", 0, "40", "41", 0, 40, 41, "40", "%"},
+        {"50-750 fc", 5, "400", "750", 0, 50, 100, "400", "fc"},
+        {"200-2500 fc", 6, "200", "1350", 0, 0, 50, "200", "fc"},
+        {"1000-7500 fc", 7, "4250", "7500", 0, 50, 100, "4250", "fc"},
+        {"0-100% above the top", 0, "101", "50", qvid::IDS_THRESHOLD_PERCENT, 0, 0, "", ""},
+        {"0.3-30 fc above the top", 1, "30.1", "30.0", qvid::IDS_THRESHOLD_30FC, 0, 0, "", ""},
+        {"3-300 fc above the top", 2, "301", "300", qvid::IDS_THRESHOLD_300FC, 0, 0, "", ""},
+        {"30-3000 fc above the top", 3, "3001", "300", qvid::IDS_THRESHOLD_3000FC, 0, 0, "", ""},
+        {"60-6000 fc, ON 7000", 4, "7000", "6000", qvid::IDS_THRESHOLD_6000FC, 0, 0, "", ""},
+        {"50-750 fc above the top", 5, "751", "750", qvid::IDS_THRESHOLD_750FC, 0, 0, "", ""},
+        {"200-2500 fc above the top", 6, "2501", "2500", qvid::IDS_THRESHOLD_2500FC, 0, 0, "", ""},
+        {"1000-7500 fc above the top", 7, "7501", "7500", qvid::IDS_THRESHOLD_7500FC, 0, 0, "", ""},
+        {"ON 40% and OFF 40%", 0, "40", "40", qvid::IDS_OFF_ABOVE_ON, 0, 0, "", ""},
+        {"ON above OFF", 2, "200", "100", qvid::IDS_OFF_ABOVE_ON, 0, 0, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InputsFixture f;
+        MakePhotocell(f, c.range);
+        TypeInto(Edit(f, P::IDC_ON_THRESH), QString::fromLatin1(c.on));
+        TypeInto(Edit(f, P::IDC_OFF_THRESH), QString::fromLatin1(c.off));
+        const bool ok = f.page->ValidatePage(true);
+        const qv::QVInputItem& in = f.doc.Inputs()[0];
+        if (c.messageId != 0) {
+            EXPECT_FALSE(ok);
+            EXPECT_EQ(f.page->GetFirstFailId(), P::IDC_ON_THRESH);
+            EXPECT_EQ(f.page->GetFirstMessageId(), c.messageId);
+            continue;
+        }
+        ASSERT_TRUE(ok);
+        EXPECT_EQ(in.TYPE, kPhotocell);
+        EXPECT_EQ(in.RANGE, c.range);
+        EXPECT_EQ(in.INFO1, c.storedOn);
+        EXPECT_EQ(in.INFO2, c.storedOff);
+        f.page->LoadPage();
+        EXPECT_EQ(Text(f, P::IDC_ON_THRESH), QString::fromLatin1(c.shownOn));
+        EXPECT_EQ(Text(f, P::IDC_ON_THRESH_UNIT), QString::fromLatin1(c.unit));
+    }
+    EXPECT_EQ(LoadString(qvid::IDS_THRESHOLD_6000FC), QStringLiteral("Threshold must be 60-6000fc"));
+    EXPECT_EQ(LoadString(qvid::IDS_OFF_ABOVE_ON), QStringLiteral("OFF must be higher than ON"));
+}
+
+TEST(PageInputs, RangeChangeKeepsThePercentages)
+{
+    InputsFixture f;
+    MakePhotocell(f, 0);
+    TypeInto(Edit(f, P::IDC_ON_THRESH), QStringLiteral("50"));
+    TypeInto(Edit(f, P::IDC_OFF_THRESH), QStringLiteral("60"));
+    ChooseLine(Combo(f, P::IDC_RANGE), 2); // "3-300 fc", through "0.3-30 fc"
+    EXPECT_EQ(Text(f, P::IDC_ON_THRESH), QStringLiteral("152"));
+    EXPECT_EQ(Text(f, P::IDC_OFF_THRESH), QStringLiteral("181"));
+    ASSERT_TRUE(f.page->ValidatePage(true));
+    const qv::QVInputItem& in = f.doc.Inputs()[0];
+    EXPECT_EQ(in.RANGE, 2);
+    EXPECT_EQ(in.INFO1, 50);
+    EXPECT_EQ(in.INFO2, 60);
+}
+
+TEST(PageInputs, RangeChangeWithABadThresholdIsRefused)
+{
+    InputsFixture f;
+    MakePhotocell(f, 3);
+    TypeInto(Edit(f, P::IDC_OFF_THRESH), QStringLiteral("3001"));
+    MessageBoxCloser closer;
+    ChooseLine(Combo(f, P::IDC_RANGE), 5);
+    EXPECT_EQ(Combo(f, P::IDC_RANGE)->currentIndex(), 3);
+    EXPECT_EQ(Text(f, P::IDC_OFF_THRESH), QStringLiteral("3001"));
+    ASSERT_FALSE(closer.texts.isEmpty());
+    EXPECT_EQ(closer.texts.first(), QStringLiteral("Threshold must be 30-3000fc"));
+    EXPECT_EQ(f.page->GetFirstFailId(), P::IDC_OFF_THRESH);
+}
+
+TEST(PageInputs, EachTypeShowsItsOwnControls)
+{
+    struct Case {
+        int type;
+        bool switchType, photocell, onTime;
+    };
+    const Case cases[] = {
+        {0, true, false, false}, {1, false, false, false}, {2, false, true, false},
+        {3, false, false, true}, {4, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("type " + std::to_string(c.type));
+        InputsFixture f;
+        ChooseLine(Combo(f, P::IDC_TYPE), c.type);
+        auto shown = [&f](int id) { return FindControl(f.page.get(), id)->isVisible(); };
+        EXPECT_EQ(shown(P::IDC_SWITCH_TYPE), c.switchType);
+        for (int id : {P::IDC_RANGE, P::IDC_ON_THRESH, P::IDC_ON_THRESH_UNIT, P::IDC_OFF_THRESH, P::IDC_OFF_DELAY,
+                       P::IDC_OFF_DELAY_UNIT, P::IDC_SENSOR_LEVEL, P::IDC_DESIGN_LEVEL_UNIT})
+            EXPECT_EQ(shown(id), c.photocell) << id;
+        EXPECT_EQ(shown(P::IDC_ON_TIME), c.onTime);
+        EXPECT_EQ(shown(P::IDC_ON_TIME_UNIT), c.onTime);
+        // Masking "None" hides the whole masking schedule.
+        for (int id : {CSchedTimeEditor::IDC_FIRST_TYPE, CSchedTimeEditor::IDC_DAYS_TYPE,
+                       CSchedTimeEditor::IDC_DAY_LIST, CDateRangeGroup::IDC_CHECK})
+            EXPECT_FALSE(shown(id)) << id;
+    }
+}
+
+TEST(PageInputs, MaskingShowsTheMaskingSchedule)
+{
+    // Masking off with an undefined days pattern starts masking on weekdays.
+    InputsFixture f([](qv::CRADuzuduDoc& doc) {
+        doc.Inputs()[0].MASK.DAYS_TYPE = qv::DT_UNDEFINED;
+        doc.Record().PREFS.TIME_24HR = 1;
+    });
+    EXPECT_EQ(f.doc.Inputs()[0].MASK.DAYS_TYPE, qv::DT_MONFRI);
+    auto shown = [&f](int id) { return FindControl(f.page.get(), id)->isVisible(); };
+    ChooseLine(Combo(f, P::IDC_MASKING), 1);
+    EXPECT_EQ(Combo(f, P::IDC_MASKING)->currentText(), QStringLiteral("ON + OFF"));
+    for (int id : {CSchedTimeEditor::IDC_FIRST_TYPE, CSchedTimeEditor::IDC_SECOND_TYPE, CSchedTimeEditor::IDC_DAYS_TYPE,
+                   CSchedTimeEditor::IDC_HOLIDAY, CSchedTimeEditor::IDC_DAY_LIST, CDateRangeGroup::IDC_CHECK})
+        EXPECT_TRUE(shown(id)) << id;
+    EXPECT_EQ(Combo(f, CSchedTimeEditor::IDC_DAYS_TYPE)->currentText(), QStringLiteral("Mon-Fri"));
+    // The masking types include the open and close times.
+    EXPECT_EQ(Combo(f, CSchedTimeEditor::IDC_FIRST_TYPE)->count(), CSchedTimeEditor::kTypeCount);
+    auto* days = f.Control<QTableWidget>(CSchedTimeEditor::IDC_DAY_LIST);
+    EXPECT_EQ(days->horizontalHeaderItem(1)->text(), QStringLiteral("Start"));
+    EXPECT_EQ(days->horizontalHeaderItem(2)->text(), QStringLiteral("End"));
+
+    ChooseLine(Combo(f, CSchedTimeEditor::IDC_FIRST_TYPE), qv::TT_CLOCK);
+    const int onTime = CTimeEntryGroup::kBaseFirst + CTimeEntryGroup::kTimeEdit;
+    EXPECT_TRUE(shown(onTime));
+    TypeFromStart(Edit(f, onTime), QStringLiteral("0730"));
+    ASSERT_TRUE(f.page->ValidatePage(true));
+    const qv::QVInputItem& in = f.doc.Inputs()[0];
+    EXPECT_EQ(in.MASK_TYPE, 1);
+    EXPECT_EQ(in.MASK.ON_TYPE, qv::TT_CLOCK);
+    EXPECT_EQ(in.MASK.ON[1], 450);
+    EXPECT_EQ(in.VALID, 1);
+
+    // Masking off again hides every masking control, the time edit too.
+    ChooseLine(Combo(f, P::IDC_MASKING), 0);
+    EXPECT_FALSE(shown(onTime));
+    EXPECT_FALSE(shown(CSchedTimeEditor::IDC_DAY_LIST));
+}
+
+TEST(PageInputs, NewPhotocellAndTimedInputs)
+{
+    InputsFixture f;
+    MakePhotocell(f, 0);
+    EXPECT_EQ(Text(f, P::IDC_ON_THRESH), QStringLiteral("0"));
+    EXPECT_EQ(Text(f, P::IDC_OFF_THRESH), QStringLiteral("1"));
+    EXPECT_EQ(Text(f, P::IDC_ON_THRESH_UNIT), QStringLiteral("%"));
+    ChooseLine(Combo(f, P::IDC_RANGE), 1);
+    EXPECT_EQ(Text(f, P::IDC_ON_THRESH), QStringLiteral("0.3")); // the bottom of 0.3-30 fc
+    EXPECT_EQ(Text(f, P::IDC_OFF_THRESH), QStringLiteral("0.6"));
+    EXPECT_EQ(Text(f, P::IDC_ON_THRESH_UNIT), QStringLiteral("fc"));
+
+    ChooseLine(Combo(f, P::IDC_TYPE), 3);
+    TypeInto(Edit(f, P::IDC_ON_TIME), QStringLiteral("1000"));
+    EXPECT_EQ(Text(f, P::IDC_ON_TIME), QStringLiteral("100"));
+    ASSERT_TRUE(f.page->ValidatePage(true));
+    EXPECT_EQ(f.doc.Inputs()[0].INFO1, 100);
+    EXPECT_EQ(f.doc.Inputs()[0].RANGE, 0); // a timed input keeps no photocell data
+    TypeInto(Edit(f, P::IDC_ON_TIME), QStringLiteral("0"));
+    ASSERT_TRUE(f.page->ValidatePage(true));
+    EXPECT_EQ(f.doc.Inputs()[0].INFO1, 0);
+    TypeInto(Edit(f, P::IDC_ON_TIME), QString());
+    EXPECT_FALSE(f.page->ValidatePage(true));
+    EXPECT_EQ(f.page->GetFirstMessageId(), qvid::IDS_TIMED_ON);
+}
+
+TEST(PageInputs, OnlyAnInputInUseKeepsTheUserOnThePage)
+{
+    for (bool inUse : {false, true}) {
+        SCOPED_TRACE(inUse ? "in use" : "never edited");
+        InputsFixture f([inUse](qv::CRADuzuduDoc& doc) {
+            doc.Record().PREFS.TIME_24HR = 1;
+            qv::QVInputItem& in = doc.Inputs()[0];
+            in.MASK_TYPE = 1;
+            in.MASK.ON_TYPE = qv::TT_CLOCK;
+            in.VALID = inUse ? 1 : 0;
+        });
+        const int onTime = CTimeEntryGroup::kBaseFirst + CTimeEntryGroup::kTimeEdit;
+        Edit(f, onTime)->setText(QStringLiteral("25:00"));
+        Edit(f, CDateRangeGroup::IDC_START)->setText(QStringLiteral("13/01"));
+        EXPECT_EQ(f.page->ValidatePage(true), !inUse);
+        // Either way the bad fields are marked and reported.
+        EXPECT_EQ(f.page->GetFirstMessageId(), qvid::IDS_HOUR_24);
+        EXPECT_TRUE(f.page->IsMarked(onTime));
+        EXPECT_EQ(f.doc.Inputs()[0].VALID, inUse ? 1 : 0);
+    }
+}
+
+TEST(PageInputs, ListsTheInputsOfThePanel)
+{
+    InputsFixture f;
+    auto labels = [&f] {
+        QStringList texts;
+        for (int row = 0; row < f.page->GetItemList()->count(); ++row)
+            texts << f.page->GetItemList()->item(row)->text().trimmed().left(4).trimmed();
+        return texts;
+    };
+    // 8 master relays, no secondary panel.
+    EXPECT_EQ(labels().first(), QStringLiteral("MI01"));
+    EXPECT_TRUE(labels().contains(QStringLiteral("MI08")));
+    EXPECT_FALSE(labels().contains(QStringLiteral("SI01")));
+    f.doc.SetPanelConfig(1, 1, 1);
+    f.page->PanelChanged();
+    EXPECT_TRUE(labels().contains(QStringLiteral("SI08")));
+    f.doc.SetPanelConfig(0, 0, 1);
+    f.page->PanelChanged();
+    EXPECT_FALSE(labels().contains(QStringLiteral("MI05")));
+    EXPECT_FALSE(labels().contains(QStringLiteral("SI01")));
+}

@@ -1,0 +1,250 @@
+// The Relay Function, Groups and Outputs pages: relay functions, group
+// members and levels, and what drives each output, driven through the
+// pages' controls.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <array>
+
+#include "inpschcombobox.h"
+#include "pagegroups.h"
+#include "pageoutputs.h"
+#include "pagerelayfunc.h"
+#include "pagetable.h"
+#include "pagetestutil.h"
+#include "qvids.h"
+#include "qvstrings.h"
+#include "raduzuduview.h"
+#include "uitestutil.h"
+
+namespace {
+
+using GroupsFixture = PageFixture<CPageGroups>;
+using OutputsFixture = PageFixture<CPageOutputs>;
+
+// Chooses the drop-down line that carries `code`, with the keyboard.
+void ChooseCode(QComboBox* combo, int code)
+{
+    const int line = combo->findData(code);
+    ASSERT_GE(line, 0) << "code " << code << " not listed";
+    ChooseLine(combo, line);
+}
+
+} // namespace
+
+TEST(PageRelayFunc, RadioButtonsStoreTheFunction)
+{
+    PageFixture<CPageRelayFunc> f;
+    const char* const tips[] = {"Relay does not have Blink Warning", "Relay has Blink Warning",
+                                "Relay has Blink Warning but does not blink",
+                                "Relay controls a sweep switch (Tarvik switch)"};
+    for (int func = 0; func < 4; ++func) {
+        auto* radio = f.Control<QRadioButton>(CPageRelayFunc::IDC_NO_BLINK + func);
+        ASSERT_NE(radio, nullptr);
+        EXPECT_EQ(radio->toolTip(), QString::fromLatin1(tips[func]));
+    }
+    EXPECT_TRUE(f.Control<QRadioButton>(CPageRelayFunc::IDC_NO_BLINK)->isChecked());
+    ClickCheckBox(f.Control<QRadioButton>(CPageRelayFunc::IDC_HID));
+    ASSERT_TRUE(f.page->ValidatePage(true));
+    EXPECT_EQ(f.doc.RelayFunc()[0].FUNC, 2);
+    EXPECT_EQ(f.doc.RelayFunc()[0].VALID, 1);
+    EXPECT_TRUE(f.doc.IsModified());
+}
+
+TEST(PageGroups, RelaysNoLongerPresentDropOutOfTheGroup)
+{
+    GroupsFixture f([](qv::CRADuzuduDoc& doc) {
+        doc.SetPanelConfig(1, 0, 1); // 8 master relays
+        doc.Groups()[0].RELAYS[0] = 0x81; // MR01 and MR08
+        doc.Groups().SetValid(0);
+    });
+    EXPECT_EQ(f.Control<QListWidget>(CPageGroups::IDC_RELAYS)->count(), 8);
+    f.doc.SetPanelConfig(0, 0, 1); // 4 master relays
+    f.page->PanelChanged();
+    EXPECT_EQ(f.Control<QListWidget>(CPageGroups::IDC_RELAYS)->count(), 4);
+    f.page->LoadPage(); // the page is shown again
+    ASSERT_TRUE(f.page->ValidatePage(true));
+    EXPECT_EQ(f.doc.Groups()[0].RELAYS[0], 0x01u);
+    EXPECT_EQ(f.doc.Groups()[0].RELAYS[1], 0u);
+}
+
+TEST(PageGroups, PanelChangeWhileHiddenLeavesTheRecordAlone)
+{
+    // Another page (the scenario wizard) may have changed the group since
+    // this page was left: its list must not be written back.
+    GroupsFixture f;
+    f.page->hide();
+    f.doc.Groups()[0].RELAYS[0] = 0x06;
+    f.doc.SetPanelConfig(3, 0, 1);
+    f.page->PanelChanged();
+    EXPECT_EQ(f.doc.Groups()[0].RELAYS[0], 0x06u);
+}
+
+TEST(PageGroups, SelectAllAndClearAll)
+{
+    GroupsFixture f([](qv::CRADuzuduDoc& doc) { doc.SetPanelConfig(1, 2, 1); }); // 8 master, 16 secondary
+    ASSERT_EQ(f.Control<QListWidget>(CPageGroups::IDC_RELAYS)->count(), 24);
+    f.Control<QPushButton>(CPageGroups::IDC_RELAYS_ALL)->click();
+    const qv::QVGroupItem& g = f.doc.Groups()[0];
+    EXPECT_EQ(g.RELAYS[0], 0xFF0000FFu); // MR01-MR08 and SR01-SR08
+    EXPECT_EQ(g.RELAYS[1], 0x000000FFu); // SR09-SR16
+    EXPECT_EQ(g.VALID, 1);
+    f.Control<QPushButton>(CPageGroups::IDC_DIMMERS_ALL)->click();
+    EXPECT_EQ(g.DIMMERS, 0xFFu); // dimming board 1
+    ASSERT_TRUE(f.page->ValidatePage(true));
+    EXPECT_EQ(g.RELAYS[0], 0xFF0000FFu);
+    f.Control<QPushButton>(CPageGroups::IDC_RELAYS_NONE)->click();
+    f.Control<QPushButton>(CPageGroups::IDC_DIMMERS_NONE)->click();
+    EXPECT_EQ(g.RELAYS[0] | g.RELAYS[1] | g.DIMMERS, 0u);
+}
+
+TEST(PageGroups, TickingARelayKeepsNoSelection)
+{
+    GroupsFixture f;
+    auto* list = f.Control<QListWidget>(CPageGroups::IDC_RELAYS);
+    ClickCell(list, 2, 0);
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+    // A click on the check box ticks the relay.
+    const QRect line = list->visualItemRect(list->item(1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(line.left() + 10, line.center().y()));
+    ASSERT_TRUE(f.page->ValidatePage(true));
+    EXPECT_EQ(f.doc.Groups()[0].RELAYS[0], 0x02u);
+    EXPECT_EQ(f.doc.Groups()[0].VALID, 1);
+}
+
+TEST(PageGroups, DimLevelOutOfRangeKeepsTheOldLevel)
+{
+    GroupsFixture f([](qv::CRADuzuduDoc& doc) { doc.Groups()[0].DIMON = 80; });
+    // Each keystroke is checked (and a level that reads is stored), so the
+    // whole text goes in at once.
+    PasteOver(f.Control<QLineEdit>(CPageGroups::IDC_DIM_ON), QStringLiteral("101"));
+    TypeInto(f.Control<QLineEdit>(CPageGroups::IDC_DIM_OFF), QStringLiteral("7"));
+    EXPECT_FALSE(f.page->ValidatePage(true));
+    EXPECT_EQ(f.page->GetFirstFailId(), CPageGroups::IDC_DIM_ON);
+    EXPECT_EQ(LoadString(f.page->GetFirstMessageId()), QStringLiteral("Dim Level must be 0% to 100%"));
+    EXPECT_EQ(f.doc.Groups()[0].DIMON, 80);
+    EXPECT_EQ(f.doc.Groups()[0].DIMOFF, 7);
+    ChooseLine(f.Control<QComboBox>(CPageGroups::IDC_DIM_MODE), 3);
+    TypeInto(f.Control<QLineEdit>(CPageGroups::IDC_DIM_ON), QStringLiteral("100"));
+    ASSERT_TRUE(f.page->ValidatePage(true));
+    EXPECT_EQ(f.doc.Groups()[0].DIMON, 100);
+    EXPECT_EQ(f.doc.Groups()[0].DIMMODE, 3);
+}
+
+TEST(PageOutputs, ControlStoresInputOrSchedule)
+{
+    OutputsFixture f([](qv::CRADuzuduDoc& doc) {
+        doc.Schedules().SetValid(4); // S05
+        doc.Inputs().SetValid(2);    // MI03
+    });
+    f.page->LoadPage();
+    auto* control = f.Control<QComboBox>(CPageOutputs::IDC_CONTROL);
+    struct Case {
+        int code;
+        int control;
+        int device;
+    };
+    for (const Case& c : {Case{105, 1, 5}, Case{3, 0, 3}, Case{0, 0, 0}}) {
+        SCOPED_TRACE(c.code);
+        ChooseCode(control, c.code);
+        ASSERT_TRUE(f.page->ValidatePage(true));
+        EXPECT_EQ(f.doc.Outputs()[0].CONTROL, c.control);
+        EXPECT_EQ(f.doc.Outputs()[0].DEVICE, c.device);
+        f.page->LoadPage();
+        EXPECT_EQ(control->currentData().toInt(), c.code);
+    }
+    ClickCheckBox(f.Control<QCheckBox>(CPageOutputs::IDC_SWEEP));
+    ASSERT_TRUE(f.page->ValidatePage(true));
+    EXPECT_EQ(f.doc.Outputs()[0].SWEEP, 1);
+    EXPECT_EQ(f.doc.Outputs()[0].VALID, 1);
+}
+
+TEST(PageOutputs, NormallyClosedOutputsStayNormallyClosed)
+{
+    struct Case {
+        int stored;
+        const char* shown;
+        int chosenLine; // -1: left alone
+        int expected;
+    };
+    const Case cases[] = {
+        {0, "Toggle", -1, 0},   {1, "Toggle", -1, 1},   {2, "Momentary", -1, 2}, {3, "Momentary", -1, 3},
+        {1, "Toggle", 1, 3},    {3, "Momentary", 0, 1}, {0, "Toggle", 1, 2},     {2, "Momentary", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.stored) + " line " + std::to_string(c.chosenLine));
+        OutputsFixture f([&c](qv::CRADuzuduDoc& doc) {
+            doc.Outputs()[0].TYPE = static_cast<uint8_t>(c.stored);
+            doc.Outputs().SetValid(0);
+        });
+        auto* type = f.Control<QComboBox>(CPageOutputs::IDC_TYPE);
+        EXPECT_EQ(type->currentText(), QString::fromLatin1(c.shown));
+        if (c.chosenLine >= 0)
+            ChooseLine(type, c.chosenLine);
+        ASSERT_TRUE(f.page->ValidatePage(true));
+        EXPECT_EQ(f.doc.Outputs()[0].TYPE, c.expected);
+    }
+}
+
+TEST(PageOutputs, BrowsingAndSavingKeepsTheOutputTypes)
+{
+    qv::CRADuzuduDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(RADUZUDU_TEST_DATA "/full.qv"));
+    std::array<int, qv::kOutputCount> before{};
+    for (int i = 0; i < qv::kOutputCount; ++i)
+        before[static_cast<std::size_t>(i)] = doc.Outputs()[i].TYPE;
+    ASSERT_NE(std::find(before.begin(), before.end(), 1), before.end());
+    ASSERT_NE(std::find(before.begin(), before.end(), 3), before.end());
+    {
+        CRADuzuduView view(doc, NavigationTable());
+        view.resize(900, 700);
+        view.show();
+        for (CFormPageView* page : view.GetPages()) {
+            auto* outputs = dynamic_cast<CPageOutputs*>(page);
+            if (!outputs)
+                continue;
+            ASSERT_TRUE(view.SetCurrentPage(outputs));
+            // Every output is visited once; leaving each stores it.
+            for (int row = 0; row < outputs->GetItemList()->count(); ++row)
+                outputs->GetItemList()->setCurrentRow(row);
+            ASSERT_EQ(outputs->GetItemList()->count(), qv::kOutputCount);
+        }
+        ASSERT_TRUE(view.SetCurrentPage(view.GetPages().front()));
+    }
+    QTemporaryDir dir;
+    const std::string path = QDir(dir.path()).filePath(QStringLiteral("saved.qv")).toStdString();
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    qv::CRADuzuduDoc again;
+    ASSERT_TRUE(again.OnOpenDocument(path));
+    for (int i = 0; i < qv::kOutputCount; ++i) {
+        EXPECT_EQ(again.Outputs()[i].TYPE, before[static_cast<std::size_t>(i)]) << i;
+        EXPECT_EQ(again.Outputs()[i].CONTROL, doc.Outputs()[i].CONTROL) << i;
+    }
+}
+
+TEST(PageOutputs, NothingToEditWithoutDryContacts)
+{
+    OutputsFixture f;
+    EXPECT_TRUE(f.Control<QComboBox>(CPageOutputs::IDC_TYPE)->isEnabled());
+    f.doc.SetPanelConfig(0, 0, 1); // 4 relays: no dry contact
+    f.page->PanelChanged();
+    EXPECT_EQ(f.page->GetItemList()->count(), 0);
+    EXPECT_EQ(f.page->GetCurrentItem(), -1);
+    for (int id : {qvid::IDC_ITEM_NAME, CPageOutputs::IDC_TYPE, CPageOutputs::IDC_CONTROL, CPageOutputs::IDC_SWEEP})
+        EXPECT_FALSE(FindControl(f.page.get(), id)->isEnabled()) << id;
+    EXPECT_TRUE(f.page->ValidatePage(true));
+    f.doc.SetPanelConfig(1, 0, 1);
+    f.page->PanelChanged();
+    ASSERT_GT(f.page->GetItemList()->count(), 0);
+    ClickCell(f.page->GetItemList(), 0, 0);
+    EXPECT_EQ(f.page->GetCurrentItem(), 0);
+    EXPECT_TRUE(f.Control<QComboBox>(CPageOutputs::IDC_TYPE)->isEnabled());
+}

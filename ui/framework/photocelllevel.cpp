@@ -1,0 +1,58 @@
+#include "photocelllevel.h"
+
+#include <cmath>
+
+#include "editfilter.h"
+#include "formvalidate.h"
+#include "qvphotocell.h"
+
+namespace photocelllevel {
+
+namespace {
+
+const qv::QVPhotocellRange& RangeRow(int range)
+{
+    const qv::QVPhotocellRange* row = qv::PhotocellRange(range);
+    return row ? *row : *qv::PhotocellRange(qv::kPhotocellPercentRange);
+}
+
+} // namespace
+
+void Show(CFormValidate& form, int editId, int unitId, int range, int percent)
+{
+    const qv::QVPhotocellRange& row = RangeRow(range);
+    if (!qv::PhotocellRange(range))
+        range = qv::kPhotocellPercentRange;
+    if (auto* filter = qobject_cast<CEditFilter*>(form.Control(editId)))
+        filter->SetAllowedChars(row.decimal ? QStringLiteral(".0123456789") : QStringLiteral("0123456789"));
+    form.LimitText(editId, row.maxChars);
+    const int value = qv::PhotocellDisplayValue(range, percent);
+    if (row.decimal)
+        form.SetReal(editId, value / 10.0, "%.1f");
+    else
+        form.SetInt(editId, value);
+    if (unitId)
+        form.SetText(unitId, QString::fromLatin1(row.unit));
+}
+
+bool Read(CFormValidate& form, int editId, int range, int& percent)
+{
+    const qv::QVPhotocellRange& row = RangeRow(range);
+    if (!qv::PhotocellRange(range))
+        range = qv::kPhotocellPercentRange;
+    int value = 0;
+    if (row.decimal) {
+        float real = 0;
+        if (!form.ReadReal(editId, real, row.messageId) ||
+            !form.CheckRealRange(editId, real, row.messageId, 0.0f, row.top / 10.0f))
+            return false;
+        value = static_cast<int>(std::floor(static_cast<double>(real) * 10.0 + 0.5));
+    } else if (!form.ReadInt(editId, value, row.messageId) ||
+               !form.CheckIntRange(editId, value, row.messageId, 0, row.top)) {
+        return false;
+    }
+    percent = qv::PhotocellPercent(range, value);
+    return true;
+}
+
+} // namespace photocelllevel

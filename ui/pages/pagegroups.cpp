@@ -1,0 +1,163 @@
+#include "pagegroups.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <utility>
+
+#include "editfilter.h"
+#include "qvids.h"
+#include "raduzududoc.h"
+
+namespace {
+
+const char* const kDimModes[] = {QT_TRANSLATE_NOOP("CPageGroups", "None"), QT_TRANSLATE_NOOP("CPageGroups", "ON-only"),
+                                 QT_TRANSLATE_NOOP("CPageGroups", "OFF-only"),
+                                 QT_TRANSLATE_NOOP("CPageGroups", "ON+OFF")};
+
+} // namespace
+
+CPageGroups::CPageGroups(qv::CRADuzuduDoc& doc, QWidget* parent)
+    : CFormIndexView(doc, tr("Groups"), doc.Groups(), INT_MAX, parent)
+{
+    auto* grid = new QGridLayout;
+    auto* mode = WithId(new QComboBox(this), IDC_DIM_MODE);
+    for (const char* name : kDimModes)
+        mode->addItem(tr(name));
+    auto* modeLabel = new QLabel(tr("Dimming mode"), this);
+    modeLabel->setBuddy(mode);
+    grid->addWidget(modeLabel, 0, 0);
+    grid->addWidget(mode, 0, 1, 1, 2);
+    QLineEdit* onLevel = AddEditRow(grid, tr("On level"), IDC_DIM_ON, tr("%"));
+    QLineEdit* offLevel = AddEditRow(grid, tr("Off Level"), IDC_DIM_OFF, tr("%"));
+    grid->setColumnStretch(3, 1);
+    ItemLayout()->addLayout(grid);
+
+    // A titled box with a check list and its "Select All" / "Clear All"
+    // buttons, which call setAll(true) and setAll(false).
+    auto makeBox = [this](const QString& title, int boxId, int listId, int allId, int noneId,
+                          void (CPageGroups::*setAll)(bool)) {
+        auto* box = WithId(new QGroupBox(title, this), boxId);
+        auto* column = new QVBoxLayout(box);
+        auto* list = WithId(new QListWidget(box), listId);
+        // Lines are ticked, never selected.
+        list->setSelectionMode(QAbstractItemView::NoSelection);
+        AddAnchor(list, true, true);
+        column->addWidget(list, 1);
+        auto* buttons = new QHBoxLayout;
+        auto* all = WithId(new QPushButton(tr("Select All"), box), allId);
+        auto* none = WithId(new QPushButton(tr("Clear All"), box), noneId);
+        buttons->addWidget(all);
+        buttons->addWidget(none);
+        buttons->addStretch(1);
+        column->addLayout(buttons);
+        AddAnchor(box, true, true);
+        connect(list, &QListWidget::itemChanged, this, [this] { MarkModified(); });
+        connect(all, &QPushButton::clicked, this, [this, setAll] { (this->*setAll)(true); });
+        connect(none, &QPushButton::clicked, this, [this, setAll] { (this->*setAll)(false); });
+        return std::make_pair(box, list);
+    };
+    const auto relays =
+        makeBox(tr("Relays"), IDC_RELAY_BOX, IDC_RELAYS, IDC_RELAYS_ALL, IDC_RELAYS_NONE, &CPageGroups::OnSetAllRelays);
+    const auto dimmers = makeBox(tr("Dimmers"), IDC_DIMMER_BOX, IDC_DIMMERS, IDC_DIMMERS_ALL, IDC_DIMMERS_NONE,
+                                 &CPageGroups::OnSetAllDimmers);
+    m_relays = relays.second;
+    m_dimmers = dimmers.second;
+    auto* lists = new QHBoxLayout;
+    lists->addWidget(relays.first, 1);
+    lists->addWidget(dimmers.first, 1);
+    ItemLayout()->addLayout(lists, 1);
+    // A level is checked as it is typed.
+    for (QLineEdit* level : {onLevel, offLevel})
+        connect(level, &QLineEdit::textEdited, this, [this] { ValidatePage(true); });
+
+    AddFields<qv::QVGroupItem>(
+        {
+            ComboField<&qv::QVGroupItem::DIMMODE>(IDC_DIM_MODE),
+            IntField<&qv::QVGroupItem::DIMON>(IDC_DIM_ON, 0, 100, qvid::IDS_DIM_LEVEL, 3),
+            IntField<&qv::QVGroupItem::DIMOFF>(IDC_DIM_OFF, 0, 100, qvid::IDS_DIM_LEVEL, 3),
+        },
+        [this] { return CurrentGroup(); });
+}
+
+QString CPageGroups::GetInfoText() const
+{
+    return tr("Define groups of relays and dimmers that can be controlled together by an input or schedule. Groups "
+              "should be defined before inputs and schedules.");
+}
+
+qv::QVGroupItem* CPageGroups::CurrentGroup() const
+{
+    const int current = GetCurrentItem();
+    return current >= 0 ? &GetDocument().Groups()[current] : nullptr;
+}
+
+void CPageGroups::OnInitialUpdate()
+{
+    FillRelays(GetDocument(), m_relays);
+    FillDimmers(GetDocument(), m_dimmers);
+    CFormIndexView::OnInitialUpdate();
+}
+
+void CPageGroups::LoadPage()
+{
+    CFormIndexView::LoadPage();
+    OnPanelChanged();
+}
+
+void CPageGroups::OnPanelChanged()
+{
+    qv::QVGroupItem* group = CurrentGroup();
+    // The list holds the user's edits only while the page is shown; otherwise
+    // the record is the truth and an old list must not overwrite it.
+    if (group && isVisible())
+        ReadRelayChecks(group->RELAYS);
+    RefillRelays(GetDocument());
+    if (group)
+        SetRelayChecks(group->RELAYS);
+}
+
+void CPageGroups::LoadItem()
+{
+    CFormIndexView::LoadItem();
+    if (const qv::QVGroupItem* group = CurrentGroup()) {
+        SetRelayChecks(group->RELAYS);
+        SetDimmerChecks(group->DIMMERS);
+    } else {
+        const uint32_t none[2] = {0, 0};
+        SetRelayChecks(none);
+        SetDimmerChecks(0);
+    }
+}
+
+bool CPageGroups::StorePage()
+{
+    const bool ok = CFormIndexView::StorePage();
+    if (qv::QVGroupItem* group = CurrentGroup()) {
+        ReadRelayChecks(group->RELAYS);
+        ReadDimmerChecks(group->DIMMERS);
+    }
+    return ok;
+}
+
+void CPageGroups::OnSetAllRelays(bool checked)
+{
+    if (qv::QVGroupItem* group = CurrentGroup()) {
+        SetAllRelays(group->RELAYS, checked);
+        MarkModified();
+    }
+}
+
+void CPageGroups::OnSetAllDimmers(bool checked)
+{
+    if (qv::QVGroupItem* group = CurrentGroup()) {
+        SetAllDimmers(group->DIMMERS, checked);
+        MarkModified();
+    }
+}

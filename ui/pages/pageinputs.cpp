@@ -1,0 +1,426 @@
+#include "pageinputs.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "comboindex.h"
+#include "daterangegroup.h"
+#include "editfilter.h"
+#include "qvids.h"
+#include "qvphotocell.h"
+#include "raduzududoc.h"
+#include "rlygrpcombobox.h"
+#include "schedtimeeditor.h"
+
+namespace {
+
+// Input types (TYPE).
+constexpr int kSwitch = 0;
+constexpr int kPhotocell = 2;
+constexpr int kTimedOnOff = 3;
+constexpr int kTimedExtend = 4;
+
+constexpr int kNormal = 1;
+constexpr int kOffDelayMax = 99;
+constexpr int kOnTimeMax = 999;
+constexpr int kOffDelayChars = 2;
+constexpr int kOnTimeChars = 3;
+
+const char* const kTypes[] = {
+    QT_TRANSLATE_NOOP("CPageInputs", "Switch"), QT_TRANSLATE_NOOP("CPageInputs", "Motion Sensor"),
+    QT_TRANSLATE_NOOP("CPageInputs", "Photocell"), QT_TRANSLATE_NOOP("CPageInputs", "Timed-ON/OFF"),
+    QT_TRANSLATE_NOOP("CPageInputs", "Timed-ON w/Extend")};
+const char* const kSwitchTypes[] = {
+    QT_TRANSLATE_NOOP("CPageInputs", "Momentary NO"), QT_TRANSLATE_NOOP("CPageInputs", "Momentary NC"),
+    QT_TRANSLATE_NOOP("CPageInputs", "Toggle NO"), QT_TRANSLATE_NOOP("CPageInputs", "Toggle NC"),
+    QT_TRANSLATE_NOOP("CPageInputs", "Momentary NO/Temp Pri"),
+    QT_TRANSLATE_NOOP("CPageInputs", "Momentary NC/Temp Pri")};
+const char* const kPriorities[] = {QT_TRANSLATE_NOOP("CPageInputs", "Low"), QT_TRANSLATE_NOOP("CPageInputs", "Normal"),
+                                   QT_TRANSLATE_NOOP("CPageInputs", "High"),
+                                   QT_TRANSLATE_NOOP("CPageInputs", "Master")};
+const char* const kMaskings[] = {QT_TRANSLATE_NOOP("CPageInputs", "None"), QT_TRANSLATE_NOOP("CPageInputs", "ON + OFF"),
+                                 QT_TRANSLATE_NOOP("CPageInputs", "ON only"),
+                                 QT_TRANSLATE_NOOP("CPageInputs", "OFF only")};
+
+const qv::QVPhotocellRange& RangeRow(int range) { return *qv::PhotocellRange(range); }
+
+// A container whose visibility follows the input type or the masking.
+QWidget* MakeBox(QWidget* page, QLayout* layout)
+{
+    auto* box = new QWidget(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    box->setLayout(layout);
+    return box;
+}
+
+} // namespace
+
+const int CPageInputs::kLevelEdits[LevelCount] = {IDC_ON_THRESH, IDC_OFF_THRESH, IDC_SENSOR_LEVEL, IDC_DESIGN_LEVEL};
+const int CPageInputs::kLevelUnits[LevelCount] = {IDC_ON_THRESH_UNIT, IDC_OFF_THRESH_UNIT, IDC_SENSOR_LEVEL_UNIT,
+                                                  IDC_DESIGN_LEVEL_UNIT};
+
+CPageInputs::CPageInputs(qv::CRADuzuduDoc& doc, QWidget* parent)
+    : CFormIndexView(doc, tr("Inputs"), doc.Inputs(), INT_MAX, parent)
+{
+    auto addCombo = [this](QGridLayout* grid, const QString& label, QComboBox* combo, int column) {
+        const int row = grid->rowCount();
+        auto* caption = new QLabel(label, this);
+        caption->setBuddy(combo);
+        grid->addWidget(caption, row, column);
+        grid->addWidget(combo, row, column + 1);
+    };
+    auto fill = [this](QComboBox* combo, const char* const* names, int count, int visible) {
+        for (int i = 0; i < count; ++i)
+            combo->addItem(tr(names[i]));
+        combo->setMaxVisibleItems(visible);
+    };
+
+    // What the input is and what it controls.
+    auto* general = new QGridLayout;
+    m_type = WithId(new QComboBox(this), IDC_TYPE);
+    fill(m_type, kTypes, 5, 5);
+    m_control = WithId(new CRlyGrpComboBox(this), IDC_CONTROL);
+    auto* priOn = WithId(new QComboBox(this), IDC_PRI_ON);
+    auto* priOff = WithId(new QComboBox(this), IDC_PRI_OFF);
+    for (QComboBox* combo : {priOn, priOff}) {
+        fill(combo, kPriorities, 4, 4);
+        combo->setCurrentIndex(kNormal);
+    }
+    m_masking = WithId(new QComboBox(this), IDC_MASKING);
+    fill(m_masking, kMaskings, 4, 4);
+    addCombo(general, tr("Type"), m_type, 0);
+    addCombo(general, tr("Control"), m_control, 0);
+    addCombo(general, tr("ON priority"), priOn, 0);
+    addCombo(general, tr("OFF priority"), priOff, 0);
+    addCombo(general, tr("Masking"), m_masking, 0);
+
+    // The settings of each type; only the selected type's box shows.
+    auto* switchGrid = new QGridLayout;
+    m_switchType = WithId(new QComboBox(this), IDC_SWITCH_TYPE);
+    fill(m_switchType, kSwitchTypes, 6, 8);
+    addCombo(switchGrid, tr("Switch type"), m_switchType, 0);
+    switchGrid->setRowStretch(1, 1);
+    m_switchBox = MakeBox(this, switchGrid);
+
+    auto* timedGrid = new QGridLayout;
+    m_onTime = AddEditRow(timedGrid, tr("ON time"), IDC_ON_TIME, tr("min."), IDC_ON_TIME_UNIT);
+    timedGrid->setRowStretch(1, 1);
+    m_timedBox = MakeBox(this, timedGrid);
+
+    auto* photoGrid = new QGridLayout;
+    m_range = WithId(new QComboBox(this), IDC_RANGE);
+    for (int range = 0; range < qv::kPhotocellRangeCount; ++range)
+        m_range->addItem(QString::fromLatin1(RangeRow(range).text));
+    m_range->setMaxVisibleItems(qv::kPhotocellRangeCount);
+    auto* rangeLabel = new QLabel(tr("Range"), this);
+    rangeLabel->setBuddy(m_range);
+    photoGrid->addWidget(rangeLabel, 0, 0);
+    photoGrid->addWidget(m_range, 0, 1, 1, 2);
+    m_levels[LevelOn] = AddEditRow(photoGrid, tr("ON thresh."), IDC_ON_THRESH, QString(), IDC_ON_THRESH_UNIT);
+    m_levels[LevelOff] = AddEditRow(photoGrid, tr("OFF thresh."), IDC_OFF_THRESH, QString(), IDC_OFF_THRESH_UNIT);
+    m_offDelay = AddEditRow(photoGrid, tr("OFF delay"), IDC_OFF_DELAY, tr("min."), IDC_OFF_DELAY_UNIT);
+    m_levels[LevelSensor] =
+        AddEditRow(photoGrid, tr("Sensor level"), IDC_SENSOR_LEVEL, QString(), IDC_SENSOR_LEVEL_UNIT);
+    m_levels[LevelDesign] =
+        AddEditRow(photoGrid, tr("Design level"), IDC_DESIGN_LEVEL, QString(), IDC_DESIGN_LEVEL_UNIT);
+    m_photocellBox = MakeBox(this, photoGrid);
+    // Room for the longest entry, "7500" or "30.0".
+    for (QLineEdit* edit : {static_cast<QLineEdit*>(m_onTime), static_cast<QLineEdit*>(m_offDelay),
+                            static_cast<QLineEdit*>(m_levels[LevelOn]), static_cast<QLineEdit*>(m_levels[LevelOff]),
+                            static_cast<QLineEdit*>(m_levels[LevelSensor]),
+                            static_cast<QLineEdit*>(m_levels[LevelDesign])})
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
+    m_onTime->SetAllowedChars(QStringLiteral("0123456789"));
+    m_offDelay->SetAllowedChars(QStringLiteral("0123456789"));
+
+    auto* top = new QHBoxLayout;
+    auto* generalColumn = new QVBoxLayout;
+    generalColumn->addLayout(general);
+    generalColumn->addStretch(1);
+    top->addLayout(generalColumn);
+    top->addSpacing(16);
+    auto* typeColumn = new QVBoxLayout;
+    typeColumn->addWidget(m_switchBox);
+    typeColumn->addWidget(m_timedBox);
+    typeColumn->addWidget(m_photocellBox);
+    typeColumn->addStretch(1);
+    top->addLayout(typeColumn);
+    top->addStretch(1);
+    ItemLayout()->addLayout(top);
+
+    // The masking schedule: when the input is ignored.
+    m_editor = new CSchedTimeEditor(*this);
+    m_editor->Bind(true, tr("Start"), tr("End"), tr("Mask start"), tr("Mask end"));
+    m_dates = new CDateRangeGroup(*this, this);
+    m_dates->Bind(true);
+    auto* maskLayout = new QVBoxLayout;
+    maskLayout->addLayout(m_editor->Layout());
+    auto* dateRow = new QHBoxLayout;
+    dateRow->addWidget(new QLabel(tr("Mask date range:"), this), 0, Qt::AlignTop);
+    dateRow->addLayout(m_dates->Layout());
+    dateRow->addStretch(1);
+    maskLayout->addLayout(dateRow);
+    m_maskBox = MakeBox(this, maskLayout);
+    ItemLayout()->addWidget(m_maskBox);
+    ItemLayout()->addStretch(1);
+
+    AddFields<qv::QVInputItem>(
+        {
+            CodeField<&qv::QVInputItem::DEVICE>(IDC_CONTROL),
+            ComboField<&qv::QVInputItem::PRI_ON>(IDC_PRI_ON),
+            ComboField<&qv::QVInputItem::PRI_OFF>(IDC_PRI_OFF),
+            ComboField<&qv::QVInputItem::TYPE>(IDC_TYPE),
+            ComboField<&qv::QVInputItem::MASK_TYPE>(IDC_MASKING),
+        },
+        [this] { return CurrentInput(); });
+    ObserveChanges(m_switchType);
+    ObserveChanges(m_onTime);
+    // A photocell setting is checked as it is typed.
+    for (QLineEdit* edit : {m_levels[LevelOn], m_levels[LevelOff], m_offDelay, m_levels[LevelSensor],
+                            m_levels[LevelDesign]}) {
+        ObserveChanges(edit);
+        connect(edit, &QLineEdit::textEdited, this, [this] { ValidatePage(true); });
+    }
+    connect(m_type, QOverload<int>::of(&QComboBox::activated), this, &CPageInputs::ShowControls);
+    connect(m_masking, QOverload<int>::of(&QComboBox::activated), this, &CPageInputs::OnMaskingChanged);
+    connect(m_range, QOverload<int>::of(&QComboBox::activated), this, &CPageInputs::OnRangeChanged);
+    connect(m_dates, &CDateRangeGroup::edited, this, [this] {
+        MarkModified();
+        ValidatePage(true);
+    });
+}
+
+QString CPageInputs::GetInfoText() const
+{
+    return tr("Configure inputs for low-voltage switches, motion sensors, and photocells to control relays or "
+              "groups.");
+}
+
+qv::QVInputItem* CPageInputs::CurrentInput() const
+{
+    const int current = GetCurrentItem();
+    return current >= 0 ? &GetDocument().Inputs()[current] : nullptr;
+}
+
+void CPageInputs::ApplyPrefs()
+{
+    const qv::QVPrefs& prefs = GetDocument().Record().PREFS;
+    m_dates->SetDateFormat(prefs.DATE_FMT);
+    m_editor->Set24Hour(prefs.TIME_24HR != 0);
+}
+
+void CPageInputs::OnInitialUpdate()
+{
+    m_control->Fill(GetDocument());
+    ApplyPrefs();
+    CFormIndexView::OnInitialUpdate();
+}
+
+void CPageInputs::OnPanelChanged() { RefillItemList(); }
+
+void CPageInputs::LoadPage()
+{
+    // Filled before the item is loaded, so a group or preset put in use on
+    // another page is found when the input names it.
+    m_control->Fill(GetDocument());
+    ApplyPrefs();
+    CFormIndexView::LoadPage();
+}
+
+int CPageInputs::SelectedType() const
+{
+    const qv::QVInputItem* input = CurrentInput();
+    if (m_type->currentIndex() >= 0 || !input)
+        return m_type->currentIndex();
+    return input->TYPE; // a type the page does not offer stays as stored
+}
+
+int CPageInputs::SelectedMasking() const
+{
+    const qv::QVInputItem* input = CurrentInput();
+    if (m_masking->currentIndex() >= 0 || !input)
+        return m_masking->currentIndex();
+    return input->MASK_TYPE;
+}
+
+int CPageInputs::ShownRange() const { return qv::PhotocellRange(m_shownRange) ? m_shownRange : 0; }
+
+void CPageInputs::ShowNumber(int controlId, const QString& text, int limit)
+{
+    LimitText(controlId, std::max(limit, static_cast<int>(text.size())));
+    SetText(controlId, text);
+}
+
+void CPageInputs::ShowLevels(const int percent[LevelCount])
+{
+    const qv::QVPhotocellRange& row = RangeRow(ShownRange());
+    const QString allowed = row.decimal ? QStringLiteral(".0123456789") : QStringLiteral("0123456789");
+    for (int level = 0; level < LevelCount; ++level) {
+        const int value = qv::PhotocellDisplayValue(ShownRange(), percent[level]);
+        const QString text = row.decimal ? QString::asprintf("%.1f", value / 10.0) : QString::number(value);
+        m_levels[level]->SetAllowedChars(allowed);
+        ShowNumber(kLevelEdits[level], text, row.maxChars);
+        SetText(kLevelUnits[level], QString::fromLatin1(row.unit));
+    }
+}
+
+bool CPageInputs::ReadLevel(int controlId, int& percent)
+{
+    const qv::QVPhotocellRange& row = RangeRow(ShownRange());
+    int value = 0;
+    if (row.decimal) {
+        float real = 0;
+        if (!ReadReal(controlId, real, row.messageId) ||
+            !CheckRealRange(controlId, real, row.messageId, 0.0f, row.top / 10.0f))
+            return false;
+        value = static_cast<int>(std::floor(real * 10 + 0.5));
+    } else if (!ReadInt(controlId, value, row.messageId) ||
+               !CheckIntRange(controlId, value, row.messageId, 0, row.top)) {
+        return false;
+    }
+    percent = qv::PhotocellPercent(ShownRange(), value);
+    return true;
+}
+
+void CPageInputs::ShowControls()
+{
+    const int type = SelectedType();
+    m_switchBox->setVisible(type == kSwitch);
+    m_photocellBox->setVisible(type == kPhotocell);
+    m_timedBox->setVisible(type == kTimedOnOff || type == kTimedExtend);
+    m_maskBox->setVisible(SelectedMasking() != 0);
+}
+
+void CPageInputs::OnMaskingChanged()
+{
+    ShowControls();
+    if (SelectedMasking() != 0) {
+        m_dates->Display();
+        m_editor->RebuildDayList();
+    }
+}
+
+void CPageInputs::OnRangeChanged(int range)
+{
+    if (range == m_shownRange)
+        return;
+    // The levels keep their percentages; only their expression changes, so
+    // each must read in the range they are shown in.
+    BeginChecks();
+    int percent[LevelCount] = {};
+    bool ok = true;
+    for (int level = 0; level < LevelCount; ++level)
+        ok = ReadLevel(kLevelEdits[level], percent[level]) && ok;
+    if (!ok) {
+        SelectComboIndex(m_range, m_shownRange);
+        ValidatePage(false);
+        return;
+    }
+    m_shownRange = range;
+    ShowLevels(percent);
+    EndChecks(true);
+    MarkModified();
+}
+
+void CPageInputs::LoadItem()
+{
+    CFormIndexView::LoadItem();
+    qv::QVInputItem* input = CurrentInput();
+    qv::QVInputItem blank = {};
+    const qv::QVInputItem& item = input ? *input : blank;
+    const bool photocell = item.TYPE == kPhotocell;
+    const bool timed = item.TYPE == kTimedOnOff || item.TYPE == kTimedExtend;
+
+    SelectComboIndex(m_switchType, item.TYPE == kSwitch ? item.INFO1 : 0);
+    ShowNumber(IDC_ON_TIME, QString::number(timed ? item.INFO1 : 0), kOnTimeChars);
+
+    m_shownRange = photocell ? item.RANGE : 0;
+    SelectComboIndex(m_range, m_shownRange);
+    int percent[LevelCount] = {0, 1, 0, 0};
+    if (photocell) {
+        percent[LevelOn] = item.INFO1;
+        percent[LevelOff] = item.INFO2 != 0 ? item.INFO2 : 1;
+        percent[LevelSensor] = item.SENSORLVL;
+        percent[LevelDesign] = item.DESIGNLVL;
+    }
+    ShowLevels(percent);
+    ShowNumber(IDC_OFF_DELAY, QString::number(photocell ? item.INFO3 : 0), kOffDelayChars);
+
+    // Masking switched on later starts from a weekday pattern.
+    if (input && input->MASK_TYPE == 0 && input->MASK.DAYS_TYPE == qv::DT_UNDEFINED)
+        input->MASK.DAYS_TYPE = qv::DT_MONFRI;
+    m_editor->Load(item.MASK);
+    m_dates->Load(item.MASK.DATE_RANGE);
+    ShowControls();
+}
+
+bool CPageInputs::StorePage()
+{
+    bool ok = CFormIndexView::StorePage();
+    const int current = GetCurrentItem();
+    qv::QVInputItem* input = CurrentInput();
+    if (!input)
+        return ok;
+    // Device, priorities, type and masking are stored by the field table.
+    const int switchType = m_switchType->currentIndex() >= 0 ? m_switchType->currentIndex() : input->INFO1;
+    input->RANGE = 0;
+    input->INFO1 = 0;
+    input->INFO2 = 0;
+    input->INFO3 = 0;
+    switch (input->TYPE) {
+    case kSwitch:
+        input->INFO1 = static_cast<uint16_t>(switchType);
+        break;
+    case kPhotocell: {
+        input->RANGE = static_cast<uint8_t>(m_shownRange);
+        int percent[LevelCount] = {};
+        bool read[LevelCount] = {};
+        for (int level = 0; level < LevelCount; ++level) {
+            read[level] = ReadLevel(kLevelEdits[level], percent[level]);
+            ok = read[level] && ok;
+        }
+        // A threshold that fails stores 0; a sensor or design level keeps its value.
+        if (read[LevelOn])
+            input->INFO1 = static_cast<uint16_t>(percent[LevelOn]);
+        if (read[LevelOff])
+            input->INFO2 = static_cast<uint8_t>(percent[LevelOff]);
+        if (read[LevelSensor])
+            input->SENSORLVL = static_cast<uint8_t>(percent[LevelSensor]);
+        if (read[LevelDesign])
+            input->DESIGNLVL = static_cast<uint8_t>(percent[LevelDesign]);
+        int delay = 0;
+        if (ReadInt(IDC_OFF_DELAY, delay, qvid::IDS_OFF_DELAY) &&
+            CheckIntRange(IDC_OFF_DELAY, delay, qvid::IDS_OFF_DELAY, 0, kOffDelayMax))
+            input->INFO3 = static_cast<uint8_t>(delay);
+        else
+            ok = false;
+        if (read[LevelOn] && read[LevelOff] && percent[LevelOn] >= percent[LevelOff]) {
+            AddError(IDC_ON_THRESH, qvid::IDS_OFF_ABOVE_ON);
+            ok = false;
+        }
+        break;
+    }
+    case kTimedOnOff:
+    case kTimedExtend: {
+        int minutes = 0;
+        if (ReadInt(IDC_ON_TIME, minutes, qvid::IDS_TIMED_ON) &&
+            CheckIntRange(IDC_ON_TIME, minutes, qvid::IDS_TIMED_ON, 0, kOnTimeMax))
+            input->INFO1 = static_cast<uint16_t>(minutes);
+        else
+            ok = false;
+        break;
+    }
+    default:
+        break;
+    }
+    // Both parts of the masking schedule are checked, so every bad field is marked.
+    ok = m_editor->Store(input->MASK) && ok;
+    ok = m_dates->Store(input->MASK.DATE_RANGE) && ok;
+    // An input that was never edited never keeps the user on the page; its
+    // failures are still marked and shown in the status bar.
+    return ok || !GetArray().IsValid(current);
+}

@@ -1,0 +1,253 @@
+#include "scnschedule.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <cstring>
+
+#include "comboindex.h"
+#include "qvcontrols.h"
+#include "qvids.h"
+#include "qvscenario.h"
+#include "qvtext.h"
+#include "qvtimerules.h"
+#include "raduzududoc.h"
+#include "scndialog.h"
+#include "timeentrygroup.h"
+
+namespace {
+
+constexpr int IDC_CAPTION = 10500;
+constexpr int IDC_NAME_LABEL = 10502;
+constexpr int IDC_DAYS_LABEL = 10504;
+constexpr int IDC_SEPARATOR = 10507;
+constexpr int IDC_ROW_CAPTION = 10508; // + 10 x row
+
+constexpr int kRowCaptionX = 175;
+constexpr int kDaysX = 260;
+constexpr int kDaysWidth = 100;
+constexpr int kDayListWidth = 210;
+constexpr int kDayListHeight = 95;
+constexpr int kDayListRow = 100;
+constexpr int kTimeRow = 25;
+constexpr int kClockX = 250;
+constexpr int kClockWidth = 45;
+constexpr int kAmPmX = 300;
+constexpr int kAmPmWidth = 35;
+constexpr int kOffsetLabelX = 260;
+constexpr int kOffsetX = 295;
+constexpr int kOffsetWidth = 40;
+constexpr int kMinutesX = 339;
+
+constexpr int kMorning = 8 * 60;
+constexpr int kEvening = 17 * 60;
+
+// The full-week day list, Monday first, with each line's day bit.
+struct DayLine {
+    const char* text;
+    int bit;
+};
+constexpr DayLine kDays[] = {
+    {QT_TRANSLATE_NOOP("CScnGroup", "Monday"), 1},   {QT_TRANSLATE_NOOP("CScnGroup", "Tuesday"), 2},
+    {QT_TRANSLATE_NOOP("CScnGroup", "Wednesday"), 3}, {QT_TRANSLATE_NOOP("CScnGroup", "Thursday"), 4},
+    {QT_TRANSLATE_NOOP("CScnGroup", "Friday"), 5},   {QT_TRANSLATE_NOOP("CScnGroup", "Saturday"), 6},
+    {QT_TRANSLATE_NOOP("CScnGroup", "Sunday"), 0},
+};
+
+int RowBase(int row) { return row == 0 ? CTimeEntryGroup::kBaseFirst : CTimeEntryGroup::kBaseSecond; }
+
+} // namespace
+
+CScnSch::CScnSch(CScnDialog& dialog, RowKind on, const char* onCaption, RowKind off, const char* offCaption)
+    : CScnGroup(dialog), m_kind{on, off}, m_caption{onCaption, offCaption}
+{
+}
+
+CScnSch::~CScnSch() = default;
+
+void CScnSch::CreateControls()
+{
+    AddLabel(IDC_CAPTION, tr("Schedule"));
+    AddItemCombo(IDC_LIST)->FillSchedules(Doc());
+    CreateNameRow(IDC_NAME_LABEL, IDC_NAME);
+
+    AddLabel(IDC_DAYS_LABEL, tr("Days:"));
+    QComboBox* days = AddCombo(IDC_DAYS);
+    days->addItem(tr("Mon-Fri"), qv::DT_MONFRI);
+    days->addItem(tr("Mon-Fri + Sat"), qv::DT_MONFRISAT);
+    days->addItem(tr("Full Week"), qv::DT_FULLWEEK);
+    SelectComboIndex(days, 0);
+
+    m_dayList = new QListWidget(Dialog().Canvas());
+    SetControlId(m_dayList, IDC_DAY_LIST);
+    for (const DayLine& d : kDays) {
+        auto* line = new QListWidgetItem(tr(d.text), m_dayList);
+        line->setFlags(line->flags() | Qt::ItemIsUserCheckable);
+        line->setCheckState(Qt::Checked);
+        line->setData(Qt::UserRole, d.bit);
+    }
+    m_dayList->hide();
+
+    for (int row = 0; row < 2; ++row)
+        CreateTimeRow(row);
+    AddSeparator(IDC_SEPARATOR);
+}
+
+void CScnSch::CreateTimeRow(int row)
+{
+    if (m_kind[row] == RowNone)
+        return;
+    AddLabel(IDC_ROW_CAPTION + 10 * row, tr(m_caption[row]));
+    auto* group = new CTimeEntryGroup(Dialog(), Dialog().Canvas(), RowBase(row));
+    m_time[row] = group;
+    m_timeLayout[row].reset(group->Layout());
+    group->Set24Hour(Dialog().Is24Hour());
+    if (m_kind[row] == RowClock) {
+        group->SetMode(CTimeEntryGroup::ModeClock);
+        group->SetValue(row == 0 ? kMorning : kEvening);
+    } else {
+        group->SetMode(CTimeEntryGroup::ModeOffset);
+        group->SetValue(0);
+        Dialog().SetText(RowBase(row) + CTimeEntryGroup::kOffsetLabel, tr("offset"));
+        if (auto* offset = FindControlAs<QLineEdit>(Dialog().Canvas(), RowBase(row) + CTimeEntryGroup::kOffsetEdit))
+            offset->setAlignment(Qt::AlignRight);
+    }
+    for (int part : {CTimeEntryGroup::kTimeEdit, CTimeEntryGroup::kAmPmEdit, CTimeEntryGroup::kOffsetEdit})
+        if (auto* edit = FindControlAs<QLineEdit>(Dialog().Canvas(), RowBase(row) + part))
+            Dialog().Watch(edit);
+}
+
+void CScnSch::PlaceTimeRow(int row, int& y) const
+{
+    if (m_kind[row] == RowNone)
+        return;
+    const int base = RowBase(row);
+    Place(IDC_ROW_CAPTION + 10 * row, kRowCaptionX, y + 4, kClockX - kRowCaptionX, kLabelHeight);
+    if (m_kind[row] == RowClock) {
+        Place(base + CTimeEntryGroup::kTimeEdit, kClockX, y + 2, kClockWidth, kEditHeight);
+        Place(base + CTimeEntryGroup::kAmPmEdit, kAmPmX, y + 2, kAmPmWidth, kEditHeight);
+    } else {
+        Place(IDC_ROW_CAPTION + 10 * row, kRowCaptionX, y + 4, kOffsetLabelX - kRowCaptionX, kLabelHeight);
+        Place(base + CTimeEntryGroup::kOffsetLabel, kOffsetLabelX, y + 4, kOffsetX - kOffsetLabelX, kLabelHeight);
+        Place(base + CTimeEntryGroup::kOffsetEdit, kOffsetX, y + 2, kOffsetWidth, kEditHeight);
+        Place(base + CTimeEntryGroup::kMinutesLabel, kMinutesX, y + 4, 30, kLabelHeight);
+    }
+    y += kTimeRow;
+}
+
+void CScnSch::LayoutStep(int& y)
+{
+    PlaceSelectionRow(IDC_CAPTION, IDC_LIST, y);
+    PlaceNameRow(IDC_NAME_LABEL, IDC_NAME, y);
+    Place(IDC_DAYS_LABEL, kRowCaptionX, y + 4, kDaysX - kRowCaptionX - 4, kLabelHeight);
+    Place(IDC_DAYS, kDaysX, y, kDaysWidth, kComboHeight);
+    y += kSelectionRow;
+    // The day list takes room only while "Full Week" is chosen.
+    const bool fullWeek = FullWeek();
+    m_dayList->setVisible(fullWeek);
+    if (fullWeek) {
+        Place(IDC_DAY_LIST, kListX, y, kDayListWidth, kDayListHeight);
+        y += kDayListRow;
+    }
+    PlaceTimeRow(0, y);
+    PlaceTimeRow(1, y);
+    PlaceSeparator(IDC_SEPARATOR, y);
+}
+
+bool CScnSch::FullWeek() const { return SelectedData(IDC_DAYS) == qv::DT_FULLWEEK; }
+
+uint8_t CScnSch::CheckedDays() const
+{
+    uint8_t bits = 0;
+    for (int row = 0; row < m_dayList->count(); ++row) {
+        const QListWidgetItem* line = m_dayList->item(row);
+        if (line->checkState() == Qt::Checked)
+            bits |= static_cast<uint8_t>(1u << line->data(Qt::UserRole).toInt());
+    }
+    return bits;
+}
+
+bool CScnSch::StoreStep(bool)
+{
+    bool ok = true;
+    qv::QVScenarioSet& w = Working();
+    const int code = SelectedCode(IDC_LIST);
+    if (code == 0) {
+        Dialog().AddError(IDC_LIST, qvid::IDS_SELECT_SCHEDULE);
+        ok = false;
+    }
+    w.schedule = code - 1;
+    qv::QVScheduleItem& rec = w.schedRec;
+    rec.VALID = 1;
+    rec.PRI_ON = 1;
+    rec.PRI_OFF = 1;
+    ReadName(IDC_NAME, rec.NAME, sizeof rec.NAME);
+
+    qv::QVTimeBlock& block = rec.TIME;
+    block.DAYS_TYPE = static_cast<uint8_t>(SelectedData(IDC_DAYS));
+    block.DAYS = qv::ScenarioDays(block.DAYS_TYPE, CheckedDays());
+    uint8_t* types[2] = {&block.ON_TYPE, &block.OFF_TYPE};
+    int16_t* times[2] = {block.ON, block.OFF};
+    for (int row = 0; row < 2; ++row) {
+        // Each store starts the row afresh, so days dropped since the last
+        // store keep no time.
+        std::memset(times[row], 0, sizeof block.ON);
+        int value = 0;
+        switch (m_kind[row]) {
+        case RowClock:
+            *types[row] = qv::TT_CLOCK;
+            if (m_time[row]->Read(value))
+                qv::SetClockTimes(times[row], block.DAYS, static_cast<int16_t>(value));
+            else
+                ok = false;
+            break;
+        case RowSun:
+            *types[row] = row == 0 ? qv::TT_SUNSET : qv::TT_SUNRISE;
+            if (m_time[row]->Read(value))
+                times[row][0] = static_cast<int16_t>(value);
+            else
+                ok = false;
+            break;
+        case RowNone:
+        default:
+            *types[row] = qv::TT_UNDEFINED;
+            break;
+        }
+    }
+    return ok;
+}
+
+void CScnSch::OnSelectionChange(int id)
+{
+    if (id == IDC_LIST) {
+        const int code = SelectedCode(IDC_LIST);
+        Dialog().SetText(IDC_NAME, code > 0 ? FromRecordText(Doc().Schedules().GetName(code - 1)) : QString());
+    } else if (id == IDC_DAYS) {
+        Dialog().LayoutSteps();
+    }
+}
+
+CScnSchedOff::CScnSchedOff(CScnDialog& dialog)
+    : CScnSch(dialog, RowNone, nullptr, RowClock, QT_TRANSLATE_NOOP("CScnGroup", "Clock OFF:"))
+{
+}
+
+CScnSchedOnOff::CScnSchedOnOff(CScnDialog& dialog)
+    : CScnSch(dialog, RowClock, QT_TRANSLATE_NOOP("CScnGroup", "Clock ON:"), RowClock,
+              QT_TRANSLATE_NOOP("CScnGroup", "Clock OFF:"))
+{
+}
+
+CScnSchedSetOff::CScnSchedSetOff(CScnDialog& dialog)
+    : CScnSch(dialog, RowSun, QT_TRANSLATE_NOOP("CScnGroup", "Sunset ON:"), RowClock,
+              QT_TRANSLATE_NOOP("CScnGroup", "Clock OFF:"))
+{
+}
+
+CScnSchedSetRise::CScnSchedSetRise(CScnDialog& dialog)
+    : CScnSch(dialog, RowSun, QT_TRANSLATE_NOOP("CScnGroup", "Sunset ON:"), RowSun,
+              QT_TRANSLATE_NOOP("CScnGroup", "Sunrise OFF:"))
+{
+}
