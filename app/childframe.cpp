@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 
+#include "docundo.h"
 #include "pagetable.h"
 #include "raduzuduview.h"
 

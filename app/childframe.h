@@ -8,6 +8,7 @@
 
 #include "raduzududoc.h"
 
+class CDocUndo;
 class CRADuzuduView;
 struct CNavEntry;
 
@@ -22,6 +23,10 @@ public:
     qv::CRADuzuduDoc& GetDocument() const { return *m_doc; }
     const std::shared_ptr<qv::CRADuzuduDoc>& GetDocumentPtr() const { return m_doc; }
     CRADuzuduView* GetView() const { return m_view; }
+    // The undo history of the document, shared by its windows.
+    CDocUndo* GetUndo() const { return m_undo.get(); }
+    const std::shared_ptr<CDocUndo>& GetUndoPtr() const { return m_undo; }
+    void SetUndo(std::shared_ptr<CDocUndo> undo) { m_undo = std::move(undo); }
 
     // Shows the document's name (with the window's number when the document
     // has several windows, 0 otherwise) and its modified state.
@@ -34,6 +39,7 @@ protected:
 
 private:
     std::shared_ptr<qv::CRADuzuduDoc> m_doc;
+    std::shared_ptr<CDocUndo> m_undo; // goes before the document it refers to
     CRADuzuduView* m_view;
     std::function<bool(CChildFrame*)> m_closeCheck;
 };

@@ -23,6 +23,7 @@ int main(int argc, char** argv)
 #endif
     QApplication app(argc, argv);
     CRADuzuduApp shell;
+    shell.UseSingleInstance(true);
     const int status = shell.InitInstance(QApplication::arguments());
     return status >= 0 ? status : app.exec();
 }

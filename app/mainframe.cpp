@@ -1,6 +1,7 @@
 #include "mainframe.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -15,16 +16,29 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QUrl>
 
 #include "aboutdlg.h"
 #include "analysiscommands.h"
 #include "childframe.h"
+#include "docundo.h"
+#include "editcommands.h"
+#include "filewatch.h"
+#include "formpageview.h"
+#include "helpwindow.h"
+#include "pagetable.h"
+#include "msgbox.h"
+#include "openreason.h"
 #include "qvids.h"
 #include "qvreport.h"
 #include "qvstrings.h"
@@ -35,6 +49,7 @@
 #include "reportprinter.h"
 #include "toolbaricons.h"
 #include "weekplanwindow.h"
+#include "windowfit.h"
 
 namespace {
 
@@ -73,13 +88,20 @@ QString AskSaveName(QWidget* parent, const QString& caption, const QString& prop
     return dialog.selectedFiles().value(0);
 }
 
+// A message with its reason on a second line, when there is one.
+QString WithReason(const QString& text, const QString& reason)
+{
+    return reason.isEmpty() ? text : text + QLatin1Char('\n') + reason;
+}
+
 } // namespace
 
 CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent), m_mdiArea(new QMdiArea(this))
 {
     setCentralWidget(m_mdiArea);
+    // The width limit is kept in resizeEvent, not as a maximum size: with a
+    // maximum the window manager would not let a maximised window fill the screen.
     setMinimumSize(600, 500);
-    setMaximumWidth(1000);
     setAcceptDrops(true);
 
     m_openDialog = [](QWidget* p, const QString& proposed) {
@@ -104,6 +126,9 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent), m_mdiArea(new QMd
     }
     settings.endGroup();
 
+    m_fileWatch = new CFileWatch(this);
+    connect(m_fileWatch, &CFileWatch::fileChanged, this, &CMainFrame::OnFileChanged);
+
     CreateActions();
     CreateMenus();
     m_analysis = new CAnalysisCommands(this, m_fileMenu, m_saveReport, m_viewMenu);
@@ -111,6 +136,17 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent), m_mdiArea(new QMd
     CreateToolBar();
     CreateStatusBar();
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::OnChildActivated);
+    // A control that gets the focus is described in the status bar by its
+    // tooltip, unless the bar holds a message the user still has to read.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (!now || now->window() != this || now->toolTip().isEmpty())
+            return;
+        const QString shown = statusBar()->currentMessage();
+        if (shown != tr("Ready") && shown != m_lastHint)
+            return;
+        m_lastHint = now->toolTip();
+        statusBar()->showMessage(m_lastHint);
+    });
     qApp->installEventFilter(this);
     UpdateRecentFileMenu();
     UpdateCommands();
@@ -194,8 +230,27 @@ void CMainFrame::CreateActions()
     a = add(cmd::kAppExit, tr("E&xit"), tr("Quit the application; prompts to save documents"), &QWidget::close);
     a->setMenuRole(QAction::QuitRole);
 
-    // Editing happens in the page controls, which take the keys directly:
-    // these entries only show the keys and stay disabled.
+    // Undo and Redo take back and repeat the document's recorded changes;
+    // in a field with typing of its own to undo, the keys go to the field.
+    m_undo = add(cmd::kEditUndo, tr("&Undo"), tr("Undo the last action"), [this] {
+        if (CChildFrame* child = ActiveChild(); child && child->GetUndo())
+            child->GetUndo()->Undo(child->GetView());
+        UpdateCommands();
+    });
+    m_undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    m_undo->setIconText(tr("Undo"));
+    m_undo->setIcon(QIcon::fromTheme(QStringLiteral("edit-undo")));
+    m_redo = add(cmd::kEditRedo, tr("&Redo"), tr("Redo the previously undone action"), [this] {
+        if (CChildFrame* child = ActiveChild(); child && child->GetUndo())
+            child->GetUndo()->Redo(child->GetView());
+        UpdateCommands();
+    });
+    m_redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    m_redo->setIconText(tr("Redo"));
+    m_redo->setIcon(QIcon::fromTheme(QStringLiteral("edit-redo")));
+
+    // Cut, Copy and Paste act on the focused text field; the page controls
+    // take their keys directly, so the entries only show them.
     const struct {
         const char* id;
         QString text;
@@ -203,18 +258,20 @@ void CMainFrame::CreateActions()
         QString tip;
         const char* icon;
     } edits[] = {
-        {cmd::kEditUndo, tr("&Undo\tCtrl+Z"), tr("Undo"), tr("Undo the last action"), "edit-undo"},
         {cmd::kEditCut, tr("Cu&t\tCtrl+X"), tr("Cut"), tr("Cut the selection and put it on the Clipboard"), "edit-cut"},
         {cmd::kEditCopy, tr("&Copy\tCtrl+C"), tr("Copy"), tr("Copy the selection and put it on the Clipboard"),
          "edit-copy"},
         {cmd::kEditPaste, tr("&Paste\tCtrl+V"), tr("Paste"), tr("Insert Clipboard contents"), "edit-paste"},
     };
+    QAction* clip[3] = {};
+    int n = 0;
     for (const auto& e : edits) {
         a = AddAction(e.id, e.text, e.tip);
         a->setIconText(e.iconText);
         a->setIcon(qvicons::Icon(e.icon));
-        a->setEnabled(false);
+        clip[n++] = a;
     }
+    m_editCommands = new CEditCommands(this, clip[0], clip[1], clip[2]);
     m_deleteItem = add(kDeleteItemId, tr("&Delete Item"), LoadString(qvid::ID_DELETE_ITEM), [this] {
         if (CChildFrame* child = ActiveChild())
             child->GetView()->OnDeleteItem();
@@ -241,6 +298,10 @@ void CMainFrame::CreateActions()
     AddAction(cmd::kWindowArrange, tr("&Arrange Icons"), tr("Arrange icons at the bottom of the window"))
         ->setEnabled(false);
 
+    a = add(cmd::kHelpContents, tr("&RADuzudu Help"), tr("Open the user guide"), [this] { ShowHelp(); });
+    a->setShortcut(QKeySequence(Qt::Key_F1));
+    a->setIcon(qvicons::Icon("help-contents"));
+
     a = add(cmd::kAppAbout, tr("&About RIZOdevov..."), tr("Display program information, version number and copyright"),
             [this] { CAboutDlg(this).exec(); });
     a->setIcon(qvicons::Icon("help-about"));
@@ -265,7 +326,7 @@ void CMainFrame::CreateMenus()
     m_fileMenu->addAction(action(cmd::kAppExit));
 
     m_editMenu = menuBar()->addMenu(tr("&Edit"));
-    for (const char* id : {cmd::kEditUndo})
+    for (const char* id : {cmd::kEditUndo, cmd::kEditRedo})
         m_editMenu->addAction(action(id));
     m_editMenu->addSeparator();
     for (const char* id : {cmd::kEditCut, cmd::kEditCopy, cmd::kEditPaste})
@@ -294,7 +355,9 @@ void CMainFrame::CreateMenus()
             m_windowMenu->addSeparator();
         int number = 0;
         for (CChildFrame* child : children) {
-            QString title = child->windowTitle().replace(QLatin1String("[*]"), QString());
+            // A modified document is marked as in the title bar.
+            QString title = child->windowTitle().replace(QLatin1String("[*]"),
+                                                          child->isWindowModified() ? QStringLiteral("*") : QString());
             QAction* a = m_windowMenu->addAction(NumberedEntry(++number, title));
             a->setCheckable(true);
             a->setChecked(child == ActiveChild());
@@ -303,6 +366,7 @@ void CMainFrame::CreateMenus()
     });
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
+    help->addAction(action(cmd::kHelpContents));
     help->addAction(action(cmd::kAppAbout));
 }
 
@@ -386,15 +450,35 @@ CChildFrame* CMainFrame::AddFrame(const std::shared_ptr<qv::CRADuzuduDoc>& doc)
     child->SetCloseCheck([this](CChildFrame* frame) { return CanCloseFrame(frame); });
     m_mdiArea->addSubWindow(child);
     CRADuzuduView* view = child->GetView();
+    // The windows of one document share its undo history.
+    const QList<CChildFrame*> others = FramesOf(*doc);
+    std::shared_ptr<CDocUndo> undo;
+    for (CChildFrame* other : others)
+        if (other != child && other->GetUndoPtr())
+            undo = other->GetUndoPtr();
+    if (!undo) {
+        undo = std::make_shared<CDocUndo>(*doc);
+        connect(undo.get(), &CDocUndo::modifiedChanged, this,
+                [this, weak = std::weak_ptr<qv::CRADuzuduDoc>(doc)] {
+                    if (const auto d = weak.lock())
+                        UpdateDocumentFrames(*d);
+                });
+        connect(undo.get(), &CDocUndo::stateChanged, this, &CMainFrame::UpdateCommands);
+        connect(undo->Stack(), &QUndoStack::indexChanged, this, &CMainFrame::UpdateCommands);
+    }
+    child->SetUndo(undo);
+    undo->AttachView(view);
     connect(view, &CRADuzuduView::statusMessage, this, [this](const QString& text) { statusBar()->showMessage(text); });
     connect(view, &CRADuzuduView::documentModified, this,
             [this, child] { UpdateDocumentFrames(child->GetDocument()); });
     connect(view, &CRADuzuduView::commandStateChanged, this, &CMainFrame::UpdateCommands);
     connect(child, &QMdiSubWindow::windowStateChanged, this, &CMainFrame::UpdateCaption);
     // The windows left on the document are numbered anew.
-    connect(child, &QObject::destroyed, this, [this, weak = std::weak_ptr<qv::CRADuzuduDoc>(doc)] {
+    connect(child, &QObject::destroyed, this, [this, weak = std::weak_ptr<qv::CRADuzuduDoc>(doc), raw = doc.get()] {
         if (const auto d = weak.lock())
             UpdateDocumentFrames(*d);
+        else
+            m_fileWatch->Forget(raw);
         UpdateCommands();
     });
     child->showMaximized();
@@ -421,19 +505,27 @@ CChildFrame* CMainFrame::OpenDocumentFile(const QString& fileName)
         if (!canonical.isEmpty() && !path.empty() && QFileInfo(FromDocPath(path)).canonicalFilePath() == canonical) {
             m_mdiArea->setActiveSubWindow(child);
             AddRecentFile(info.absoluteFilePath());
+            // Opening it again is how users look for a newer copy.
+            if (m_fileWatch->State(&child->GetDocument()) == CFileWatch::DiskState::Changed) {
+                m_fileWatch->TakeNews(&child->GetDocument());
+                OfferReload(child);
+            }
             return child;
         }
     }
     auto doc = std::make_shared<qv::CRADuzuduDoc>();
     if (!doc->OnOpenDocument(ToDocPath(info.absoluteFilePath()))) {
         RemoveRecentFile(info.absoluteFilePath());
-        ShowMessage(tr("Failed to open document."), QDir::toNativeSeparators(info.absoluteFilePath()));
+        ShowMessage(WithReason(tr("Failed to open document."), OpenFailureReason(info.absoluteFilePath())),
+                    QDir::toNativeSeparators(info.absoluteFilePath()));
         return nullptr;
     }
     doc->SetTitle(info.fileName().toStdString());
     doc->SetModifiedFlag(false);
     AddRecentFile(info.absoluteFilePath());
-    return AddFrame(doc);
+    CChildFrame* child = AddFrame(doc);
+    m_fileWatch->Track(doc.get(), info.absoluteFilePath());
+    return child;
 }
 
 bool CMainFrame::SaveTo(CChildFrame* child, const QString& fileName)
@@ -448,14 +540,35 @@ bool CMainFrame::SaveTo(CChildFrame* child, const QString& fileName)
         if (other != child)
             other->GetView()->ReloadCurrentPage();
     const QFileInfo info(fileName);
+    // Another program's version of the file is never replaced unasked.
+    const QString current = doc.GetPathName().empty() ? QString() : FromDocPath(doc.GetPathName());
+    if (!current.isEmpty() && QFileInfo(current).absoluteFilePath() == info.absoluteFilePath() &&
+        m_fileWatch->State(&doc) == CFileWatch::DiskState::Changed) {
+        QMessageBox box(QMessageBox::Warning, AppTitle(),
+                        tr("%1 was changed on disk by another program since it was opened or saved.\n"
+                           "Replace it with your version?")
+                            .arg(DocTitle(doc)),
+                        QMessageBox::Yes | QMessageBox::No, this);
+        box.button(QMessageBox::Yes)->setText(tr("&Replace"));
+        box.button(QMessageBox::No)->setText(tr("Do &Not Save"));
+        box.setDefaultButton(QMessageBox::No);
+        box.setInformativeText(QDir::toNativeSeparators(info.absoluteFilePath()));
+        KeepTitleWhole(box);
+        if (box.exec() != QMessageBox::Yes)
+            return false;
+    }
     std::string error;
     if (!doc.OnSaveDocument(ToDocPath(info.absoluteFilePath()), &error)) {
         // Without a reason the current page refused the save and has said why.
         if (!error.empty())
-            ShowMessage(tr("Failed to save document."), QString::fromLocal8Bit(error.c_str()));
+            ShowMessage(WithReason(tr("Failed to save document."), QString::fromLocal8Bit(error.c_str())),
+                        QDir::toNativeSeparators(info.absoluteFilePath()));
         return false;
     }
+    m_fileWatch->Track(&doc, info.absoluteFilePath());
     doc.SetTitle(info.fileName().toStdString());
+    if (child->GetUndo())
+        child->GetUndo()->SetClean();
     AddRecentFile(info.absoluteFilePath());
     UpdateDocumentFrames(doc);
     return true;
@@ -489,6 +602,7 @@ bool CMainFrame::SaveModified(CChildFrame* child)
     QMessageBox box(QMessageBox::Warning, AppTitle(), tr("Save changes to %1?").arg(DocTitle(doc)),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     box.setDefaultButton(QMessageBox::Save);
+    KeepTitleWhole(box);
     switch (box.exec()) {
     case QMessageBox::Save:
         return SaveDocument(child);
@@ -585,13 +699,110 @@ void CMainFrame::PrintReport(bool preview)
         ShowMessage(tr("The report could not be printed."));
 }
 
+CHelpWindow* CMainFrame::ShowHelp()
+{
+    // The pages describe themselves: those of the active window, or of a
+    // view made for the moment when no document is open.
+    CChildFrame* child = ActiveChild();
+    QString anchor;
+    QString html;
+    if (child && child->GetView()) {
+        CRADuzuduView* view = child->GetView();
+        const auto& pages = view->GetPages();
+        QWidget* focus = QApplication::focusWidget();
+        const auto it = std::find(pages.begin(), pages.end(), view->GetCurrentPage());
+        if (it != pages.end() && focus && view->isAncestorOf(focus))
+            anchor = CHelpWindow::PageAnchor(static_cast<int>(it - pages.begin()));
+        html = CHelpWindow::BuildGuide(pages);
+    } else {
+        qv::CRADuzuduDoc doc;
+        doc.OnNewDocument();
+        CRADuzuduView view(doc, m_navTable ? m_navTable : NavigationTable());
+        html = CHelpWindow::BuildGuide(view.GetPages());
+    }
+    if (!m_help)
+        m_help = new CHelpWindow(this);
+    m_help->ShowGuide(html, anchor);
+    return m_help;
+}
+
 void CMainFrame::OnPrintSetup() { QPageSetupDialog(Printer(), this).exec(); }
 
 void CMainFrame::ShowMessage(const QString& text, const QString& detail)
 {
     QMessageBox box(QMessageBox::Warning, AppTitle(), text, QMessageBox::Ok, this);
     box.setInformativeText(detail);
+    KeepTitleWhole(box);
     box.exec();
+}
+
+void CMainFrame::OnFileChanged(const qv::CRADuzuduDoc* doc)
+{
+    const QList<CChildFrame*> frames = FramesOf(*doc);
+    if (frames.isEmpty())
+        return;
+    // Not in the middle of another question: ask when that one is answered.
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(300, this, [this, doc] {
+            if (m_fileWatch->IsTracked(doc))
+                OnFileChanged(doc);
+        });
+        return;
+    }
+    if (!m_fileWatch->TakeNews(doc))
+        return;
+    switch (m_fileWatch->State(doc)) {
+    case CFileWatch::DiskState::Same:
+        return;
+    case CFileWatch::DiskState::Removed:
+        ShowMessage(tr("%1 was removed from the disk by another program.\nSave writes it anew.").arg(DocTitle(*doc)),
+                    QDir::toNativeSeparators(FromDocPath(doc->GetPathName())));
+        return;
+    case CFileWatch::DiskState::Changed:
+        OfferReload(frames.front());
+        return;
+    }
+}
+
+bool CMainFrame::OfferReload(CChildFrame* child)
+{
+    const qv::CRADuzuduDoc& doc = child->GetDocument();
+    m_mdiArea->setActiveSubWindow(child);
+    const QString question = doc.IsModified() ? tr("Reload it and lose your changes, or keep your version?")
+                                              : tr("Reload it, or keep your version?");
+    QMessageBox box(QMessageBox::Question, AppTitle(),
+                    tr("%1 was changed on disk by another program.").arg(DocTitle(doc)) + QLatin1Char('\n') + question,
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.button(QMessageBox::Yes)->setText(tr("&Reload"));
+    box.button(QMessageBox::No)->setText(tr("&Keep My Version"));
+    box.setDefaultButton(QMessageBox::No);
+    box.setInformativeText(QDir::toNativeSeparators(FromDocPath(doc.GetPathName())));
+    KeepTitleWhole(box);
+    if (box.exec() != QMessageBox::Yes)
+        return false;
+    return ReloadDocument(child);
+}
+
+bool CMainFrame::ReloadDocument(CChildFrame* child)
+{
+    qv::CRADuzuduDoc& doc = child->GetDocument();
+    const QString path = FromDocPath(doc.GetPathName());
+    if (path.isEmpty())
+        return false;
+    // A failed read leaves the document as it was.
+    if (!doc.OnOpenDocument(doc.GetPathName())) {
+        ShowMessage(WithReason(tr("Failed to open document."), OpenFailureReason(path)), QDir::toNativeSeparators(path));
+        return false;
+    }
+    doc.SetModifiedFlag(false);
+    for (CChildFrame* frame : FramesOf(doc))
+        frame->GetView()->ReloadCurrentPage();
+    if (child->GetUndo())
+        child->GetUndo()->Reset();
+    m_fileWatch->Track(&doc, path);
+    UpdateDocumentFrames(doc);
+    UpdateCommands();
+    return true;
 }
 
 void CMainFrame::UpdateDocumentFrames(const qv::CRADuzuduDoc& doc)
@@ -648,6 +859,15 @@ void CMainFrame::UpdateCommands()
     m_editMenu->menuAction()->setVisible(open);
     m_windowMenu->menuAction()->setVisible(open);
     m_deleteItem->setEnabled(open && child->GetView()->CanDeleteItem());
+    // "Undo Schedules: S01": the entry names the step it takes back.
+    const CDocUndo* undo = open ? child->GetUndo() : nullptr;
+    const auto named = [](const QString& command, const QString& step) {
+        return step.isEmpty() ? command : command + QLatin1Char(' ') + QString(step).replace(QLatin1Char('&'), QLatin1String("&&"));
+    };
+    m_undo->setEnabled(undo && undo->CanUndo());
+    m_undo->setText(named(tr("&Undo"), undo && undo->CanUndo() ? undo->UndoText(child->GetView()) : QString()));
+    m_redo->setEnabled(undo && undo->CanRedo());
+    m_redo->setText(named(tr("&Redo"), undo ? undo->RedoText() : QString()));
     m_saveReport->setEnabled(open && child->GetView()->GetCurrentPage() != nullptr);
     UpdateCaption();
 }
@@ -700,6 +920,21 @@ void CMainFrame::LoadWindowSettings()
     const QSettings settings = CRADuzuduApp::Settings();
     if (!restoreGeometry(settings.value(QString::fromLatin1(kGeometryKey)).toByteArray()))
         resize(960, 680);
+    // Left on another monitor or at another scale, the window comes back
+    // whole on the screen it is now on, or on the main one.
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        const QRect frame = frameGeometry();
+        QScreen* screen = QGuiApplication::screenAt(frame.center());
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+        if (screen) {
+            const QRect fitted = FitToScreen(frame, screen->availableGeometry(), minimumSize());
+            if (fitted != frame) {
+                resize(size() - (frame.size() - fitted.size()));
+                move(pos() + (fitted.topLeft() - frame.topLeft()));
+            }
+        }
+    }
     restoreState(settings.value(QString::fromLatin1(kStateKey)).toByteArray());
     m_viewToolbar->setChecked(m_toolBar->isVisibleTo(this));
     findChild<QAction*>(QString::fromLatin1(cmd::kViewStatusBar))
@@ -712,6 +947,19 @@ void CMainFrame::StoreWindowSettings() const
     settings.setValue(QString::fromLatin1(kGeometryKey), saveGeometry());
     settings.setValue(QString::fromLatin1(kStateKey), saveState());
     settings.setValue(QString::fromLatin1(kStatusBarKey), statusBar()->isVisibleTo(this));
+}
+
+void CMainFrame::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (event->size().width() <= kMaxDragWidth)
+        return;
+    // Looked at once the window state has settled: a window being
+    // maximised grows before it says so.
+    QTimer::singleShot(0, this, [this] {
+        if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && width() > kMaxDragWidth)
+            resize(kMaxDragWidth, height());
+    });
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)

@@ -18,6 +18,9 @@ class QPrinter;
 class QToolBar;
 class CAnalysisCommands;
 class CChildFrame;
+class CEditCommands;
+class CFileWatch;
+class CHelpWindow;
 struct CNavEntry;
 
 namespace qv {
@@ -38,6 +41,7 @@ inline constexpr char kFilePrintSetup[] = "filePrintSetup";
 inline constexpr char kRecentFile[] = "recentFile"; // followed by 1..4
 inline constexpr char kAppExit[] = "appExit";
 inline constexpr char kEditUndo[] = "editUndo";
+inline constexpr char kEditRedo[] = "editRedo";
 inline constexpr char kEditCut[] = "editCut";
 inline constexpr char kEditCopy[] = "editCopy";
 inline constexpr char kEditPaste[] = "editPaste";
@@ -48,6 +52,7 @@ inline constexpr char kWindowCascade[] = "windowCascade";
 inline constexpr char kWindowTile[] = "windowTile";
 inline constexpr char kWindowArrange[] = "windowArrange";
 inline constexpr char kAppAbout[] = "appAbout";
+inline constexpr char kHelpContents[] = "helpContents";
 } // namespace cmd
 
 class CMainFrame : public QMainWindow {
@@ -57,6 +62,8 @@ public:
     using FileNameDialog = std::function<QString(QWidget* parent, const QString& proposed)>;
 
     static constexpr int kRecentFiles = 4;
+    // Dragging the frame makes the window no wider than this; maximised it fills the screen.
+    static constexpr int kMaxDragWidth = 1000;
 
     explicit CMainFrame(QWidget* parent = nullptr);
     ~CMainFrame() override;
@@ -79,10 +86,16 @@ public:
     bool SaveReport(CChildFrame* child);
     // Asks to save every modified document; false when the user cancelled.
     bool SaveAllModified();
+    // Reads the document's file anew into it; false (and a message) when
+    // the file can no longer be read, and the document stays as it was.
+    bool ReloadDocument(CChildFrame* child);
 
     // Window placement, toolbar and status bar as the user left them.
     void LoadWindowSettings();
     void StoreWindowSettings() const;
+
+    // The user guide, at the current page when the keyboard focus is on it.
+    CHelpWindow* ShowHelp();
 
     CChildFrame* ActiveChild() const;
     QList<CChildFrame*> Children() const;
@@ -96,6 +109,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     // Files dragged over a control of this window open as documents instead
@@ -124,6 +138,10 @@ private:
     void StoreRecentFiles() const;
     void UpdateRecentFileMenu();
     void ShowMessage(const QString& text, const QString& detail = QString());
+    // The file of `doc` changed on disk: says so once and offers to reload.
+    void OnFileChanged(const qv::CRADuzuduDoc* doc);
+    // Asks whether to read the changed file anew; true when it was.
+    bool OfferReload(CChildFrame* child);
     void OnAbout();
     // Print (with the print dialog) or Print Preview of the active document's report.
     void PrintReport(bool preview);
@@ -140,6 +158,12 @@ private:
     QList<QAction*> m_recentActions;
     QList<QAction*> m_documentActions; // shown only while a document is open
     QAction* m_deleteItem = nullptr;
+    QAction* m_undo = nullptr;
+    QAction* m_redo = nullptr;
+    CEditCommands* m_editCommands = nullptr;
+    CFileWatch* m_fileWatch = nullptr;
+    QPointer<CHelpWindow> m_help;
+    QString m_lastHint; // the focused control's text last shown in the status bar
     QAction* m_saveReport = nullptr;
     QAction* m_viewToolbar = nullptr;
     QStringList m_recentFiles;

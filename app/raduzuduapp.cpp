@@ -17,10 +17,12 @@
 #include "lazyicon.h"
 #include "mainframe.h"
 #include "qvstyle.h"
+#include "openreason.h"
 #include "qvreport.h"
 #include "raduzududoc.h"
 #include "reportpdf.h"
 #include "reportprinter.h"
+#include "singleinstance.h"
 
 namespace {
 
@@ -110,10 +112,33 @@ int CRADuzuduApp::InitInstance(const QStringList& arguments)
     if (parser.isSet(QString::fromLatin1(kPrintOption)))
         return PrintFiles(parser.values(QString::fromLatin1(kPrintOption)) + parser.positionalArguments());
 
+    const QStringList files = parser.positionalArguments();
+    if (m_useSingleInstance) {
+        QStringList absolute;
+        for (const QString& file : files)
+            absolute << QFileInfo(file).absoluteFilePath();
+        if (CSingleInstance::HandOver(absolute))
+            return 0;
+        m_instance = std::make_unique<CSingleInstance>();
+        m_instance->Listen();
+    }
+
     m_mainFrame = std::make_unique<CMainFrame>();
     m_mainFrame->LoadWindowSettings();
+    if (m_instance) {
+        CMainFrame* frame = m_mainFrame.get();
+        QObject::connect(m_instance.get(), &CSingleInstance::filesReceived, frame, [frame](const QStringList& names) {
+            frame->setWindowState(frame->windowState() & ~Qt::WindowMinimized);
+            frame->show();
+            frame->raise();
+            frame->activateWindow();
+            if (names.isEmpty())
+                frame->NewDocument();
+            for (const QString& name : names)
+                frame->OpenDocumentFile(name);
+        });
+    }
 
-    const QStringList files = parser.positionalArguments();
     if (files.isEmpty()) {
         m_mainFrame->NewDocument();
     } else {
@@ -155,6 +180,9 @@ int CRADuzuduApp::PrintFiles(const QStringList& files)
         const QFileInfo info(file);
         if (!doc->OnOpenDocument(QFile::encodeName(info.absoluteFilePath()).toStdString())) {
             ErrorLine(file + QStringLiteral(": ") + QApplication::translate("CRADuzuduApp", "Failed to open document."));
+            const QString reason = OpenFailureReason(info.absoluteFilePath());
+            if (!reason.isEmpty())
+                ErrorLine(file + QStringLiteral(": ") + reason);
             status = 1;
             continue;
         }

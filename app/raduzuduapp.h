@@ -7,6 +7,7 @@
 #include <memory>
 
 class CMainFrame;
+class CSingleInstance;
 
 class CRADuzuduApp {
 public:
@@ -28,6 +29,9 @@ public:
     // Runs the start-up with the command line. Returns the exit status when
     // the program is to end at once, or -1 when the event loop is to run.
     int InitInstance(const QStringList& arguments);
+    // With it, a start that finds an editor running hands its files to that
+    // one and ends (the program sets it; tests of the start-up do not).
+    void UseSingleInstance(bool use) { m_useSingleInstance = use; }
     CMainFrame* GetMainFrame() const { return m_mainFrame.get(); }
 
 private:
@@ -35,5 +39,7 @@ private:
     // --pdf: the printed report of one file as a PDF, without a display.
     static int ExportPdf(const QString& in, const QString& out);
 
+    bool m_useSingleInstance = false;
+    std::unique_ptr<CSingleInstance> m_instance;
     std::unique_ptr<CMainFrame> m_mainFrame;
 };

@@ -7,11 +7,13 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QUrl>
 
 #include "apptest.h"
+#include "windowfit.h"
 #include "pagesiteinfo.h"
 #include "qvcontrols.h"
 
@@ -58,7 +60,7 @@ TEST_F(MainFrame, MenusForNoDocumentAndForAnOpenDocument)
     EXPECT_EQ(VisibleEntries(Menu(bar, "&File")), QStringList({"&New\tCtrl+N", "&Open...\tCtrl+O", "E&xit"}));
     // Beyond the panel's own menus: the configuration check.
     EXPECT_EQ(VisibleEntries(Menu(bar, "&View")), QStringList({"&Toolbar", "&Status Bar", "&Check Configuration"}));
-    EXPECT_EQ(VisibleEntries(Menu(bar, "&Help")), QStringList({"&About RIZOdevov..."}));
+    EXPECT_EQ(VisibleEntries(Menu(bar, "&Help")), QStringList({"&RADuzudu Help\tF1", "&About RIZOdevov..."}));
 
     Trigger(cmd::kFileNew);
     EXPECT_EQ(VisibleMenus(bar), QStringList({"&File", "&Edit", "&View", "&Window", "&Help"}));
@@ -67,11 +69,12 @@ TEST_F(MainFrame, MenusForNoDocumentAndForAnOpenDocument)
                            "Save &Report As...", "Compare &With...", "Export Report as P&DF...", "&Print...\tCtrl+P",
                            "Print Pre&view", "Print Set&up...", "E&xit"}));
     EXPECT_EQ(VisibleEntries(Menu(bar, "&Edit")),
-              QStringList({"&Undo\tCtrl+Z", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V", "&Delete Item"}));
+              QStringList({"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V",
+                           "&Delete Item"}));
     EXPECT_EQ(VisibleEntries(Menu(bar, "&Window")).mid(0, 4),
               QStringList({"&New Window", "&Cascade", "&Tile", "&Arrange Icons"}));
-    // Editing commands belong to the page controls.
-    for (const char* id : {cmd::kEditUndo, cmd::kEditCut, cmd::kEditCopy, cmd::kEditPaste})
+    // Nothing to undo yet, and the focus is in the tree, not in a text field.
+    for (const char* id : {cmd::kEditUndo, cmd::kEditRedo, cmd::kEditCut, cmd::kEditCopy, cmd::kEditPaste})
         EXPECT_FALSE(Action(id)->isEnabled()) << id;
     EXPECT_EQ(Action(QString::number(qvid::ID_DELETE_ITEM))->statusTip(), "Delete the current item");
     EXPECT_EQ(Action(QString::number(qvid::ID_SAVE_REPORT))->statusTip(), "Save a text report of the configuration");
@@ -96,8 +99,38 @@ TEST_F(MainFrame, NewDocumentsAreNumberedAndNamedInTheCaption)
     EXPECT_TRUE(Active()->isWindowModified());
     EXPECT_TRUE(m_frame->isWindowModified());
     EXPECT_EQ(m_frame->minimumSize(), QSize(600, 500));
-    EXPECT_EQ(m_frame->maximumWidth(), 1000);
 }
+
+TEST_F(MainFrame, OnlyDraggingIsLimitedTo1000Pixels)
+{
+    m_frame->showNormal();
+    m_frame->resize(1200, 600);
+    QTRY_COMPARE(m_frame->width(), 1000);
+    m_frame->resize(900, 600);
+    QTest::qWait(20);
+    EXPECT_EQ(m_frame->width(), 900);
+    // Maximised, nothing holds the window back from the screen's width.
+    EXPECT_GT(m_frame->maximumWidth(), 1000);
+    m_frame->showMaximized();
+    QTRY_VERIFY(m_frame->isMaximized());
+    QTest::qWait(20);
+    EXPECT_EQ(m_frame->frameGeometry().width(), m_frame->screen()->availableGeometry().width());
+}
+
+TEST_F(MainFrame, ARestoredWindowPartlyOffTheScreenIsBroughtBack)
+{
+    const QRect available = m_frame->screen()->availableGeometry();
+    m_frame->showNormal();
+    m_frame->setGeometry(available.right() - 200, available.top() + 50, 700, available.height() + 300);
+    m_frame->StoreWindowSettings();
+    CMainFrame next;
+    next.LoadWindowSettings();
+    EXPECT_TRUE(available.contains(next.frameGeometry())) << next.frameGeometry().x() << "," << next.frameGeometry().y()
+                                                          << " " << next.frameGeometry().width() << "x"
+                                                          << next.frameGeometry().height();
+    EXPECT_EQ(next.width(), 700);
+}
+
 
 TEST_F(MainFrame, OpenSaveAsAndSave)
 {
@@ -151,7 +184,8 @@ TEST_F(MainFrame, AJunkFileFailsToOpen)
     openName = junk;
     MessageBoxAnswer ok(QMessageBox::Ok);
     Trigger(cmd::kFileOpen);
-    EXPECT_EQ(ok.Texts(), QStringList({"Failed to open document."}));
+    EXPECT_EQ(ok.Texts(), QStringList({"Failed to open document.\nThis is not a RADuzudu configuration (its first "
+                                       "line does not begin with \"; QV \")."}));
     EXPECT_EQ(Active(), nullptr);
     EXPECT_TRUE(m_frame->RecentFiles().isEmpty());
 }
@@ -167,8 +201,12 @@ TEST_F(MainFrame, AFailedSaveKeepsThePreviousFileAndSaysSo)
     {
         MessageBoxAnswer ok(QMessageBox::Ok);
         Trigger(cmd::kFileSave);
-        ASSERT_EQ(ok.Texts(), QStringList({"Failed to save document."}));
-        EXPECT_FALSE(ok.Details().value(0).isEmpty()); // the reason
+        ASSERT_EQ(ok.Texts().size(), 1);
+        const QStringList lines = ok.Texts().at(0).split('\n');
+        ASSERT_EQ(lines.size(), 2);
+        EXPECT_EQ(lines.at(0), "Failed to save document.");
+        EXPECT_FALSE(lines.at(1).isEmpty()); // the reason
+        EXPECT_EQ(ok.Details().value(0), path);
     }
     EXPECT_EQ(qvtest::ReadFile(path.toStdString()), before);
     EXPECT_TRUE(doc.IsModified());
@@ -368,4 +406,39 @@ TEST_F(MainFrame, TypingOnAPageMarksTheDocumentInEveryWindow)
     EXPECT_TRUE(first->isWindowModified());
     EXPECT_TRUE(second->isWindowModified());
     EXPECT_TRUE(m_frame->isWindowModified()); // the caption's marker of the maximized window
+}
+
+TEST(FitToScreen, MovesAndShrinksIntoTheScreen)
+{
+    const QRect screen(0, 0, 1280, 800);
+    const QSize minimum(600, 500);
+    const struct {
+        const char* name;
+        QRect frame;
+        QRect fitted;
+    } cases[] = {
+        {"inside stays", {100, 100, 800, 600}, {100, 100, 800, 600}},
+        {"off the right edge", {1000, 100, 800, 600}, {480, 100, 800, 600}},
+        {"on a monitor to the left", {-1900, 50, 900, 700}, {0, 50, 900, 700}},
+        {"above the top", {100, -300, 800, 600}, {100, 0, 800, 600}},
+        {"taller than the screen", {100, 100, 800, 1200}, {100, 0, 800, 800}},
+        {"larger at another scale", {0, 0, 2560, 1600}, {0, 0, 1280, 800}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FitToScreen(c.frame, screen, minimum), c.fitted);
+    }
+    EXPECT_EQ(FitToScreen({500, 500, 800, 600}, QRect(0, 0, 400, 300), minimum), QRect(0, 0, 600, 500));
+    EXPECT_EQ(FitToScreen({2000, 100, 800, 600}, QRect(1280, 0, 1920, 1080), minimum), QRect(2000, 100, 800, 600));
+}
+
+TEST_F(MainFrame, WindowMenuMarksModifiedDocuments)
+{
+    Trigger(cmd::kFileNew);
+    Trigger(cmd::kFileNew);
+    Edit();
+    QMenu* window = Menu(m_frame->menuBar(), "&Window");
+    emit window->aboutToShow();
+    const QStringList entries = VisibleEntries(window).mid(4);
+    EXPECT_EQ(entries, QStringList({"&1 RADuzudu1", "&2 RADuzudu2*"}));
 }

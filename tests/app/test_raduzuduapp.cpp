@@ -79,7 +79,7 @@ TEST_F(RADuzuduApp, OnlyUnreadableFilesEndTheProgram)
     CRADuzuduApp app;
     MessageBoxAnswer ok(QMessageBox::Ok);
     EXPECT_EQ(app.InitInstance({"raduzudu", QString::fromStdString(junk)}), 1);
-    EXPECT_EQ(ok.Texts(), QStringList({"Failed to open document."}));
+    EXPECT_EQ(ok.Texts().value(0).section('\n', 0, 0), "Failed to open document.");
     Finish(app);
 }
 
@@ -114,6 +114,7 @@ TEST_F(RADuzuduApp, PrintNamesAnUnreadableFileFirst)
     const QStringList lines = errors.trimmed().split('\n');
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines.at(0), missing + ": Failed to open document.") << errors.toStdString();
+    EXPECT_EQ(lines.value(1), missing + ": The file does not exist.");
 }
 
 TEST_F(RADuzuduApp, WithoutADisplayTheEditorSaysSoInOneLine)

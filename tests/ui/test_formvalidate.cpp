@@ -7,7 +7,9 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QApplication>
 #include <QWidget>
+#include <cmath>
 
 #include "formpageview.h"
 #include "formvalidate.h"
@@ -190,6 +192,49 @@ TEST(FormValidate, UnmarkingKeepsThePalettePageSetItself)
     EXPECT_TRUE(form.IsPainted(3));
     form.BeginChecks();
     EXPECT_EQ(form.Edit(3)->palette().color(QPalette::Base), QColor(Qt::yellow));
+}
+
+namespace {
+
+// Contrast ratio of two colours by their relative luminance (WCAG 2).
+double Contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+TEST(FormValidate, MarkedTextIsReadableInLightAndDarkThemes)
+{
+    const QPalette original = QApplication::palette();
+    QPalette dark = original;
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, QColor(235, 235, 235));
+    dark.setColor(QPalette::Window, QColor(45, 45, 45));
+    dark.setColor(QPalette::WindowText, QColor(235, 235, 235));
+    QPalette light = original;
+    light.setColor(QPalette::Base, Qt::white);
+    light.setColor(QPalette::Text, Qt::black);
+    for (const auto& [name, theme] : {std::pair{"light", light}, std::pair{"dark", dark}}) {
+        SCOPED_TRACE(name);
+        QApplication::setPalette(theme);
+        TestForm form;
+        form.BeginChecks();
+        form.AddError(kFirstEdit, qvid::IDS_MINUTE);
+        const QPalette marked = form.Edit(0)->palette();
+        for (auto group : {QPalette::Active, QPalette::Inactive}) {
+            EXPECT_EQ(marked.color(group, QPalette::Base), CFormValidate::MarkColor());
+            EXPECT_GE(Contrast(marked.color(group, QPalette::Base), marked.color(group, QPalette::Text)), 4.5);
+        }
+        form.BeginChecks(); // unmarked, the theme's own colours again
+        EXPECT_EQ(form.Edit(0)->palette().color(QPalette::Text), theme.color(QPalette::Text));
+    }
+    QApplication::setPalette(original);
 }
 
 TEST(FormValidate, LoudCheckShowsPlainMessageBoxAndFocusesFailingControl)

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <array>
@@ -275,4 +276,28 @@ TEST(PageOpenClose, OffersOnlyClockAndSunTypes)
                   QStringLiteral("11"));
     EXPECT_FALSE(f.page->ValidatePage(true));
     EXPECT_EQ(f.page->GetFirstMessageId(), qvid::IDS_DAY_29);
+}
+
+TEST(PageScheds, TimeLabelsSayWhichDayTheyEdit)
+{
+    SchedFixture f;
+    const auto dayLabels = [&f] {
+        QStringList texts;
+        for (const QLabel* label : f.page->findChildren<QLabel*>())
+            if (label->text().endsWith(')') && label->text().contains(" ("))
+                texts << label->text().section(" (", 1);
+        return texts;
+    };
+    ChooseLine(Combo(f, CSchedTimeEditor::IDC_FIRST_TYPE), qv::TT_CLOCK);
+    ChooseLine(Combo(f, CSchedTimeEditor::IDC_DAYS_TYPE), qv::DT_FULLWEEK);
+    ClickCell(DayList(f), 1, 1);
+    EXPECT_EQ(dayLabels(), QStringList({"Tuesday)"})); // the clock time only; OFF has no type
+    ChooseLine(Combo(f, CSchedTimeEditor::IDC_SECOND_TYPE), qv::TT_CLOCK);
+    EXPECT_EQ(dayLabels(), QStringList({"Tuesday)", "Tuesday)"}));
+    ClickCell(DayList(f), 3, 1, Qt::ControlModifier); // two days: no single day to name
+    EXPECT_TRUE(dayLabels().isEmpty());
+    ClickCell(DayList(f), 4, 1);
+    EXPECT_EQ(dayLabels(), QStringList({"Friday)", "Friday)"}));
+    ChooseLine(Combo(f, CSchedTimeEditor::IDC_DAYS_TYPE), qv::DT_MONFRI);
+    EXPECT_EQ(dayLabels(), QStringList({"Mon-Fri)", "Mon-Fri)"}));
 }

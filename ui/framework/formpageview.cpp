@@ -150,6 +150,8 @@ bool CFormPageView::ValidatePage(bool quiet)
     // Until its set-up the page's controls hold nothing to store.
     const bool ok = !m_initialised || StorePage();
     EndChecks(quiet || ok);
+    if (ok && m_initialised)
+        emit pageStored(quiet);
     return ok;
 }
 

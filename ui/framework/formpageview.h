@@ -79,6 +79,9 @@ signals:
     void statusMessage(const QString& text);
     // The page has followed a change of the panel configuration.
     void panelChanged();
+    // A check run passed and the page's controls were written to the record
+    // (quiet: a check that shows no message, such as after loading).
+    void pageStored(bool quiet);
 
 protected:
     // Page Parts extend the set-up: call the base first, then fill and load.

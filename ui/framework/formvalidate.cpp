@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <climits>
 
+#include "msgbox.h"
 #include "multilineedit.h"
 #include "qvcontrols.h"
 #include "qvids.h"
@@ -55,6 +56,8 @@ void CFormValidate::Paint(int controlId, bool marked) const
         w->setProperty(kSavedPalette, w->testAttribute(Qt::WA_SetPalette) ? QVariant::fromValue(w->palette()) : QVariant(0));
         QPalette p = w->palette();
         p.setColor(QPalette::Base, MarkColor());
+        p.setColor(QPalette::Text, MarkTextColor());
+        p.setColor(QPalette::PlaceholderText, MarkTextColor());
         w->setPalette(p);
     } else {
         const QVariant saved = w->property(kSavedPalette);
@@ -104,6 +107,7 @@ void CFormValidate::EndChecks(bool quiet)
     if (quiet)
         return;
     QMessageBox box(QMessageBox::NoIcon, AppTitle(), text, QMessageBox::Ok, m_owner);
+    KeepTitleWhole(box);
     box.exec();
     if (m_owner) {
         m_owner->activateWindow();

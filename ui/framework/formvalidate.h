@@ -16,6 +16,9 @@ class CFormValidate {
 public:
     static constexpr int kMaxMarked = 20;
     static QColor MarkColor() { return QColor(255, 96, 96); }
+    // The text on the mark: dark in every theme (about 7:1 against the mark),
+    // since a dark theme's light text would be hard to read on it.
+    static QColor MarkTextColor() { return QColor(0, 0, 0); }
 
     explicit CFormValidate(QWidget* owner = nullptr);
     CFormValidate(const CFormValidate&) = delete;

@@ -4,16 +4,24 @@
 #include <QButtonGroup>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 #include <algorithm>
 
+#include "formindexview.h"
 #include "formpageview.h"
 #include "formtreeview.h"
 #include "layoutbatch.h"
 #include "navtable.h"
 #include "pagehost.h"
+#include "qvdataarray.h"
 
 namespace {
 
@@ -34,6 +42,29 @@ bool IsEditingKey(const QKeyEvent* key)
     default:
         return false;
     }
+}
+
+// Undo (Ctrl+Z) and redo (Ctrl+Y, Ctrl+Shift+Z) go to the focused field
+// while it has typing of its own to take back or repeat; after that they
+// undo and redo the document's changes. Returns whether the field takes the key.
+bool FieldTakesUndoKey(QWidget* w, const QKeyEvent* key, bool* isUndoKey)
+{
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    const bool undo = key->key() == Qt::Key_Z && mods == Qt::ControlModifier;
+    const bool redo = (key->key() == Qt::Key_Y && mods == Qt::ControlModifier) ||
+                      (key->key() == Qt::Key_Z && mods == (Qt::ControlModifier | Qt::ShiftModifier));
+    *isUndoKey = undo || redo;
+    if (!*isUndoKey)
+        return false;
+    if (auto* combo = qobject_cast<QComboBox*>(w))
+        w = combo->lineEdit();
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        return !edit->isReadOnly() && (undo ? edit->isUndoAvailable() : edit->isRedoAvailable());
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(w))
+        return !edit->isReadOnly() && (undo ? edit->document()->isUndoAvailable() : edit->document()->isRedoAvailable());
+    if (auto* edit = qobject_cast<QTextEdit*>(w))
+        return !edit->isReadOnly() && (undo ? edit->document()->isUndoAvailable() : edit->document()->isRedoAvailable());
+    return false;
 }
 
 bool HasNoModifier(const QKeyEvent* key) { return (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier; }
@@ -129,6 +160,11 @@ CFormPageView* CRADuzuduView::BuildPage(std::size_t slot) const
     connect(page, &CFormPageView::statusMessage, self, &CRADuzuduView::statusMessage);
     connect(page, &CFormPageView::documentModified, self, &CRADuzuduView::documentModified);
     connect(page, &CFormPageView::commandStateChanged, self, &CRADuzuduView::commandStateChanged);
+    connect(page, &CFormPageView::pageStored, self, [self, page](bool quiet) {
+        if (!quiet)
+            self->ForgetTyping(page);
+        emit self->pageStored(page, quiet);
+    });
     page->InitialisePage();
     m_pages[slot] = page;
     return page;
@@ -156,6 +192,22 @@ const std::vector<CFormPageView*>& CRADuzuduView::GetPages() const
     return m_allPages;
 }
 
+void CRADuzuduView::ForgetTyping(CFormPageView* page)
+{
+    // What a field holds is now in the record: its own undo starts from
+    // here, and earlier typing is taken back through the document's steps.
+    for (QLineEdit* edit : page->findChildren<QLineEdit*>()) {
+        if (!edit->isUndoAvailable() && !edit->isRedoAvailable())
+            continue;
+        const int cursor = edit->cursorPosition();
+        const QSignalBlocker block(edit);
+        edit->setText(edit->text());
+        edit->setCursorPosition(cursor);
+    }
+    for (QPlainTextEdit* edit : page->findChildren<QPlainTextEdit*>())
+        edit->document()->clearUndoRedoStacks();
+}
+
 bool CRADuzuduView::ValidateCurrentPage(bool quiet) { return m_current ? m_current->ValidatePage(quiet) : true; }
 
 void CRADuzuduView::ReloadCurrentPage()
@@ -173,10 +225,16 @@ void CRADuzuduView::OnDeleteItem()
 {
     if (!CanDeleteItem())
         return;
+    QString text = tr("Delete Item");
+    if (const auto* index = qobject_cast<const CFormIndexView*>(m_current))
+        text += QLatin1Char(' ') + QString::fromStdString(index->GetArray().GetLabel(index->GetCurrentItem()));
     m_current->DeleteItem();
     m_current->ValidatePage(true);
+    RecordChange(text);
     emit commandStateChanged();
 }
+
+void CRADuzuduView::RecordChange(const QString& text) { emit changeRecorded(m_current, text); }
 
 void CRADuzuduView::OnPanelChanged()
 {
@@ -185,6 +243,7 @@ void CRADuzuduView::OnPanelChanged()
     for (auto it = m_pages.rbegin(); it != m_pages.rend(); ++it)
         if (*it)
             (*it)->PanelChanged();
+    emit panelConfigChanged();
     emit commandStateChanged();
 }
 
@@ -287,7 +346,15 @@ bool CRADuzuduView::eventFilter(QObject* watched, QEvent* event)
 
     if (type == QEvent::ShortcutOverride) {
         // Accepting the override hands the key to the focused control instead of a menu shortcut.
-        if (onPage && IsEditingKey(key)) {
+        bool isUndoKey = false;
+        const bool fieldTakes = FieldTakesUndoKey(w, key, &isUndoKey);
+        if (onPage && isUndoKey && !fieldTakes) {
+            // Kept from the field, which would claim the key even with
+            // nothing to undo: the menu's Undo or Redo gets it.
+            event->ignore();
+            return true;
+        }
+        if (onPage && (isUndoKey || IsEditingKey(key))) {
             event->accept();
             return true;
         }

@@ -33,6 +33,10 @@ public:
     void ReloadCurrentPage();
     bool CanDeleteItem() const;
     void OnDeleteItem();                  // command 30000, then a quiet check
+    // Makes what was written to the record since the last recorded change
+    // one change the user can undo, named `text` ("Delete Item S02"); the
+    // scenario wizard calls it after writing its items.
+    void RecordChange(const QString& text);
     void OnPanelChanged() override;       // every page, in page-list order
     bool CheckBeforeSave() override;      // ValidateCurrentPage(false)
 
@@ -53,6 +57,9 @@ signals:
     void statusMessage(const QString& text); // "Ready" and check messages for the status bar
     void documentModified();                 // a page changed the document
     void commandStateChanged();              // Delete Item may have changed state
+    void pageStored(CFormPageView* page, bool quiet); // a page passed its check and wrote the record
+    void changeRecorded(CFormPageView* page, const QString& text); // see RecordChange
+    void panelConfigChanged();               // the document's panel configuration changed
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -60,6 +67,8 @@ protected:
 private:
     void BuildTree(const CNavEntry* table);
     bool OwnsWidget(const QWidget* w) const;
+    // Empties the own undo history of the page's text fields.
+    void ForgetTyping(CFormPageView* page);
     // Tab / Shift+Tab within the current page, then on to the tree.
     void MoveFocus(QWidget* from, bool forward);
 

@@ -152,8 +152,23 @@ void CSchedTimeEditor::Bind(bool openCloseTypes, const QString& firstTitle, cons
     SelectComboIndex(m_firstCombo, m_firstType);
     SelectComboIndex(m_secondCombo, m_secondType);
     m_dayList->setHorizontalHeaderLabels({tr("Day"), firstTitle, secondTitle});
-    m_firstLabel->setText(firstLabel.isEmpty() ? firstTitle : firstLabel);
-    m_secondLabel->setText(secondLabel.isEmpty() ? secondTitle : secondLabel);
+    m_firstText = firstLabel.isEmpty() ? firstTitle : firstLabel;
+    m_secondText = secondLabel.isEmpty() ? secondTitle : secondLabel;
+    UpdateLabels();
+}
+
+void CSchedTimeEditor::UpdateLabels()
+{
+    const QList<int> rows = SelectedRows();
+    const bool oneDay = rows.size() == 1 && m_dayList->item(rows.front(), 0);
+    for (bool first : {true, false}) {
+        const QString& text = first ? m_firstText : m_secondText;
+        QLabel* label = first ? m_firstLabel : m_secondLabel;
+        if (oneDay && IsClock(Type(first)))
+            label->setText(tr("%1 (%2)").arg(text, m_dayList->item(rows.front(), 0)->text()));
+        else
+            label->setText(text);
+    }
 }
 
 void CSchedTimeEditor::Set24Hour(bool is24)
@@ -262,6 +277,7 @@ void CSchedTimeEditor::FitColumns()
 
 void CSchedTimeEditor::ApplyDaySelection()
 {
+    UpdateLabels();
     const QList<int> rows = SelectedRows();
     for (bool first : {true, false}) {
         CTimeEntryGroup* group = Group(first);

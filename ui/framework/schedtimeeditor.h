@@ -69,6 +69,8 @@ private:
     // Widens columns whose texts need more room in the list's final font,
     // and keeps the list as wide as its columns.
     void FitColumns();
+    // The labels name the day the clock times edit when one day row is selected.
+    void UpdateLabels();
 
     CFormPageView& m_owner;
     qv::QVTimeBlock m_block = {};
@@ -88,4 +90,6 @@ private:
     QGridLayout* m_layout;
     QLabel* m_firstLabel;
     QLabel* m_secondLabel;
+    QString m_firstText; // the labels without the day they edit
+    QString m_secondText;
 };

@@ -9,6 +9,7 @@
 #include "qvids.h"
 #include "qvstrings.h"
 #include "raduzududoc.h"
+#include "raduzuduview.h"
 #include "scndialog.h"
 
 namespace {
@@ -108,6 +109,9 @@ bool CPageScenarios::RunScenario(int row)
     }
     MarkModified();
     qv::WriteScenario(GetDocument().Record(), m_working);
+    // The whole scenario is one step that Undo takes back.
+    if (CRADuzuduView* view = GetMainView())
+        view->RecordChange(tr("Scenario: %1").arg(tr(qv::Scenario(row)->shortName)));
     emit statusMessage(LoadString(IDS_SCENARIO_SAVED));
     return true;
 }

@@ -1,0 +1,114 @@
+#include "filewatch.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QTimer>
+
+namespace {
+
+// Another program's save comes as several events (truncate, write, rename):
+// the file is looked at once they have stopped for this long.
+constexpr int kSettleMs = 150;
+
+} // namespace
+
+CFileWatch::CFileWatch(QObject* parent)
+    : QObject(parent), m_watcher(new QFileSystemWatcher(this)), m_settle(new QTimer(this))
+{
+    m_settle->setSingleShot(true);
+    m_settle->setInterval(kSettleMs);
+    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &CFileWatch::OnPathChanged);
+    // A removed file that comes back shows up in its folder.
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &CFileWatch::OnPathChanged);
+    connect(m_settle, &QTimer::timeout, this, &CFileWatch::Report);
+}
+
+QByteArray CFileWatch::Digest(const QString& path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(&file);
+    // An empty file still differs from a missing one.
+    return hash.result() + QByteArrayLiteral("f");
+}
+
+void CFileWatch::Rewatch(const QString& path)
+{
+    // A file replaced by a rename is a new file, which the watcher has lost.
+    if (QFileInfo::exists(path) && !m_watcher->files().contains(path))
+        m_watcher->addPath(path);
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!m_watcher->directories().contains(folder))
+        m_watcher->addPath(folder);
+}
+
+void CFileWatch::Track(const qv::CRADuzuduDoc* doc, const QString& path)
+{
+    Forget(doc);
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const QByteArray digest = Digest(absolute);
+    m_entries.insert(doc, Entry{absolute, digest, digest});
+    Rewatch(absolute);
+}
+
+void CFileWatch::Forget(const qv::CRADuzuduDoc* doc)
+{
+    const auto it = m_entries.find(doc);
+    if (it == m_entries.end())
+        return;
+    const QString path = it->path;
+    m_entries.erase(it);
+    for (const Entry& other : std::as_const(m_entries))
+        if (other.path == path)
+            return;
+    m_watcher->removePath(path);
+}
+
+CFileWatch::DiskState CFileWatch::State(const qv::CRADuzuduDoc* doc) const
+{
+    const auto it = m_entries.find(doc);
+    if (it == m_entries.end())
+        return DiskState::Same;
+    const QByteArray now = Digest(it->path);
+    if (now == it->saved)
+        return DiskState::Same;
+    return now.isEmpty() ? DiskState::Removed : DiskState::Changed;
+}
+
+bool CFileWatch::TakeNews(const qv::CRADuzuduDoc* doc)
+{
+    const auto it = m_entries.find(doc);
+    if (it == m_entries.end())
+        return false;
+    const QByteArray now = Digest(it->path);
+    if (now == it->told)
+        return false;
+    it->told = now;
+    return true;
+}
+
+void CFileWatch::OnPathChanged(const QString& path)
+{
+    m_changedPaths << path;
+    m_settle->start();
+}
+
+void CFileWatch::Report()
+{
+    const QSet<QString> changed = std::exchange(m_changedPaths, {});
+    QList<const qv::CRADuzuduDoc*> docs;
+    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
+        const QString& path = it.value().path;
+        if (changed.contains(path) || changed.contains(QFileInfo(path).absolutePath())) {
+            Rewatch(path);
+            docs << it.key();
+        }
+    }
+    for (const qv::CRADuzuduDoc* doc : docs)
+        if (m_entries.contains(doc)) // a question about an earlier one may have closed it
+            emit fileChanged(doc);
+}
