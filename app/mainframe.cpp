@@ -602,6 +602,10 @@ bool CMainFrame::SaveModified(CChildFrame* child)
     QMessageBox box(QMessageBox::Warning, AppTitle(), tr("Save changes to %1?").arg(DocTitle(doc)),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     box.setDefaultButton(QMessageBox::Save);
+    // Every answer has its Alt+letter.
+    box.button(QMessageBox::Save)->setText(tr("&Save"));
+    box.button(QMessageBox::Discard)->setText(tr("&Don't Save"));
+    box.button(QMessageBox::Cancel)->setText(tr("&Cancel"));
     KeepTitleWhole(box);
     switch (box.exec()) {
     case QMessageBox::Save:

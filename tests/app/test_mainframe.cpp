@@ -12,6 +12,8 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include <QSet>
+
 #include "apptest.h"
 #include "windowfit.h"
 #include "pagesiteinfo.h"
@@ -441,4 +443,32 @@ TEST_F(MainFrame, WindowMenuMarksModifiedDocuments)
     emit window->aboutToShow();
     const QStringList entries = VisibleEntries(window).mid(4);
     EXPECT_EQ(entries, QStringList({"&1 RADuzudu1", "&2 RADuzudu2*"}));
+}
+
+TEST_F(MainFrame, EveryAnswerOfTheSavePromptHasItsOwnMnemonic)
+{
+    m_frame->NewDocument();
+    Edit();
+    QStringList texts;
+    QTimer look;
+    look.setInterval(5);
+    QObject::connect(&look, &QTimer::timeout, [&texts] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || !texts.isEmpty())
+            return;
+        for (QAbstractButton* b : box->buttons())
+            texts << b->text();
+        box->button(QMessageBox::Cancel)->click();
+    });
+    look.start();
+    Trigger(cmd::kFileClose);
+    ASSERT_EQ(texts.size(), 3);
+    QSet<QChar> letters;
+    for (const QString& text : texts) {
+        const int at = static_cast<int>(text.indexOf(QLatin1Char('&')));
+        ASSERT_GE(at, 0) << text.toStdString();
+        letters.insert(text.at(at + 1).toLower());
+    }
+    EXPECT_EQ(letters.size(), 3);
+    EXPECT_EQ(m_frame->Children().size(), 1); // Cancel kept the document
 }
