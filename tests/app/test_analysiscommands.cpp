@@ -56,8 +56,9 @@ TEST_F(AnalysisCommands, CheckDockListsTheFindingsAndOpensTheirItem)
     CFormPageView* page = Active()->GetView()->GetCurrentPage();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->GetCaption(), QStringLiteral("Holiday Dates"));
-    if (auto* index = qobject_cast<CFormIndexView*>(page))
-        EXPECT_EQ(index->GetCurrentItem(), 84);
+    auto* index = qobject_cast<CFormIndexView*>(page);
+    ASSERT_NE(index, nullptr);
+    EXPECT_EQ(index->GetCurrentItem(), 84);
 
     // A new document holds nothing to find.
     Trigger(cmd::kFileNew);

@@ -262,8 +262,9 @@ TEST(Cli, CheckAndDiffExitStatuses)
         const Result r = RunCli(dir, c.args);
         EXPECT_EQ(r.status, c.status) << r.err;
         EXPECT_EQ(r.out.substr(0, std::string(c.outStart).size()), c.outStart);
-        if (c.status == 0)
+        if (c.status == 0) {
             EXPECT_EQ(r.out, "");
+        }
     }
 }
 

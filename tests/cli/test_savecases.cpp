@@ -343,12 +343,14 @@ void RunCases(uid_t user)
         const Result r = clitest::Run(d.dir, c.args(d), user);
         EXPECT_FALSE(r.timedOut);
         EXPECT_EQ(r.status, c.status) << r.err;
-        if (*c.message)
+        if (*c.message) {
             EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
-        else
+        } else {
             EXPECT_EQ(r.err, "");
-        if (reader)
+        }
+        if (reader) {
             EXPECT_TRUE(reader->Finish() == Expected()) << "the reader got " << reader->Finish().size() << " bytes";
+        }
         c.check(d, r);
         EXPECT_EQ(Leftovers(d.dir.Path()), std::vector<std::string>());
     }

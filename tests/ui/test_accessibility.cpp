@@ -68,8 +68,9 @@ TEST(Accessibility, EveryControlOfEveryPageHasANameAndMnemonicsAreUnique)
         }
         // Labels that name a control lead to it.
         for (const QLabel* label : page->findChildren<QLabel*>())
-            if (label->buddy())
+            if (label->buddy()) {
                 EXPECT_TRUE(page->isAncestorOf(label->buddy())) << caption;
+            }
     }
 }
 

@@ -163,8 +163,9 @@ TEST(PageBlinkAlert, WarningPeriodTakesTwoDigitsUpTo15)
         TypeInto(edit, QString::fromLatin1(c.typed));
         EXPECT_EQ(edit->text(), QString::fromLatin1(c.shown));
         EXPECT_EQ(f.page->ValidatePage(true), c.ok);
-        if (!c.ok)
+        if (!c.ok) {
             EXPECT_EQ(f.page->GetFirstMessageId(), qvid::IDS_BLINK_WARNING);
+        }
         EXPECT_EQ(f.doc.Record().BLINK_ALERT.WARN_TIME, c.stored);
     }
 }
