@@ -8,6 +8,6 @@ cd "$(dirname "$0")/.."
 
 bash scripts/deps.sh
 
-cmake --preset bench -DRADUZUDU_BUILD_UI=ON >/dev/null
+cmake --preset bench >/dev/null
 cmake --build --preset bench --target editorbench
 QT_QPA_PLATFORM=offscreen build/bench/bench/editorbench "$@" tests/data/full.qv

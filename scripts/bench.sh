@@ -6,7 +6,6 @@ cd "$(dirname "$0")/.."
 
 bash scripts/deps.sh
 
-cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DRADUZUDU_BUILD_BENCH=ON \
-      -DRADUZUDU_BUILD_UI=OFF -DBUILD_TESTING=OFF >/dev/null
-cmake --build build/bench -j2 --target qvbench
+cmake --preset bench >/dev/null
+cmake --build --preset bench --target qvbench
 build/bench/bench/qvbench "$@"
