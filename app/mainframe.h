@@ -80,6 +80,8 @@ public:
     // Asks to save every modified document; false when the user cancelled.
     bool SaveAllModified();
 
+    // The toolbar's context menu; it lists the check dock, made on first use.
+    QMenu* createPopupMenu() override;
     // Window placement, toolbar and status bar as the user left them.
     void LoadWindowSettings();
     void StoreWindowSettings() const;
@@ -96,6 +98,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     // Files dragged over a control of this window open as documents instead
