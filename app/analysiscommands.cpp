@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QDataStream>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -42,6 +43,7 @@ const struct {
     {"DIMINPS", "Dimmer Inputs"},
 };
 
+constexpr char kCheckDockName[] = "checkDock";
 constexpr int kSectionRole = Qt::UserRole;
 constexpr int kItemRole = Qt::UserRole + 1;
 
@@ -51,7 +53,7 @@ QString DocTitle(const qv::CRADuzuduDoc& doc) { return QString::fromStdString(do
 
 CCheckDock::CCheckDock(CMainFrame* frame) : QDockWidget(CMainFrame::tr("Configuration Check"), frame)
 {
-    setObjectName(QStringLiteral("checkDock"));
+    setObjectName(QString::fromLatin1(kCheckDockName));
     m_list = new QTreeWidget(this);
     m_list->setObjectName(QStringLiteral("checkFindings"));
     m_list->setColumnCount(2);
@@ -159,17 +161,43 @@ CAnalysisCommands::CAnalysisCommands(CMainFrame* frame, QMenu* fileMenu, QAction
     fileMenu->insertAction(before, m_compare);
     fileMenu->insertAction(before, m_exportPdf);
 
-    m_dock = new CCheckDock(frame);
-    m_dock->hide();
-    frame->addDockWidget(Qt::BottomDockWidgetArea, m_dock);
-    m_check = m_dock->toggleViewAction();
-    m_check->setText(CMainFrame::tr("&Check Configuration"));
+    m_check = new QAction(CMainFrame::tr("&Check Configuration"), this);
     m_check->setObjectName(QStringLiteral("viewCheck"));
     m_check->setStatusTip(CMainFrame::tr("List what the panel cannot carry out as configured"));
+    m_check->setCheckable(true);
     viewMenu->addAction(m_check);
-    connect(m_dock, &QDockWidget::visibilityChanged, m_dock, [this](bool) { m_dock->Refresh(); });
-    connect(frame->MdiArea(), &QMdiArea::subWindowActivated, m_dock,
+    connect(m_check, &QAction::triggered, this, [this](bool on) { CheckDock()->setVisible(on); });
+}
+
+CCheckDock* CAnalysisCommands::CheckDock()
+{
+    if (m_dock)
+        return m_dock;
+    m_dock = new CCheckDock(m_frame);
+    m_dock->hide();
+    m_frame->addDockWidget(Qt::BottomDockWidgetArea, m_dock);
+    // The menu entry follows the dock as its own toggle action would,
+    // closing by its title bar included.
+    m_dock->toggleViewAction()->setText(m_check->text());
+    connect(m_dock, &QDockWidget::visibilityChanged, m_dock, [this](bool) {
+        m_check->setChecked(!m_dock->isHidden());
+        m_dock->Refresh();
+    });
+    connect(m_frame->MdiArea(), &QMdiArea::subWindowActivated, m_dock,
             [this](QMdiSubWindow* w) { m_dock->Follow(qobject_cast<CChildFrame*>(w)); });
+    m_dock->Follow(m_frame->ActiveChild());
+    return m_dock;
+}
+
+void CAnalysisCommands::PrepareRestore(const QByteArray& state)
+{
+    // The layout names each dock by its object name, written as a string of
+    // a data stream.
+    QByteArray name;
+    QDataStream out(&name, QIODevice::WriteOnly);
+    out << QString::fromLatin1(kCheckDockName);
+    if (state.contains(name))
+        CheckDock();
 }
 
 bool CAnalysisCommands::CompareWith(CChildFrame* child)

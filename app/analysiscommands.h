@@ -47,7 +47,12 @@ public:
 
     // The commands that need an open document.
     QList<QAction*> DocumentActions() const { return {m_compare, m_exportPdf}; }
-    CCheckDock* CheckDock() const { return m_dock; }
+    // The dock, made on first use: a hidden list costs start-up time and
+    // memory (its header alone loads a bold font) that most sessions never use.
+    CCheckDock* CheckDock();
+    // Makes the dock before the window's stored layout is put back, when
+    // that layout holds it, so that it returns where it was.
+    void PrepareRestore(const QByteArray& state);
 
     // The file dialogs; tests put their own in place.
     void SetCompareDialog(FileNameDialog dialog) { m_compareDialog = std::move(dialog); }
@@ -63,7 +68,7 @@ private:
     QAction* m_compare;
     QAction* m_exportPdf;
     QAction* m_check;
-    CCheckDock* m_dock;
+    CCheckDock* m_dock = nullptr;
     FileNameDialog m_compareDialog;
     FileNameDialog m_pdfDialog;
     QString m_lastComparison;

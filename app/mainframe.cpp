@@ -919,6 +919,12 @@ void CMainFrame::UpdateRecentFileMenu()
     m_recentSeparator->setVisible(!m_recentFiles.isEmpty());
 }
 
+QMenu* CMainFrame::createPopupMenu()
+{
+    m_analysis->CheckDock();
+    return QMainWindow::createPopupMenu();
+}
+
 void CMainFrame::LoadWindowSettings()
 {
     const QSettings settings = CRADuzuduApp::Settings();
@@ -939,7 +945,9 @@ void CMainFrame::LoadWindowSettings()
             }
         }
     }
-    restoreState(settings.value(QString::fromLatin1(kStateKey)).toByteArray());
+    const QByteArray state = settings.value(QString::fromLatin1(kStateKey)).toByteArray();
+    m_analysis->PrepareRestore(state);
+    restoreState(state);
     m_viewToolbar->setChecked(m_toolBar->isVisibleTo(this));
     findChild<QAction*>(QString::fromLatin1(cmd::kViewStatusBar))
         ->setChecked(settings.value(QString::fromLatin1(kStatusBarKey), true).toBool());

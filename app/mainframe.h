@@ -90,6 +90,8 @@ public:
     // the file can no longer be read, and the document stays as it was.
     bool ReloadDocument(CChildFrame* child);
 
+    // The toolbar's context menu; it lists the check dock, made on first use.
+    QMenu* createPopupMenu() override;
     // Window placement, toolbar and status bar as the user left them.
     void LoadWindowSettings();
     void StoreWindowSettings() const;

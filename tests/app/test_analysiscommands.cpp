@@ -3,8 +3,10 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QMenu>
 #include <QProcess>
 #include <QTreeWidget>
+#include <memory>
 
 #include "analysiscommands.h"
 #include "apptest.h"
@@ -64,6 +66,57 @@ TEST_F(AnalysisCommands, CheckDockListsTheFindingsAndOpensTheirItem)
     Trigger(cmd::kFileNew);
     EXPECT_EQ(list->topLevelItemCount(), 1);
     EXPECT_EQ(list->topLevelItem(0)->text(1), QStringLiteral("No errors or warnings."));
+}
+
+// The dock is made when first asked for; the menu entry follows it, and a
+// window whose stored layout shows it opens with it shown.
+TEST_F(AnalysisCommands, CheckDockFollowsItsEntryAndComesBackAsLeft)
+{
+    EXPECT_EQ(m_frame->findChild<CCheckDock*>(), nullptr);
+    m_frame->OpenDocumentFile(Copy("full.qv", "full.qv"));
+    Trigger(QStringLiteral("viewCheck"));
+    CCheckDock* dock = m_frame->findChild<CCheckDock*>();
+    ASSERT_NE(dock, nullptr);
+    EXPECT_TRUE(dock->isVisible());
+    EXPECT_GT(dock->Findings()->topLevelItemCount(), 1);
+    m_frame->StoreWindowSettings();
+
+    // Closed by its own title bar: the entry is unchecked.
+    dock->close();
+    EXPECT_FALSE(Action(QStringLiteral("viewCheck"))->isChecked());
+    Trigger(QStringLiteral("viewCheck"));
+    EXPECT_TRUE(dock->isVisible());
+    EXPECT_TRUE(Action(QStringLiteral("viewCheck"))->isChecked());
+
+    CMainFrame next;
+    next.LoadWindowSettings();
+    next.show();
+    auto* restored = next.findChild<CCheckDock*>();
+    ASSERT_NE(restored, nullptr);
+    EXPECT_TRUE(restored->isVisible());
+    EXPECT_TRUE(next.findChild<QAction*>(QStringLiteral("viewCheck"))->isChecked());
+    EXPECT_EQ(next.dockWidgetArea(restored), Qt::BottomDockWidgetArea);
+
+    // A layout stored without it shown makes none.
+    dock->close();
+    m_frame->StoreWindowSettings();
+    CMainFrame plain;
+    plain.LoadWindowSettings();
+    plain.show();
+    auto* hidden = plain.findChild<CCheckDock*>();
+    EXPECT_TRUE(hidden == nullptr || !hidden->isVisible());
+    EXPECT_FALSE(plain.findChild<QAction*>(QStringLiteral("viewCheck"))->isChecked());
+}
+
+// The window's context menu lists the dock as it always did.
+TEST_F(AnalysisCommands, ContextMenuOffersTheCheckDock)
+{
+    std::unique_ptr<QMenu> menu(m_frame->createPopupMenu());
+    ASSERT_NE(menu, nullptr);
+    QStringList texts;
+    for (QAction* a : menu->actions())
+        texts << a->text();
+    EXPECT_TRUE(texts.contains(QStringLiteral("&Check Configuration"))) << texts.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(AnalysisCommands, CompareWithShowsTheDifferences)

@@ -130,7 +130,8 @@ TEST_F(MinimumSize, Screenshots)
     combo->showPopup();
     QTest::qWait(300);
     const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
-    if (!screen.isNull())
+    if (!screen.isNull()) {
         EXPECT_TRUE(screen.copy(0, 0, 800, 600).save(folder + QStringLiteral("/dropdown.png")));
+    }
     combo->hidePopup();
 }
