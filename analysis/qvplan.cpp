@@ -100,7 +100,7 @@ Resolved ResolveTime(const QVRecord& rec, const QVPlanDay& day, int dateFmt, int
     const bool open = (type - TT_OPEN1) % 2 == 0;
     const QVOpenCloseItem& item = rec.OPEN_CLOSE[oc];
     const std::string name = OpenCloseName(type);
-    char label[8];
+    char label[16];
     std::snprintf(label, sizeof label, "OC%02d", oc + 1);
     if (item.VALID != 1) {
         r.note = name + ": " + label + " is not in use";
