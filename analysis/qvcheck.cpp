@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "qvcalendar.h"
 #include "qvdataarray.h"
 #include "qvphotocell.h"
 #include "qvreport.h"
@@ -13,7 +14,6 @@ namespace qv {
 
 namespace {
 
-constexpr int kPhotocellType = 2;    // input TYPE
 constexpr int kOutputBySchedule = 1; // output CONTROL
 
 class Checker {
@@ -194,23 +194,12 @@ private:
         }
     }
 
-    // Days since 1 January 1970 of a civil date (29 February of a common
-    // year counts as 1 March).
-    static int DayNumber(int year, int month, int day)
-    {
-        year -= month <= 2;
-        const int era = (year >= 0 ? year : year - 399) / 400;
-        const int yoe = year - era * 400;
-        const int doy = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
-        const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-        return era * 146097 + doe - 719468;
-    }
-
     void CheckHolidays()
     {
         const CQVHolDates& hd = m_doc.HolDates();
         struct Span {
-            int index, first, last;
+            int index;
+            long first, last;
         };
         std::vector<Span> spans;
         for (int i = 0; i < hd.GetCount(); ++i) {
@@ -229,10 +218,11 @@ private:
                 continue;
             // The year belongs to the first date; an end before the start lies in the next year.
             const int year = 2000 + h.YEAR;
-            const int first = DayNumber(year, r[0], r[1]);
-            int last = DayNumber(year, r[2], r[3]);
+            // 29 February of a common year counts as 1 March.
+            const long first = DayNumber({year, r[0], r[1]});
+            long last = DayNumber({year, r[2], r[3]});
             if (last < first)
-                last = DayNumber(year + 1, r[2], r[3]);
+                last = DayNumber({year + 1, r[2], r[3]});
             spans.push_back({i, first, last});
         }
         for (std::size_t a = 0; a < spans.size(); ++a)
@@ -253,7 +243,7 @@ private:
             if (in.DEVICE == 0)
                 Add(QVFinding::Warning, "INPUTS", i + 1, "DEVICE", where, "The input controls nothing.");
             CheckDevice("INPUTS", i + 1, "DEVICE", where, in.DEVICE, "The input");
-            if (in.TYPE == kPhotocellType && in.INFO2 <= in.INFO1) {
+            if (in.TYPE == kInputTypePhotocell && in.INFO2 <= in.INFO1) {
                 const std::string on = CQVReport::FormatLightLevel(in.RANGE, in.INFO1);
                 const std::string off = CQVReport::FormatLightLevel(in.RANGE, in.INFO2);
                 Add(QVFinding::Error, "INPUTS", i + 1, "INFO2", where,
@@ -352,7 +342,7 @@ private:
                 if (!m_doc.Inputs().IsValid(n))
                     Add(QVFinding::Error, "DIMMERS", i + 1, "PHOTO", where,
                         "The dimmer follows input " + m_doc.Inputs().GetLabel(n) + ", which is not in use.");
-                else if (m_doc.Inputs()[n].TYPE != kPhotocellType)
+                else if (m_doc.Inputs()[n].TYPE != kInputTypePhotocell)
                     Add(QVFinding::Error, "DIMMERS", i + 1, "PHOTO", where,
                         "The dimmer follows input " + m_doc.Inputs().GetLabel(n) + ", which is not a photocell.");
             }

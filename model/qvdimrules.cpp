@@ -84,7 +84,6 @@ void SetDimPowerOn(uint32_t& fixed, uint32_t& state, int dimmer, DimPowerOn sett
 namespace qv {
 
 namespace {
-constexpr uint8_t kInputTypePhotocell = 2;
 }
 
 int TaskLevelRange(const QVRecord& rec, int photo)

@@ -16,6 +16,7 @@ struct QVPhotocellRange {
     int maxChars;     // characters an entry of the range takes
 };
 
+constexpr int kInputTypePhotocell = 2; // the INPUTS TYPE of a photocell
 constexpr int kPhotocellRangeCount = 8;
 constexpr int kPhotocellPercentRange = 0;
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "qvdataarray.h"
+#include "qvphotocell.h"
 #include "qvreport.h"
 #include "qvsettingsrules.h"
 #include "raduzududoc.h"
@@ -40,7 +41,6 @@ std::string RightTrimmed(std::string s)
 
 const char* EnabledText(bool on) { return on ? "ENABLED" : "DISABLED"; }
 
-constexpr int kPhotocell = 2; // input TYPE of a photocell
 
 } // namespace
 
@@ -226,7 +226,7 @@ void CQVReport::ReportInputs()
                                      "|Momentary N.O.|Momentary N.C.|Toggle N.O.|Toggle N.C."
                                      "|Momentary N.O. temp pri|Momentary N.C. temp pri");
                         break;
-                    case kPhotocell:
+                    case kInputTypePhotocell:
                         // All eight ranges the inputs page offers are named.
                         AddEnumValue("Input range", in.RANGE,
                                      "|0-100%|0.3-30fc|3-300fc|30-3000fc|60-6000fc|50-750fc|200-2500fc|1000-7500fc");
@@ -318,7 +318,7 @@ void CQVReport::ReportDimmers()
                         // The task level is scaled like the linked photocell's thresholds.
                         const int photo = d.PHOTO - 1;
                         const int range =
-                            inputs.IsValid(photo) && inputs[photo].TYPE == kPhotocell ? inputs[photo].RANGE : 0;
+                            inputs.IsValid(photo) && inputs[photo].TYPE == kInputTypePhotocell ? inputs[photo].RANGE : 0;
                         AddKeyValue("  Task level", FormatLightLevel(range, d.TASKLVL));
                     }
                     AddItemRefValue("Raise/Lower switch", m_doc->Diminps(), d.RLSWITCH);

@@ -30,25 +30,25 @@ TEST(FieldTables, EveryEditRowChecksItsLimitsAndStoresItsLowerLimit)
             if (!table->HasRecord())
                 continue;
             for (int row = 0; row < table->RowCount(); ++row) {
-                const CFieldSpec& spec = table->Spec(row);
-                if (spec.kind != CFieldKind::Int && spec.kind != CFieldKind::Tenths)
+                const CFieldDesc& desc = table->Desc(row);
+                if (desc.kind != CFieldKind::Int && desc.kind != CFieldKind::Tenths)
                     continue;
-                SCOPED_TRACE(page->GetCaption().toStdString() + " control " + std::to_string(spec.controlId));
-                auto* edit = FindControlAs<QLineEdit>(page, spec.controlId);
+                SCOPED_TRACE(page->GetCaption().toStdString() + " control " + std::to_string(desc.controlId));
+                auto* edit = FindControlAs<QLineEdit>(page, desc.controlId);
                 ASSERT_NE(edit, nullptr);
                 ++rowsSeen;
                 const int before = table->Get(row);
-                const int above = spec.kind == CFieldKind::Tenths ? spec.high + 1 : spec.high + 1;
+                const int above = desc.high + 1; // one unit (a tenth for Tenths rows) past the top
                 edit->setMaxLength(32767); // the limit of characters is not what is checked here
-                edit->setText(CFieldTable::FormatValue(spec, above));
+                edit->setText(CFieldTable::FormatValue(desc, above));
                 EXPECT_FALSE(page->ValidatePage(true));
-                EXPECT_EQ(page->GetFirstFailId(), spec.controlId);
-                EXPECT_EQ(page->GetFirstMessageId(), spec.messageId);
+                EXPECT_EQ(page->GetFirstFailId(), desc.controlId);
+                EXPECT_EQ(page->GetFirstMessageId(), desc.messageId);
                 EXPECT_EQ(table->Get(row), before);
 
-                edit->setText(CFieldTable::FormatValue(spec, spec.low));
+                edit->setText(CFieldTable::FormatValue(desc, desc.low));
                 EXPECT_TRUE(page->ValidatePage(true));
-                EXPECT_EQ(table->Get(row), spec.low);
+                EXPECT_EQ(table->Get(row), desc.low);
                 page->LoadPage();
             }
         }

@@ -11,33 +11,33 @@
 
 namespace {
 
-bool IsEditRow(const CFieldSpec& spec) { return spec.kind == CFieldKind::Int || spec.kind == CFieldKind::Tenths; }
+bool IsEditRow(const CFieldDesc& desc) { return desc.kind == CFieldKind::Int || desc.kind == CFieldKind::Tenths; }
 
 } // namespace
 
 void CFieldTable::Setup(CFormValidate& form) const
 {
     for (int row = 0; row < RowCount(); ++row) {
-        const CFieldSpec& spec = Spec(row);
-        if (!IsEditRow(spec))
+        const CFieldDesc& desc = Desc(row);
+        if (!IsEditRow(desc))
             continue;
-        if (spec.maxChars > 0)
-            form.LimitText(spec.controlId, spec.maxChars);
-        auto* filter = qobject_cast<CEditFilter*>(form.Control(spec.controlId));
+        if (desc.maxChars > 0)
+            form.LimitText(desc.controlId, desc.maxChars);
+        auto* filter = qobject_cast<CEditFilter*>(form.Control(desc.controlId));
         if (filter && filter->GetAllowedChars().isEmpty()) {
             QString allowed = QStringLiteral("0123456789");
-            if (spec.low < 0)
+            if (desc.low < 0)
                 allowed += QLatin1Char('-');
-            if (spec.kind == CFieldKind::Tenths)
+            if (desc.kind == CFieldKind::Tenths)
                 allowed += QLatin1Char('.');
             filter->SetAllowedChars(allowed);
         }
     }
 }
 
-QString CFieldTable::FormatValue(const CFieldSpec& spec, int value)
+QString CFieldTable::FormatValue(const CFieldDesc& desc, int value)
 {
-    if (spec.kind == CFieldKind::Tenths)
+    if (desc.kind == CFieldKind::Tenths)
         return QString::asprintf("%.1f", value / 10.0);
     return QString::number(value);
 }
@@ -47,13 +47,13 @@ void CFieldTable::Show(CFormValidate& form) const
     if (!HasRecord())
         return;
     for (int row = 0; row < RowCount(); ++row) {
-        const CFieldSpec& spec = Spec(row);
+        const CFieldDesc& desc = Desc(row);
         const int value = Get(row);
-        QWidget* control = form.Control(spec.controlId);
-        switch (spec.kind) {
+        QWidget* control = form.Control(desc.controlId);
+        switch (desc.kind) {
         case CFieldKind::Int:
         case CFieldKind::Tenths:
-            form.SetText(spec.controlId, FormatValue(spec, value));
+            form.SetText(desc.controlId, FormatValue(desc, value));
             break;
         case CFieldKind::ComboIndex:
             if (auto* combo = qobject_cast<QComboBox*>(control))
@@ -61,7 +61,7 @@ void CFieldTable::Show(CFormValidate& form) const
             break;
         case CFieldKind::Check:
             if (auto* button = qobject_cast<QAbstractButton*>(control))
-                button->setChecked(spec.bit ? (static_cast<unsigned>(value) & spec.bit) != 0 : value != 0);
+                button->setChecked(desc.bit ? (static_cast<unsigned>(value) & desc.bit) != 0 : value != 0);
             break;
         case CFieldKind::Code:
             if (auto* combo = qobject_cast<CCodeComboBox*>(control))
@@ -71,22 +71,22 @@ void CFieldTable::Show(CFormValidate& form) const
     }
 }
 
-bool CFieldTable::ReadRow(CFormValidate& form, const CFieldSpec& spec, int stored, int& value)
+bool CFieldTable::ReadRow(CFormValidate& form, const CFieldDesc& desc, int stored, int& value)
 {
-    QWidget* control = form.Control(spec.controlId);
-    switch (spec.kind) {
+    QWidget* control = form.Control(desc.controlId);
+    switch (desc.kind) {
     case CFieldKind::Int: {
         int v = 0;
-        if (!form.ReadInt(spec.controlId, v, spec.messageId) ||
-            !form.CheckIntRange(spec.controlId, v, spec.messageId, spec.low, spec.high))
+        if (!form.ReadInt(desc.controlId, v, desc.messageId) ||
+            !form.CheckIntRange(desc.controlId, v, desc.messageId, desc.low, desc.high))
             return false;
         value = v;
         return true;
     }
     case CFieldKind::Tenths: {
         float v = 0;
-        if (!form.ReadReal(spec.controlId, v, spec.messageId) ||
-            !form.CheckRealRange(spec.controlId, v, spec.messageId, spec.low / 10.0f, spec.high / 10.0f))
+        if (!form.ReadReal(desc.controlId, v, desc.messageId) ||
+            !form.CheckRealRange(desc.controlId, v, desc.messageId, desc.low / 10.0f, desc.high / 10.0f))
             return false;
         value = static_cast<int>(std::floor(static_cast<double>(v) * 10.0 + 0.5));
         return true;
@@ -100,8 +100,8 @@ bool CFieldTable::ReadRow(CFormValidate& form, const CFieldSpec& spec, int store
     case CFieldKind::Check: {
         const auto* button = qobject_cast<const QAbstractButton*>(control);
         const bool on = button && button->isChecked();
-        if (spec.bit)
-            value = static_cast<int>(on ? (static_cast<unsigned>(stored) | spec.bit) : (static_cast<unsigned>(stored) & ~spec.bit));
+        if (desc.bit)
+            value = static_cast<int>(on ? (static_cast<unsigned>(stored) | desc.bit) : (static_cast<unsigned>(stored) & ~desc.bit));
         else
             value = on ? 1 : 0;
         return true;
@@ -123,7 +123,7 @@ bool CFieldTable::Store(CFormValidate& form)
     for (int row = 0; row < RowCount(); ++row) {
         const int stored = Get(row);
         int value = stored;
-        if (ReadRow(form, Spec(row), stored, value))
+        if (ReadRow(form, Desc(row), stored, value))
             Set(row, value);
         else
             ok = false;

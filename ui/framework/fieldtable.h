@@ -24,7 +24,7 @@ enum class CFieldKind {
 };
 
 // The part of a row that does not depend on the record type.
-struct CFieldSpec {
+struct CFieldDesc {
     int controlId;
     CFieldKind kind;
     int low = 0;       // Int: the value; Tenths: tenths
@@ -36,7 +36,7 @@ struct CFieldSpec {
 
 template <class Rec>
 struct CField {
-    CFieldSpec spec;
+    CFieldDesc desc;
     int (*get)(const Rec&);
     void (*set)(Rec&, int);
 };
@@ -64,9 +64,9 @@ struct CFieldElement<Member, Index> {
 
 // Row makers; `Access` is CFieldMember<&S::F> or CFieldElement<&S::F, k>.
 template <class Access>
-CField<typename Access::Record> MakeField(const CFieldSpec& spec)
+CField<typename Access::Record> MakeField(const CFieldDesc& desc)
 {
-    return {spec, &Access::Get, &Access::Set};
+    return {desc, &Access::Get, &Access::Set};
 }
 template <auto Member>
 auto IntField(int id, int low, int high, int messageId, int maxChars = 0)
@@ -101,7 +101,7 @@ public:
     virtual ~CFieldTable() = default;
 
     virtual int RowCount() const = 0;
-    virtual const CFieldSpec& Spec(int row) const = 0;
+    virtual const CFieldDesc& Desc(int row) const = 0;
     // Whether there is a record to edit (an item page with no item has none).
     virtual bool HasRecord() const = 0;
     // The stored value of a row; 0 without a record.
@@ -116,9 +116,9 @@ public:
     // marks its control and keeps the stored value. True when all passed.
     bool Store(CFormValidate& form);
     // The text an edit row shows for a stored value.
-    static QString FormatValue(const CFieldSpec& spec, int value);
+    static QString FormatValue(const CFieldDesc& desc, int value);
     // Reads one row from its control, with its checks.
-    static bool ReadRow(CFormValidate& form, const CFieldSpec& spec, int stored, int& value);
+    static bool ReadRow(CFormValidate& form, const CFieldDesc& desc, int stored, int& value);
 };
 
 template <class Rec>
@@ -129,7 +129,7 @@ public:
     {
     }
     int RowCount() const override { return static_cast<int>(m_rows.size()); }
-    const CFieldSpec& Spec(int row) const override { return m_rows[static_cast<std::size_t>(row)].spec; }
+    const CFieldDesc& Desc(int row) const override { return m_rows[static_cast<std::size_t>(row)].desc; }
     bool HasRecord() const override { return m_record() != nullptr; }
     int Get(int row) const override
     {

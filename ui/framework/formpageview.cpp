@@ -117,7 +117,7 @@ CFieldTable* CFormPageView::AddFieldTable(std::unique_ptr<CFieldTable> table)
 {
     table->Setup(*this);
     for (int row = 0; row < table->RowCount(); ++row) {
-        QWidget* control = Control(table->Spec(row).controlId);
+        QWidget* control = Control(table->Desc(row).controlId);
         if (auto* edit = qobject_cast<QLineEdit*>(control))
             ObserveChanges(edit);
         else if (auto* combo = qobject_cast<QComboBox*>(control))

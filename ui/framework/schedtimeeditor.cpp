@@ -48,8 +48,6 @@ const char* const kWeekRows[kDays] = {
 
 QString Tr(const char* text) { return QCoreApplication::translate("CSchedTimeEditor", text); }
 
-bool IsClock(int type) { return qv::IsClockType(type); }
-using qv::IsOffsetType;
 
 void FillCombo(QComboBox* combo, const char* const* names, int count)
 {
@@ -164,7 +162,7 @@ void CSchedTimeEditor::UpdateLabels()
     for (bool first : {true, false}) {
         const QString& text = first ? m_firstText : m_secondText;
         QLabel* label = first ? m_firstLabel : m_secondLabel;
-        if (oneDay && IsClock(Type(first)))
+        if (oneDay && qv::IsClockType(Type(first)))
             label->setText(tr("%1 (%2)").arg(text, m_dayList->item(rows.front(), 0)->text()));
         else
             label->setText(text);
@@ -180,23 +178,23 @@ void CSchedTimeEditor::Set24Hour(bool is24)
 
 QString CSchedTimeEditor::CellText(int type, int value, bool is24)
 {
-    if (IsClock(type)) {
+    if (qv::IsClockType(type)) {
         const int hours = value / 60;
         const int minutes = value % 60;
         if (is24)
             return QString::asprintf("%.2d:%.2d", hours, minutes);
         return QString::asprintf("%.2d:%.2d %s", ((hours + 11) % 12) + 1, minutes, hours < 12 ? "AM" : "PM");
     }
-    if (IsOffsetType(type))
+    if (qv::IsOffsetType(type))
         return QString::fromLatin1(kOffsetPrefixes[type - qv::TT_SUNRISE]) + QString::asprintf("%+d", value);
     return QStringLiteral("---");
 }
 
 int CSchedTimeEditor::ModeFor(int type, bool daySelected) const
 {
-    if (IsClock(type))
+    if (qv::IsClockType(type))
         return daySelected ? CTimeEntryGroup::ModeClock : CTimeEntryGroup::ModeNone;
-    return IsOffsetType(type) ? CTimeEntryGroup::ModeOffset : CTimeEntryGroup::ModeNone;
+    return qv::IsOffsetType(type) ? CTimeEntryGroup::ModeOffset : CTimeEntryGroup::ModeNone;
 }
 
 int CSchedTimeEditor::DayOfRow(int row) const { return qv::DayOfRow(m_daysType, row); }
@@ -240,7 +238,7 @@ void CSchedTimeEditor::RebuildDayList()
         m_dayList->setItem(row, 0, dayItem);
         for (bool first : {true, false}) {
             const int type = Type(first);
-            const int value = Times(first)[IsClock(type) ? day : 0];
+            const int value = Times(first)[qv::IsClockType(type) ? day : 0];
             auto* cell = new QTableWidgetItem(CellText(type, value, m_24hour));
             cell->setTextAlignment(Qt::AlignCenter);
             m_dayList->setItem(row, first ? 1 : 2, cell);
@@ -283,7 +281,7 @@ void CSchedTimeEditor::ApplyDaySelection()
         CTimeEntryGroup* group = Group(first);
         const int type = Type(first);
         if (rows.isEmpty()) {
-            if (IsClock(type))
+            if (qv::IsClockType(type))
                 group->SetMode(CTimeEntryGroup::ModeNone);
             continue;
         }
@@ -320,7 +318,7 @@ void CSchedTimeEditor::OnTimeChanged(bool first)
     int value = 0;
     if (Group(first)->Read(value)) {
         int16_t* times = Times(first);
-        if (IsClock(Type(first))) {
+        if (qv::IsClockType(Type(first))) {
             for (int row : SelectedRows())
                 qv::SetDayTime(times, m_daysType, DayOfRow(row), static_cast<int16_t>(value));
         } else {

@@ -5,12 +5,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
-#include <cmath>
 
 #include "comboindex.h"
 #include "daterangegroup.h"
 #include "editfilter.h"
 #include "qvids.h"
+#include "photocelllevel.h"
 #include "qvphotocell.h"
 #include "raduzududoc.h"
 #include "rlygrpcombobox.h"
@@ -20,7 +20,6 @@ namespace {
 
 // Input types (TYPE).
 constexpr int kSwitch = 0;
-constexpr int kPhotocell = 2;
 constexpr int kTimedOnOff = 3;
 constexpr int kTimedExtend = 4;
 
@@ -257,40 +256,20 @@ void CPageInputs::ShowNumber(int controlId, const QString& text, int limit)
 
 void CPageInputs::ShowLevels(const int percent[LevelCount])
 {
-    const qv::QVPhotocellRange& row = RangeRow(ShownRange());
-    const QString allowed = row.decimal ? QStringLiteral(".0123456789") : QStringLiteral("0123456789");
-    for (int level = 0; level < LevelCount; ++level) {
-        const int value = qv::PhotocellDisplayValue(ShownRange(), percent[level]);
-        const QString text = row.decimal ? QString::asprintf("%.1f", value / 10.0) : QString::number(value);
-        m_levels[level]->SetAllowedChars(allowed);
-        ShowNumber(kLevelEdits[level], text, row.maxChars);
-        SetText(kLevelUnits[level], QString::fromLatin1(row.unit));
-    }
+    for (int level = 0; level < LevelCount; ++level)
+        photocelllevel::Show(*this, kLevelEdits[level], kLevelUnits[level], ShownRange(), percent[level]);
 }
 
 bool CPageInputs::ReadLevel(int controlId, int& percent)
 {
-    const qv::QVPhotocellRange& row = RangeRow(ShownRange());
-    int value = 0;
-    if (row.decimal) {
-        float real = 0;
-        if (!ReadReal(controlId, real, row.messageId) ||
-            !CheckRealRange(controlId, real, row.messageId, 0.0f, row.top / 10.0f))
-            return false;
-        value = static_cast<int>(std::floor(real * 10 + 0.5));
-    } else if (!ReadInt(controlId, value, row.messageId) ||
-               !CheckIntRange(controlId, value, row.messageId, 0, row.top)) {
-        return false;
-    }
-    percent = qv::PhotocellPercent(ShownRange(), value);
-    return true;
+    return photocelllevel::Read(*this, controlId, ShownRange(), percent);
 }
 
 void CPageInputs::ShowControls()
 {
     const int type = SelectedType();
     m_switchBox->setVisible(type == kSwitch);
-    m_photocellBox->setVisible(type == kPhotocell);
+    m_photocellBox->setVisible(type == qv::kInputTypePhotocell);
     m_timedBox->setVisible(type == kTimedOnOff || type == kTimedExtend);
     m_maskBox->setVisible(SelectedMasking() != 0);
 }
@@ -332,7 +311,7 @@ void CPageInputs::LoadItem()
     qv::QVInputItem* input = CurrentInput();
     qv::QVInputItem blank = {};
     const qv::QVInputItem& item = input ? *input : blank;
-    const bool photocell = item.TYPE == kPhotocell;
+    const bool photocell = item.TYPE == qv::kInputTypePhotocell;
     const bool timed = item.TYPE == kTimedOnOff || item.TYPE == kTimedExtend;
 
     SelectComboIndex(m_switchType, item.TYPE == kSwitch ? item.INFO1 : 0);
@@ -375,7 +354,7 @@ bool CPageInputs::StorePage()
     case kSwitch:
         input->INFO1 = static_cast<uint16_t>(switchType);
         break;
-    case kPhotocell: {
+    case qv::kInputTypePhotocell: {
         input->RANGE = static_cast<uint8_t>(m_shownRange);
         int percent[LevelCount] = {};
         bool read[LevelCount] = {};

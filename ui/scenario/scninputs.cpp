@@ -31,8 +31,8 @@ constexpr uint8_t kTypeTimed = 3;
 
 // The timed switch's minutes and the photocell's OFF delay: the same rows
 // as the Inputs page's, with the dialog's own field lengths.
-constexpr CFieldSpec kTimedOnRow{CScnSwTimed::IDC_TIME, CFieldKind::Int, 0, 999, qvid::IDS_TIMED_ON, 3, 0};
-constexpr CFieldSpec kOffDelayRow{CScnPhoto::IDC_DELAY, CFieldKind::Int, 0, 99, qvid::IDS_OFF_DELAY, 3, 0};
+constexpr CFieldDesc kTimedOnRow{CScnSwTimed::IDC_TIME, CFieldKind::Int, 0, 999, qvid::IDS_TIMED_ON, 3, 0};
+constexpr CFieldDesc kOffDelayRow{CScnPhoto::IDC_DELAY, CFieldKind::Int, 0, 99, qvid::IDS_OFF_DELAY, 3, 0};
 
 // Controls of the steps' extra rows.
 constexpr int IDC_TIMED_LABEL = 10104;
@@ -55,7 +55,7 @@ constexpr int kTypeX = 150;
 constexpr int kTypeWidth = 210;
 
 // A threshold row of a range: the range's scale, unit and check message.
-CFieldSpec ThresholdRow(int id, int range)
+CFieldDesc ThresholdRow(int id, int range)
 {
     const qv::QVPhotocellRange* r = qv::PhotocellRange(range);
     if (!r)
