@@ -2,10 +2,12 @@
 // One running editor per user and display: a second launch hands its files
 // to the first one.
 
+#include <QByteArray>
 #include <QObject>
 #include <QStringList>
+#include <sys/types.h>
 
-class QLocalServer;
+class QSocketNotifier;
 
 class CSingleInstance : public QObject {
     Q_OBJECT
@@ -27,7 +29,15 @@ signals:
     void filesReceived(const QStringList& files);
 
 private:
+    bool Bind(const QByteArray& path);
     void OnConnection();
 
-    QLocalServer* m_server;
+    // The listening socket (a plain local stream socket: the editor needs
+    // no more of a network library than this), and the file it is bound to.
+    int m_fd = -1;
+    QByteArray m_path;
+    // The bound file, so that only it is removed at the end.
+    dev_t m_dev = 0;
+    ino_t m_ino = 0;
+    QSocketNotifier* m_notifier = nullptr;
 };

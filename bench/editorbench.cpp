@@ -187,6 +187,7 @@ int RunStart(int argc, char** argv)
     QApplication app(argc, argv);
     qvbench::FirstFrameWatch watch;
     CRADuzuduApp shell;
+    shell.UseSingleInstance(true); // as the program starts: ask for a running editor, then listen
     QStringList args;
     args << QString::fromLocal8Bit(argv[0]);
     for (int i = 2; i < argc; ++i)
@@ -220,7 +221,12 @@ int RunAll(int argc, char** argv)
     // in a folder of this run.
     const fs::path dir = fs::temp_directory_path() / ("editorbench-" + std::to_string(getpid()));
     fs::create_directories(dir / "config");
+    fs::create_directories(dir / "runtime");
+    fs::permissions(dir / "runtime", fs::perms::owner_all);
     setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
+    // The editors started here listen in a folder of their own, never
+    // handing their files to an editor running on this desktop.
+    setenv("XDG_RUNTIME_DIR", (dir / "runtime").c_str(), 1);
     if (!getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     std::vector<std::string> copies;
