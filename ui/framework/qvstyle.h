@@ -8,6 +8,10 @@
 //   visible lines (some styles open non-editable drop-downs as a pop-up
 //   menu as tall as the screen, whatever limit is set).
 // - The style's standard icons are made only when first drawn.
+// - The main window's toolbar is drawn as the base style draws it, with its
+//   border lines filled rather than stroked: a stroked line with a
+//   translucent colour as long as the window is wide makes the painter start
+//   helper threads to blend it.
 class CQVStyle : public QProxyStyle {
     Q_OBJECT
 public:
@@ -15,6 +19,8 @@ public:
 
     int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
                   QStyleHintReturn* returnData = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
     QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
 
