@@ -1,9 +1,9 @@
 #include "filewatch.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QHashFunctions>
 #include <QTimer>
 
 namespace {
@@ -30,10 +30,23 @@ QByteArray CFileWatch::Digest(const QString& path)
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return QByteArray();
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(&file);
+    // A change check, not a signature: a fast 64-bit hash chained over the
+    // file's blocks, with its length (a cryptographic hash took half a
+    // millisecond of every start for a typical configuration).
+    size_t hash = 0;
+    quint64 length = 0;
+    QByteArray block(64 * 1024, Qt::Uninitialized);
+    for (qint64 n; (n = file.read(block.data(), block.size())) > 0;) {
+        hash = qHashBits(block.constData(), static_cast<size_t>(n), hash);
+        length += static_cast<quint64>(n);
+    }
+    if (file.error() != QFileDevice::NoError)
+        return QByteArrayLiteral("e"); // there but unreadable: a change, not a removal
+    QByteArray digest;
+    digest.append(reinterpret_cast<const char*>(&hash), sizeof hash);
+    digest.append(reinterpret_cast<const char*>(&length), sizeof length);
     // An empty file still differs from a missing one.
-    return hash.result() + QByteArrayLiteral("f");
+    return digest + QByteArrayLiteral("f");
 }
 
 void CFileWatch::Rewatch(const QString& path)
