@@ -165,6 +165,7 @@ CMainFrame::~CMainFrame()
     m_closingWithoutAsking = true;
     for (CChildFrame* child : findChildren<CChildFrame*>())
         delete child;
+    HoldRecentFileStore(false);
 }
 
 QAction* CMainFrame::AddAction(const QString& id, const QString& text, const QString& statusTip)
@@ -898,8 +899,18 @@ void CMainFrame::RemoveRecentFile(const QString& fileName)
     UpdateRecentFileMenu();
 }
 
-void CMainFrame::StoreRecentFiles() const
+void CMainFrame::HoldRecentFileStore(bool hold)
 {
+    m_holdRecentStore = hold;
+    if (!hold && m_recentStorePending)
+        StoreRecentFiles();
+}
+
+void CMainFrame::StoreRecentFiles()
+{
+    m_recentStorePending = m_holdRecentStore;
+    if (m_holdRecentStore)
+        return;
     QSettings settings = CRADuzuduApp::Settings();
     settings.beginGroup(kRecentGroup);
     for (int i = 1; i <= kRecentFiles; ++i)

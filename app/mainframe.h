@@ -94,6 +94,11 @@ public:
     QMenu* createPopupMenu() override;
     // Window placement, toolbar and status bar as the user left them.
     void LoadWindowSettings();
+    // While the program starts, changes of the recent-file list are kept in
+    // memory and written to the settings store once the hold ends (writing
+    // the store takes milliseconds the first window should not wait for);
+    // ending the hold, or this window, writes what is waiting.
+    void HoldRecentFileStore(bool hold);
     void StoreWindowSettings() const;
 
     // The user guide, at the current page when the keyboard focus is on it.
@@ -137,7 +142,7 @@ private:
     void UpdateCaption();
     void AddRecentFile(const QString& fileName);
     void RemoveRecentFile(const QString& fileName);
-    void StoreRecentFiles() const;
+    void StoreRecentFiles();
     void UpdateRecentFileMenu();
     void ShowMessage(const QString& text, const QString& detail = QString());
     // The file of `doc` changed on disk: says so once and offers to reload.
@@ -169,6 +174,8 @@ private:
     QAction* m_saveReport = nullptr;
     QAction* m_viewToolbar = nullptr;
     QStringList m_recentFiles;
+    bool m_holdRecentStore = false;
+    bool m_recentStorePending = false;
     int m_untitledCount = 0;
     bool m_closingWithoutAsking = false;
     // The document window the user was last in, and its document.

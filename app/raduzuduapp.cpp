@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTimer>
 #include <cstdio>
 #include <memory>
 #include <utility>
@@ -28,6 +29,8 @@ namespace {
 
 constexpr char kPrintOption[] = "print";
 constexpr char kPdfOption[] = "pdf";
+// How long after the window is shown the start-up's settings are written.
+constexpr int kStoreAfterStartMs = 500;
 
 void ErrorLine(const QString& text) { std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData()); }
 
@@ -125,6 +128,7 @@ int CRADuzuduApp::InitInstance(const QStringList& arguments)
 
     m_mainFrame = std::make_unique<CMainFrame>();
     m_mainFrame->LoadWindowSettings();
+    m_mainFrame->HoldRecentFileStore(true);
     if (m_instance) {
         CMainFrame* frame = m_mainFrame.get();
         QObject::connect(m_instance.get(), &CSingleInstance::filesReceived, frame, [frame](const QStringList& names) {
@@ -149,6 +153,8 @@ int CRADuzuduApp::InitInstance(const QStringList& arguments)
             return 1;
     }
     m_mainFrame->show();
+    // The recent-file list reaches the settings store once the window is up.
+    QTimer::singleShot(kStoreAfterStartMs, m_mainFrame.get(), [frame = m_mainFrame.get()] { frame->HoldRecentFileStore(false); });
     return -1;
 }
 

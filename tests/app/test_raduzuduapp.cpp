@@ -1,5 +1,6 @@
 // Start-up and the command line.
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QPrinterInfo>
@@ -70,6 +71,28 @@ TEST_F(RADuzuduApp, FileArgumentsOpen)
     EXPECT_EQ(children.at(0)->GetDocument().GetTitle(), "full.qv");
     EXPECT_EQ(children.at(1)->GetDocument().GetTitle(), "new.qv");
     Finish(app);
+}
+
+TEST_F(RADuzuduApp, TheRecentFileListIsStoredOnceTheWindowIsUpOrGone)
+{
+    const QString full = QFileInfo(QString::fromStdString(qvtest::DataPath("full.qv"))).absoluteFilePath();
+    auto stored = [] { return CRADuzuduApp::Settings().value("Recent File List/File1").toString(); };
+    {
+        CRADuzuduApp app;
+        ASSERT_EQ(app.InitInstance({"raduzudu", full}), -1);
+        EXPECT_EQ(app.GetMainFrame()->RecentFiles().value(0), full);
+        EXPECT_TRUE(stored().isEmpty()) << "written while the first window was being made";
+        QTRY_COMPARE_WITH_TIMEOUT(stored(), full, 5000);
+        Finish(app);
+    }
+    // A start that ends at once still leaves its list for the next one.
+    const QString fresh = QFileInfo(QString::fromStdString(qvtest::DataPath("new.qv"))).absoluteFilePath();
+    {
+        CRADuzuduApp app;
+        ASSERT_EQ(app.InitInstance({"raduzudu", fresh}), -1);
+        Finish(app);
+    }
+    EXPECT_EQ(stored(), fresh);
 }
 
 TEST_F(RADuzuduApp, OnlyUnreadableFilesEndTheProgram)
