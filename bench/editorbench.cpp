@@ -198,7 +198,7 @@ int RunStart(int argc, char** argv)
 
 int RunAll(int argc, char** argv)
 {
-    int launches = 15;
+    int launches = 31;
     int rounds = 10;
     std::string file;
     for (int i = 1; i < argc; ++i) {
