@@ -47,8 +47,6 @@ constexpr char kCheckDockName[] = "checkDock";
 constexpr int kSectionRole = Qt::UserRole;
 constexpr int kItemRole = Qt::UserRole + 1;
 
-QString DocTitle(const qv::CRADuzuduDoc& doc) { return QString::fromStdString(doc.GetTitle()); }
-
 } // namespace
 
 CCheckDock::CCheckDock(CMainFrame* frame) : QDockWidget(CMainFrame::tr("Configuration Check"), frame)
@@ -241,10 +239,7 @@ bool CAnalysisCommands::ExportPdf(CChildFrame* child)
 {
     if (!child->GetView()->ValidateCurrentPage(false))
         return false;
-    QString proposed = DocTitle(child->GetDocument());
-    if (proposed.endsWith(QLatin1String(".qv"), Qt::CaseInsensitive))
-        proposed.chop(3);
-    QString name = m_pdfDialog(m_frame, proposed + QStringLiteral(".pdf"));
+    QString name = m_pdfDialog(m_frame, ProposedOutputName(child->GetDocument()) + QStringLiteral(".pdf"));
     if (name.isEmpty())
         return false;
     QString error;

@@ -65,8 +65,6 @@ std::string ToDocPath(const QString& fileName) { return QFile::encodeName(fileNa
 
 QString FromDocPath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
 
-QString DocTitle(const qv::CRADuzuduDoc& doc) { return QString::fromStdString(doc.GetTitle()); }
-
 // A numbered menu entry for a name that may hold "&", which a menu would
 // otherwise take for an accelerator.
 QString NumberedEntry(int number, QString name)
@@ -95,6 +93,16 @@ QString WithReason(const QString& text, const QString& reason)
 }
 
 } // namespace
+
+QString DocTitle(const qv::CRADuzuduDoc& doc) { return QString::fromStdString(doc.GetTitle()); }
+
+QString ProposedOutputName(const qv::CRADuzuduDoc& doc)
+{
+    QString proposed = DocTitle(doc);
+    if (proposed.endsWith(QLatin1String(".qv"), Qt::CaseInsensitive))
+        proposed.chop(3);
+    return proposed;
+}
 
 CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent), m_mdiArea(new QMdiArea(this))
 {
@@ -659,12 +667,7 @@ bool CMainFrame::SaveReport(CChildFrame* child)
 {
     if (!child->GetView()->ValidateCurrentPage(false))
         return false;
-    // Proposed without the configuration's own extension: accepting the
-    // proposal must not put the report over the configuration file.
-    QString proposed = DocTitle(child->GetDocument());
-    if (proposed.endsWith(QLatin1String(".qv"), Qt::CaseInsensitive))
-        proposed.chop(3);
-    const QString name = m_reportDialog(this, proposed);
+    const QString name = m_reportDialog(this, ProposedOutputName(child->GetDocument()));
     if (name.isEmpty())
         return false;
     std::string error;

@@ -27,6 +27,13 @@ namespace qv {
 class CRADuzuduDoc;
 }
 
+// The document's title, as its windows show it.
+QString DocTitle(const qv::CRADuzuduDoc& doc);
+// The name proposed for a file made from the document (a report, a PDF): its
+// title without the configuration's own extension, so that accepting the
+// proposal cannot put the new file over the configuration.
+QString ProposedOutputName(const qv::CRADuzuduDoc& doc);
+
 // Fixed ids (object names) of the main window's commands; Delete Item and
 // Save Report are named by their numeric command ids.
 namespace cmd {

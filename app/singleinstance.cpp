@@ -2,12 +2,12 @@
 
 #include <QCryptographicHash>
 #include <QDataStream>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTimer>
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -15,7 +15,6 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
-#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -52,21 +51,13 @@ bool Address(const QByteArray& path, sockaddr_un& address)
     return true;
 }
 
-long long NowMs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<long long>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
-}
-
 // Waits until `fd` is ready for `events` or `ms` have passed.
 bool WaitFor(int fd, short events, int ms)
 {
-    const long long deadline = NowMs() + ms;
+    const QDeadlineTimer deadline(ms);
     for (;;) {
         pollfd p{fd, events, 0};
-        const int left = static_cast<int>(std::max(0LL, deadline - NowMs()));
-        const int n = ::poll(&p, 1, left);
+        const int n = ::poll(&p, 1, static_cast<int>(deadline.remainingTime()));
         if (n > 0)
             return true;
         if (n == 0 || errno != EINTR)

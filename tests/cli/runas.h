@@ -2,9 +2,8 @@
 // Runs a program as a user would, optionally as another (unprivileged) user,
 // and always within a time limit: a hang is a failure, never a stuck test.
 
-#include <chrono>
+#include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -63,19 +62,10 @@ inline Result Run(const qvtest::TempDir& dir, const std::vector<std::string>& ar
     ::close(out);
     ::close(err);
     Result r;
-    int raw = 0;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (::waitpid(pid, &raw, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > end) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, &raw, 0);
-            r.timedOut = true;
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    if (!r.timedOut && WIFEXITED(raw))
-        r.status = WEXITSTATUS(raw);
+    const std::optional<int> raw = qvtest::WaitBounded(pid, seconds);
+    r.timedOut = !raw;
+    if (raw && WIFEXITED(*raw))
+        r.status = WEXITSTATUS(*raw);
     r.out = qvtest::ReadFile(outName);
     r.err = qvtest::ReadFile(errName);
     ::unlink(outName.c_str());

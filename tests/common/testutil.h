@@ -2,13 +2,19 @@
 // Helpers shared by the model tests.
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <optional>
 #include <streambuf>
 #include <string>
+#include <thread>
+
+#include <signal.h>
+#include <sys/wait.h>
 
 #include "qvrecord.h"
 #include "qvschema.h"
@@ -125,6 +131,24 @@ inline std::string FirstDifference(const qv::QVRecord& a, const qv::QVRecord& b)
         }
     }
     return std::string();
+}
+
+// Waits at most `seconds` for the child process `pid`: its raw wait status,
+// or nothing when it had to be killed. A hang fails the test instead of
+// stopping it.
+inline std::optional<int> WaitBounded(pid_t pid, int seconds)
+{
+    int raw = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (::waitpid(pid, &raw, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > end) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &raw, 0);
+            return std::nullopt;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return raw;
 }
 
 } // namespace qvtest

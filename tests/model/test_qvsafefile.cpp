@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -70,17 +71,10 @@ int Bounded(int seconds, const std::function<int()>& body)
     const pid_t pid = ::fork();
     if (pid == 0)
         ::_exit(body());
-    int raw = 0;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (::waitpid(pid, &raw, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > end) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, &raw, 0);
-            return -1;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -2;
+    const std::optional<int> raw = qvtest::WaitBounded(pid, seconds);
+    if (!raw)
+        return -1;
+    return WIFEXITED(*raw) ? WEXITSTATUS(*raw) : -2;
 }
 
 // 0 when opening `path` fails with the usual message, 1 when it opens, 2
