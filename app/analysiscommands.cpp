@@ -27,7 +27,7 @@
 #include "qvtext.h"
 #include "raduzududoc.h"
 #include "raduzuduview.h"
-#include "reportpdf.h"
+#include "printmodule.h"
 
 namespace {
 
@@ -243,7 +243,8 @@ bool CAnalysisCommands::ExportPdf(CChildFrame* child)
     if (name.isEmpty())
         return false;
     QString error;
-    if (!WriteReportPdf(child->GetDocument(), name, &error)) {
+    CPrintModule* module = PrintModule(&error);
+    if (!module || !module->WriteReportPdf(child->GetDocument(), name, &error)) {
         QMessageBox box(QMessageBox::Warning, m_frame->windowTitle(),
                         CMainFrame::tr("Cannot create the report file %1.").arg(QDir::toNativeSeparators(name)),
                         QMessageBox::Ok, m_frame);

@@ -12,10 +12,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QPageSetupDialog>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QPushButton>
@@ -37,6 +33,7 @@
 #include "formpageview.h"
 #include "helpwindow.h"
 #include "pagetable.h"
+#include "printmodule.h"
 #include "msgbox.h"
 #include "openreason.h"
 #include "qvids.h"
@@ -46,7 +43,6 @@
 #include "raduzududoc.h"
 #include "raduzuduview.h"
 #include "reportfile.h"
-#include "reportprinter.h"
 #include "toolbaricons.h"
 #include "weekplanwindow.h"
 #include "windowfit.h"
@@ -174,6 +170,8 @@ CMainFrame::~CMainFrame()
     for (CChildFrame* child : findChildren<CChildFrame*>())
         delete child;
     HoldRecentFileStore(false);
+    if (m_printer)
+        PrintModule()->DeletePrinter(m_printer);
 }
 
 QAction* CMainFrame::AddAction(const QString& id, const QString& text, const QString& statusTip)
@@ -428,9 +426,14 @@ void CMainFrame::CreateStatusBar()
 
 QPrinter* CMainFrame::Printer()
 {
-    if (!m_printer)
-        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    return m_printer.get();
+    if (!m_printer) {
+        QString why;
+        if (CPrintModule* module = PrintModule(&why))
+            m_printer = module->NewPrinter();
+        else
+            ShowMessage(tr("Printing is not available."), why);
+    }
+    return m_printer;
 }
 
 CChildFrame* CMainFrame::ActiveChild() const { return qobject_cast<CChildFrame*>(m_mdiArea->currentSubWindow()); }
@@ -684,26 +687,12 @@ void CMainFrame::PrintReport(bool preview)
     CChildFrame* child = ActiveChild();
     if (!child || !child->GetView()->ValidateCurrentPage(false))
         return;
-    // The text report lives for this print job only.
-    qv::CQVReport report(&child->GetDocument(), false);
-    report.Build();
-    const CReportPrinter printer(report);
-    // The printer is shared by every print job: a page range chosen for the
-    // last one would otherwise cut the preview short and preset the dialog.
-    Printer()->setPrintRange(QPrinter::AllPages);
-    Printer()->setFromTo(0, 0);
-    Printer()->setDocName(DocTitle(child->GetDocument()));
-    if (preview) {
-        QPrintPreviewDialog dialog(Printer(), this);
-        connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [&printer](QPrinter* p) { printer.Print(p); });
-        dialog.exec();
+    QPrinter* printer = Printer();
+    if (!printer)
         return;
-    }
-    QPrintDialog dialog(Printer(), this);
-    dialog.setMinMax(1, printer.Layout(Printer()).PageCount());
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    if (!printer.Print(Printer()))
+    const CPrintModule::Outcome outcome =
+        PrintModule()->PrintReport(this, printer, child->GetDocument(), DocTitle(child->GetDocument()), preview);
+    if (outcome == CPrintModule::Outcome::Failed)
         ShowMessage(tr("The report could not be printed."));
 }
 
@@ -734,7 +723,11 @@ CHelpWindow* CMainFrame::ShowHelp()
     return m_help;
 }
 
-void CMainFrame::OnPrintSetup() { QPageSetupDialog(Printer(), this).exec(); }
+void CMainFrame::OnPrintSetup()
+{
+    if (QPrinter* printer = Printer())
+        PrintModule()->PageSetup(this, printer);
+}
 
 void CMainFrame::ShowMessage(const QString& text, const QString& detail)
 {

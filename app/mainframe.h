@@ -118,7 +118,8 @@ public:
     QMdiArea* MdiArea() const { return m_mdiArea; }
     // Check, compare and PDF export.
     CAnalysisCommands* Analysis() const { return m_analysis; }
-    // The printer that Print Setup, Print and Print Preview share.
+    // The printer that Print Setup, Print and Print Preview share, made on
+    // first use; null (after saying why) when printing is not available.
     QPrinter* Printer();
 
 protected:
@@ -188,7 +189,7 @@ private:
     // The document window the user was last in, and its document.
     QPointer<CChildFrame> m_lastActive;
     std::weak_ptr<qv::CRADuzuduDoc> m_lastActiveDoc;
-    std::unique_ptr<QPrinter> m_printer;
+    QPrinter* m_printer = nullptr; // made and freed by the print module
     const CNavEntry* m_navTable = nullptr;
     FileNameDialog m_openDialog;
     FileNameDialog m_saveDialog;

@@ -6,8 +6,6 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QPixmap>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QTimer>
 #include <cstdio>
 #include <memory>
@@ -19,10 +17,9 @@
 #include "mainframe.h"
 #include "qvstyle.h"
 #include "openreason.h"
+#include "printmodule.h"
 #include "qvreport.h"
 #include "raduzududoc.h"
-#include "reportpdf.h"
-#include "reportprinter.h"
 #include "singleinstance.h"
 
 namespace {
@@ -168,7 +165,12 @@ int CRADuzuduApp::ExportPdf(const QString& in, const QString& out)
     }
     doc.SetTitle(info.fileName().toStdString());
     QString error;
-    if (!WriteReportPdf(doc, out, &error)) {
+    CPrintModule* module = PrintModule(&error);
+    if (!module) {
+        ErrorLine(QApplication::translate("CRADuzuduApp", "Printing is not available: %1").arg(error));
+        return 1;
+    }
+    if (!module->WriteReportPdf(doc, out, &error)) {
         ErrorLine(out + QStringLiteral(": ") + error);
         return 1;
     }
@@ -195,17 +197,18 @@ int CRADuzuduApp::PrintFiles(const QStringList& files)
         doc->SetTitle(info.fileName().toStdString());
         docs.emplace_back(file, std::move(doc));
     }
-    const QPrinterInfo target = QPrinterInfo::defaultPrinter();
-    if (target.isNull()) {
+    QString why;
+    CPrintModule* module = PrintModule(&why);
+    if (!module) {
+        ErrorLine(QApplication::translate("CRADuzuduApp", "Printing is not available: %1").arg(why));
+        return 1;
+    }
+    if (!module->HasDefaultPrinter()) {
         ErrorLine(QApplication::translate("CRADuzuduApp", "No printer is installed: nothing was printed."));
         return 1;
     }
     for (const auto& [file, doc] : docs) {
-        qv::CQVReport report(doc.get(), false);
-        report.Build();
-        QPrinter printer(target, QPrinter::HighResolution);
-        printer.setDocName(QFileInfo(file).fileName());
-        if (!CReportPrinter(report).Print(&printer)) {
+        if (!module->PrintOnDefault(*doc, QFileInfo(file).fileName())) {
             ErrorLine(file + QStringLiteral(": ") +
                       QApplication::translate("CRADuzuduApp", "The report could not be printed."));
             status = 1;

@@ -1,5 +1,7 @@
 // Start-up and the command line.
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
@@ -13,14 +15,18 @@ using apptest::MessageBoxAnswer;
 
 namespace {
 
-// Runs the program; returns its exit status, with its error output.
-int RunProgram(const QStringList& args, QString* errors, QString* output = nullptr)
+// Runs the program (or a copy of it at `program`); returns its exit status,
+// with its error output.
+int RunProgram(const QStringList& args, QString* errors, QString* output = nullptr,
+               const QString& program = QStringLiteral(RADUZUDU_PROGRAM),
+               const QProcessEnvironment& extra = QProcessEnvironment())
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(extra);
     process.setProcessEnvironment(env);
-    process.start(QStringLiteral(RADUZUDU_PROGRAM), args);
+    process.start(program, args);
     if (!process.waitForFinished(30000))
         return -1;
     *errors = QString::fromLocal8Bit(process.readAllStandardError());
@@ -124,6 +130,36 @@ TEST_F(RADuzuduApp, PrintWithoutAPrinterSaysSoAndFails)
     QString errors;
     EXPECT_EQ(RunProgram({"--print", QString::fromStdString(qvtest::DataPath("full.qv"))}, &errors), 1);
     EXPECT_EQ(errors.trimmed(), "No printer is installed: nothing was printed.");
+}
+
+// Printing lives in a module that the program loads when it first prints:
+// starting the program loads neither the module nor the print libraries.
+TEST_F(RADuzuduApp, TheProgramStartsWithoutThePrintLibraries)
+{
+    QProcessEnvironment trace;
+    trace.insert(QStringLiteral("LD_TRACE_LOADED_OBJECTS"), QStringLiteral("1"));
+    QString errors, loaded;
+    ASSERT_EQ(RunProgram({}, &errors, &loaded, QStringLiteral(RADUZUDU_PROGRAM), trace), 0) << errors.toStdString();
+    EXPECT_TRUE(loaded.contains(QLatin1String("libQt6Widgets"))) << loaded.toStdString();
+    EXPECT_FALSE(loaded.contains(QLatin1String("PrintSupport"))) << loaded.toStdString();
+    EXPECT_FALSE(loaded.contains(QLatin1String("raduzuduprint"))) << loaded.toStdString();
+}
+
+// A program whose print module is missing (a broken installation) still
+// starts, and a print command says why it cannot print and writes nothing.
+TEST_F(RADuzuduApp, WithoutItsPrintModuleTheProgramSaysSoAndWritesNothing)
+{
+    const QString copy = QString::fromStdString(m_dir.File("bin/raduzudu"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(copy).path()));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(RADUZUDU_PROGRAM), copy));
+    const QString pdf = QString::fromStdString(m_dir.File("report.pdf"));
+    QString errors, output;
+    EXPECT_EQ(RunProgram({"--pdf", QString::fromStdString(qvtest::DataPath("full.qv")), pdf}, &errors, nullptr, copy), 1);
+    EXPECT_TRUE(errors.contains(QLatin1String("Printing is not available: "))) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QLatin1String("libraduzuduprint.so"))) << errors.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    EXPECT_EQ(RunProgram({"--version"}, &errors, &output, copy), 0);
+    EXPECT_EQ(output.trimmed(), "RIZOdevov Version 2.07a");
 }
 
 // A file that cannot be read is named first, printer or not; nothing is

@@ -1,0 +1,18 @@
+#pragma once
+// The print module's side of CPrintModule: the print, preview and page
+// set-up dialogs, printing on the default printer and the PDF report.
+
+#include "printmodule.h"
+
+class CPrintService : public CPrintModule {
+public:
+    QPrinter* NewPrinter() override;
+    void DeletePrinter(QPrinter* printer) override;
+    Outcome PrintReport(QWidget* parent, QPrinter* printer, const qv::CRADuzuduDoc& doc, const QString& docName,
+                        bool preview) override;
+    void PageSetup(QWidget* parent, QPrinter* printer) override;
+    bool HasDefaultPrinter() override;
+    bool PrintOnDefault(const qv::CRADuzuduDoc& doc, const QString& docName) override;
+    bool WriteReportPdf(const qv::CRADuzuduDoc& doc, const QString& path, QString* error) override;
+    int ReportPdfPageCount(const qv::CRADuzuduDoc& doc) override;
+};
