@@ -28,14 +28,15 @@ CFileWatch::CFileWatch(QObject* parent)
 QByteArray CFileWatch::Digest(const QString& path)
 {
     QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    // Read straight into the block: no buffer of the file's own.
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return QByteArray();
     // A change check, not a signature: a fast 64-bit hash chained over the
     // file's blocks, with its length (a cryptographic hash took half a
     // millisecond of every start for a typical configuration).
     size_t hash = 0;
     quint64 length = 0;
-    QByteArray block(64 * 1024, Qt::Uninitialized);
+    QByteArray block(16 * 1024, Qt::Uninitialized);
     for (qint64 n; (n = file.read(block.data(), block.size())) > 0;) {
         hash = qHashBits(block.constData(), static_cast<size_t>(n), hash);
         length += static_cast<quint64>(n);

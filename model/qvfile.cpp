@@ -292,7 +292,10 @@ void CQVFile::ReleaseBuffers()
 bool CQVFile::ReadChunks(QVRecord& rec, std::streambuf& buf)
 {
     StartRead(rec);
-    char chunk[1 << 16];
+    // Read in pieces: the parser keeps no more than a line, and a small
+    // piece keeps the reading off most of the stack (a typical configuration
+    // is some 60 KiB, and every page of stack touched stays with the process).
+    char chunk[1 << 14];
     for (;;) {
         const std::streamsize got = buf.sgetn(chunk, sizeof chunk);
         if (got <= 0)
