@@ -2,6 +2,10 @@
 // what a document window shows at a glance (a main window with a document
 // area, one child window with a 29-entry tree and four line edits). It
 // quits after its first frame and prints the time and memory then.
+//
+//   barewindow [WIDTHxHEIGHT]   the window's size (default 800x600); the
+//                               benchmark passes the editor's, so that both
+//                               paint and hold a frame of the same size
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -11,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <cstdio>
 
 #include "firstframe.h"
 
@@ -41,7 +46,10 @@ int main(int argc, char** argv)
     row->addLayout(edits, 1);
     QMdiSubWindow* child = area->addSubWindow(content);
     child->showMaximized();
-    window.resize(800, 600);
+    int width = 800, height = 600;
+    if (argc > 1)
+        std::sscanf(argv[1], "%dx%d", &width, &height);
+    window.resize(width, height);
     window.show();
     return app.exec();
 }

@@ -1,9 +1,9 @@
 // The editor's speed against a bare Qt Widgets program, in one run: cold
 // start to the first frame, memory at the first frame, and page and item
-// switches with their paint.
+// switches with their paint. The start-ups are of editorstart (the program
+// itself with a first-frame watch) and barewindow, built beside this one.
 //
 //   editorbench [--launches N] [--rounds N] FILE.qv   measure and print the table
-//   editorbench start FILE.qv...                      (internal) start the editor, quit after the first frame
 //   editorbench switch ROUNDS FILE.qv                 (internal) time the switches in one editor window
 
 #include <QApplication>
@@ -88,14 +88,19 @@ std::string Run(const std::vector<std::string>& args)
     return text;
 }
 
-// "first-frame MS KIB" of one launch; false when the program printed none.
-bool FirstFrame(const std::vector<std::string>& args, double& ms, double& kib)
+// "first-frame MS KIB WxH" of one launch; false when the program printed
+// none. The window's size goes to SIZE when asked for.
+bool FirstFrame(const std::vector<std::string>& args, double& ms, double& kib, std::string* size = nullptr)
 {
     const std::string text = Run(args);
     const auto at = text.find("first-frame ");
     if (at == std::string::npos)
         return false;
-    return std::sscanf(text.c_str() + at, "first-frame %lf %lf", &ms, &kib) == 2;
+    char wxh[32] = "";
+    const int n = std::sscanf(text.c_str() + at, "first-frame %lf %lf %31s", &ms, &kib, wxh);
+    if (size)
+        *size = wxh;
+    return n >= 2;
 }
 
 // Posted layout and paint requests, handled as the event loop would.
@@ -181,21 +186,6 @@ int RunSwitches(int argc, char** argv)
     return 0;
 }
 
-// Child: the editor as the program starts it, quitting after the first frame.
-int RunStart(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    qvbench::FirstFrameWatch watch;
-    CRADuzuduApp shell;
-    shell.UseSingleInstance(true); // as the program starts: ask for a running editor, then listen
-    QStringList args;
-    args << QString::fromLocal8Bit(argv[0]);
-    for (int i = 2; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
-    const int status = shell.InitInstance(args);
-    return status >= 0 ? status : app.exec();
-}
-
 int RunAll(int argc, char** argv)
 {
     int launches = 31;
@@ -216,6 +206,7 @@ int RunAll(int argc, char** argv)
     }
     const std::string self = fs::canonical("/proc/self/exe").string();
     const std::string bare = (fs::path(self).parent_path() / "barewindow").string();
+    const std::string editor = (fs::path(self).parent_path() / "editorstart").string();
 
     // Settings and copies of the file (each copy is a document of its own)
     // in a folder of this run.
@@ -236,18 +227,29 @@ int RunAll(int argc, char** argv)
         copies.push_back(copy.string());
     }
 
+    // The bare window opens at the size the editor's window opens at on this
+    // screen, so that both paint and hold a frame of the same size.
+    std::string windowSize;
+    {
+        double ms = 0, kib = 0;
+        if (!FirstFrame({editor, copies[0]}, ms, kib, &windowSize) || windowSize.empty()) {
+            std::fprintf(stderr, "editorbench: the editor did not show its first frame\n");
+            return 1;
+        }
+    }
+
     // Cold start, interleaved so that the machine's load falls on both alike.
     std::vector<double> bareMs, bareKiB, editorMs, editorKiB;
     std::map<int, std::vector<double>> docsKiB;
     for (int i = 0; i < launches; ++i) {
         double ms = 0, kib = 0;
-        if (FirstFrame({bare}, ms, kib))
+        if (FirstFrame({bare, windowSize}, ms, kib))
             bareMs.push_back(ms), bareKiB.push_back(kib);
-        if (FirstFrame({self, "start", copies[0]}, ms, kib))
+        if (FirstFrame({editor, copies[0]}, ms, kib))
             editorMs.push_back(ms), editorKiB.push_back(kib);
         if (i < 5) {
             for (int docs = 2; docs <= 3; ++docs) {
-                std::vector<std::string> args{self, "start"};
+                std::vector<std::string> args{editor};
                 args.insert(args.end(), copies.begin(), copies.begin() + docs);
                 if (FirstFrame(args, ms, kib))
                     docsKiB[docs].push_back(kib);
@@ -289,8 +291,9 @@ int RunAll(int argc, char** argv)
         return ok ? "yes" : "NO";
     };
 
-    std::printf("Editor against a bare Qt Widgets program (%d launches each, %d rounds of switches)\n\n", launches,
-                rounds);
+    std::printf("Editor against a bare Qt Widgets program (%d launches each, %d rounds of switches; both windows "
+                "%s)\n\n",
+                launches, rounds, windowSize.c_str());
     std::printf("| measure | bare | editor | goal | met |\n|---|---|---|---|---|\n");
     std::printf("| cold start to first frame, median | %.1f ms | %.1f ms (%.2f x) | <= 1.30 x | %s |\n", bareStart,
                 editorStart, editorStart / bareStart, verdict(editorStart <= 1.3 * bareStart));
@@ -315,8 +318,6 @@ int RunAll(int argc, char** argv)
 int main(int argc, char** argv)
 {
     const std::string mode = argc > 1 ? argv[1] : "";
-    if (mode == "start")
-        return RunStart(argc, argv);
     if (mode == "switch" && argc == 4)
         return RunSwitches(argc, argv);
     return RunAll(argc, argv);

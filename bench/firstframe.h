@@ -37,7 +37,8 @@ inline long ResidentKiB()
 }
 
 // Once the first paint of a window has been handled, prints
-// "first-frame <ms since launch> <rss KiB>" and quits. The launch time comes
+// "first-frame <ms since launch> <rss KiB> <width>x<height>" (the size of
+// the window) and quits. The launch time comes
 // from the environment (RADUZUDU_BENCH_LAUNCH_NS, set by the launcher). With
 // QVBENCH_SMAPS=FILE the process's memory map (/proc/self/smaps) at that
 // moment goes to FILE, to see where the memory is.
@@ -57,10 +58,11 @@ protected:
         // cover it: the first paint of anything in it starts the frame.
         if (!m_seen && event->type() == QEvent::Paint && watched->isWidgetType()) {
             m_seen = true;
+            const QSize size = static_cast<QWidget*>(watched)->window()->size();
             // The rest of the window paints in the same pass; report after it.
-            QTimer::singleShot(0, [this] {
+            QTimer::singleShot(0, [this, size] {
                 const double ms = m_launchNs ? (NowNs() - m_launchNs) / 1e6 : 0.0;
-                std::printf("first-frame %.3f %ld\n", ms, ResidentKiB());
+                std::printf("first-frame %.3f %ld %dx%d\n", ms, ResidentKiB(), size.width(), size.height());
                 if (const char* dump = std::getenv("QVBENCH_SMAPS")) {
                     std::ifstream in("/proc/self/smaps");
                     std::ofstream out(dump);
