@@ -4,6 +4,7 @@
 // North American rule in force since 2007.
 
 #include <optional>
+#include <string>
 
 #include "qvcalendar.h"
 #include "qvrecord.h"
@@ -33,7 +34,9 @@ QVLocalClock LocalClock(const QVPrefs& prefs, const QVDate& d);
 // on which the sun stays up (or down) has neither; near those seasons a day
 // may have only one of them.
 struct QVSunDay {
-    enum Polar { Normal, AlwaysUp, AlwaysDown };
+    // Unavailable: no times because the sun-time library cannot be loaded
+    // (see SunTimesUnavailableReason).
+    enum Polar { Normal, AlwaysUp, AlwaysDown, Unavailable };
     std::optional<int> sunrise;
     std::optional<int> sunset;
     Polar polar = Normal;
@@ -44,6 +47,10 @@ struct QVSunDay {
 // positive) on local date `d` whose clock is `utcOffset` minutes east of GMT.
 // Coordinates outside the globe give no times.
 QVSunDay SunTimes(double latitude, double longitude, const QVDate& d, int utcOffset);
+
+// Why no sun times can be computed on this machine (the sun-time library
+// cannot be loaded); empty when they can.
+std::string SunTimesUnavailableReason();
 
 // The same for the site of a configuration on one day; no times without a
 // valid time zone or with coordinates out of range.

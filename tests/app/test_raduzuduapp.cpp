@@ -132,9 +132,10 @@ TEST_F(RADuzuduApp, PrintWithoutAPrinterSaysSoAndFails)
     EXPECT_EQ(errors.trimmed(), "No printer is installed: nothing was printed.");
 }
 
-// Printing lives in a module that the program loads when it first prints:
-// starting the program loads neither the module nor the print libraries.
-TEST_F(RADuzuduApp, TheProgramStartsWithoutThePrintLibraries)
+// Printing lives in a module that the program loads when it first prints,
+// and the sun-time library is loaded for the first sun time: starting the
+// program loads neither.
+TEST_F(RADuzuduApp, TheProgramStartsWithoutThePrintAndSunTimeLibraries)
 {
     QProcessEnvironment trace;
     trace.insert(QStringLiteral("LD_TRACE_LOADED_OBJECTS"), QStringLiteral("1"));
@@ -143,6 +144,7 @@ TEST_F(RADuzuduApp, TheProgramStartsWithoutThePrintLibraries)
     EXPECT_TRUE(loaded.contains(QLatin1String("libQt6Widgets"))) << loaded.toStdString();
     EXPECT_FALSE(loaded.contains(QLatin1String("PrintSupport"))) << loaded.toStdString();
     EXPECT_FALSE(loaded.contains(QLatin1String("raduzuduprint"))) << loaded.toStdString();
+    EXPECT_FALSE(loaded.contains(QLatin1String("libnova"))) << loaded.toStdString();
 }
 
 // A program whose print module is missing (a broken installation) still
