@@ -14,15 +14,37 @@ constexpr int kSettleMs = 150;
 
 } // namespace
 
-CFileWatch::CFileWatch(QObject* parent)
-    : QObject(parent), m_watcher(new QFileSystemWatcher(this)), m_settle(new QTimer(this))
+CFileWatch::CFileWatch(QObject* parent) : QObject(parent), m_settle(new QTimer(this))
 {
     m_settle->setSingleShot(true);
     m_settle->setInterval(kSettleMs);
-    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &CFileWatch::OnPathChanged);
-    // A removed file that comes back shows up in its folder.
-    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &CFileWatch::OnPathChanged);
     connect(m_settle, &QTimer::timeout, this, &CFileWatch::Report);
+}
+
+QFileSystemWatcher* CFileWatch::Watcher()
+{
+    if (!m_watcher) {
+        m_watcher = new QFileSystemWatcher(this);
+        connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &CFileWatch::OnPathChanged);
+        // A removed file that comes back shows up in its folder.
+        connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &CFileWatch::OnPathChanged);
+    }
+    return m_watcher;
+}
+
+void CFileWatch::Hold(bool hold)
+{
+    if (hold == m_held)
+        return;
+    m_held = hold;
+    if (hold)
+        return;
+    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
+        Rewatch(it->path);
+        // Changed before the watch was set up: reported as if seen by it.
+        if (Digest(it->path) != it->saved)
+            OnPathChanged(it->path);
+    }
 }
 
 QByteArray CFileWatch::Digest(const QString& path)
@@ -52,12 +74,15 @@ QByteArray CFileWatch::Digest(const QString& path)
 
 void CFileWatch::Rewatch(const QString& path)
 {
+    if (m_held)
+        return;
+    QFileSystemWatcher* watcher = Watcher();
     // A file replaced by a rename is a new file, which the watcher has lost.
-    if (QFileInfo::exists(path) && !m_watcher->files().contains(path))
-        m_watcher->addPath(path);
+    if (QFileInfo::exists(path) && !watcher->files().contains(path))
+        watcher->addPath(path);
     const QString folder = QFileInfo(path).absolutePath();
-    if (!m_watcher->directories().contains(folder))
-        m_watcher->addPath(folder);
+    if (!watcher->directories().contains(folder))
+        watcher->addPath(folder);
 }
 
 void CFileWatch::Track(const qv::CRADuzuduDoc* doc, const QString& path)
@@ -79,7 +104,8 @@ void CFileWatch::Forget(const qv::CRADuzuduDoc* doc)
     for (const Entry& other : std::as_const(m_entries))
         if (other.path == path)
             return;
-    m_watcher->removePath(path);
+    if (m_watcher)
+        m_watcher->removePath(path);
 }
 
 CFileWatch::DiskState CFileWatch::State(const qv::CRADuzuduDoc* doc) const

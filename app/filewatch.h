@@ -36,6 +36,11 @@ public:
     // about; the present contents count as told from then on.
     bool TakeNews(const qv::CRADuzuduDoc* doc);
 
+    // While held (as the program starts), files are tracked but not yet
+    // watched: the system's watch is set up on release, and a file that
+    // changed in the meantime is reported then.
+    void Hold(bool hold);
+
 signals:
     // The file of `doc` changed or went away (reported once it has settled).
     void fileChanged(const qv::CRADuzuduDoc* doc);
@@ -51,7 +56,10 @@ private:
     void Report();
     void Rewatch(const QString& path);
 
-    QFileSystemWatcher* m_watcher;
+    QFileSystemWatcher* Watcher();
+
+    QFileSystemWatcher* m_watcher = nullptr; // made on first use
+    bool m_held = false;
     QTimer* m_settle;
     QHash<const qv::CRADuzuduDoc*, Entry> m_entries;
     QSet<QString> m_changedPaths;

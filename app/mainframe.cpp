@@ -169,7 +169,9 @@ CMainFrame::~CMainFrame()
     m_closingWithoutAsking = true;
     for (CChildFrame* child : findChildren<CChildFrame*>())
         delete child;
-    HoldRecentFileStore(false);
+    m_holdRecentStore = false;
+    if (m_recentStorePending)
+        StoreRecentFiles();
     if (m_printer)
         PrintModule()->DeletePrinter(m_printer);
 }
@@ -895,11 +897,12 @@ void CMainFrame::RemoveRecentFile(const QString& fileName)
     UpdateRecentFileMenu();
 }
 
-void CMainFrame::HoldRecentFileStore(bool hold)
+void CMainFrame::HoldStartUpWork(bool hold)
 {
     m_holdRecentStore = hold;
     if (!hold && m_recentStorePending)
         StoreRecentFiles();
+    m_fileWatch->Hold(hold);
 }
 
 void CMainFrame::StoreRecentFiles()

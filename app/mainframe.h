@@ -104,8 +104,10 @@ public:
     // While the program starts, changes of the recent-file list are kept in
     // memory and written to the settings store once the hold ends (writing
     // the store takes milliseconds the first window should not wait for);
-    // ending the hold, or this window, writes what is waiting.
-    void HoldRecentFileStore(bool hold);
+    // ending the hold, or this window, writes what is waiting. The open files
+    // are watched for changes by other programs from then on too (a change
+    // in the meantime is reported then).
+    void HoldStartUpWork(bool hold);
     void StoreWindowSettings() const;
 
     // The user guide, at the current page when the keyboard focus is on it.

@@ -26,8 +26,9 @@ namespace {
 
 constexpr char kPrintOption[] = "print";
 constexpr char kPdfOption[] = "pdf";
-// How long after the window is shown the start-up's settings are written.
-constexpr int kStoreAfterStartMs = 500;
+// How long after the window is shown the work the start-up left for later
+// (writing the recent-file list, watching the open files) is done.
+constexpr int kStartUpWorkAfterMs = 500;
 
 void ErrorLine(const QString& text) { std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData()); }
 
@@ -125,7 +126,7 @@ int CRADuzuduApp::InitInstance(const QStringList& arguments)
 
     m_mainFrame = std::make_unique<CMainFrame>();
     m_mainFrame->LoadWindowSettings();
-    m_mainFrame->HoldRecentFileStore(true);
+    m_mainFrame->HoldStartUpWork(true);
     if (m_instance) {
         CMainFrame* frame = m_mainFrame.get();
         QObject::connect(m_instance.get(), &CSingleInstance::filesReceived, frame, [frame](const QStringList& names) {
@@ -150,8 +151,9 @@ int CRADuzuduApp::InitInstance(const QStringList& arguments)
             return 1;
     }
     m_mainFrame->show();
-    // The recent-file list reaches the settings store once the window is up.
-    QTimer::singleShot(kStoreAfterStartMs, m_mainFrame.get(), [frame = m_mainFrame.get()] { frame->HoldRecentFileStore(false); });
+    // The recent-file list reaches the settings store, and the open files
+    // are watched, once the window is up.
+    QTimer::singleShot(kStartUpWorkAfterMs, m_mainFrame.get(), [frame = m_mainFrame.get()] { frame->HoldStartUpWork(false); });
     return -1;
 }
 

@@ -2,6 +2,8 @@
 // reasons given when a file cannot be opened.
 
 #include <QFile>
+#include <QFileSystemWatcher>
+#include <QSignalSpy>
 #include <QLineEdit>
 #include <QUndoStack>
 #include <sys/stat.h>
@@ -9,6 +11,7 @@
 
 #include "apptest.h"
 #include "docundo.h"
+#include "filewatch.h"
 #include "msgbox.h"
 #include "openreason.h"
 
@@ -125,6 +128,38 @@ TEST_F(FileWatch, ARemovedFileIsReported)
     Trigger(cmd::kFileSave);
     EXPECT_TRUE(QFile::exists(m_path));
     EXPECT_EQ(ok.Texts().size(), 1);
+}
+
+// As the program starts, files are tracked but not watched; on release the
+// watch starts, a file changed in the meantime is reported then, and later
+// changes come through the watch.
+TEST(FileWatchHold, AFileChangedBeforeTheWatchStartsIsReportedWhenItStarts)
+{
+    qvtest::TempDir dir;
+    const std::string changed = dir.File("changed.qv"), kept = dir.File("kept.qv");
+    qvtest::WriteFile(changed, "one");
+    qvtest::WriteFile(kept, "same");
+    qv::CRADuzuduDoc changedDoc, keptDoc; // keys only
+    CFileWatch watch;
+    watch.Hold(true);
+    watch.Track(&changedDoc, QString::fromStdString(changed));
+    watch.Track(&keptDoc, QString::fromStdString(kept));
+    EXPECT_EQ(watch.findChild<QFileSystemWatcher*>(), nullptr);
+    QSignalSpy reports(&watch, &CFileWatch::fileChanged);
+    qvtest::WriteFile(changed, "two");
+    QTest::qWait(400);
+    EXPECT_EQ(reports.count(), 0); // not watched yet
+
+    watch.Hold(false);
+    ASSERT_NE(watch.findChild<QFileSystemWatcher*>(), nullptr);
+    QTRY_COMPARE(reports.count(), 1);
+    EXPECT_EQ(reports.at(0).at(0).value<const qv::CRADuzuduDoc*>(), &changedDoc);
+    QTest::qWait(400);
+    EXPECT_EQ(reports.count(), 1); // the unchanged file is no news
+
+    qvtest::WriteFile(kept, "other");
+    QTRY_COMPARE(reports.count(), 2);
+    EXPECT_EQ(reports.at(1).at(0).value<const qv::CRADuzuduDoc*>(), &keptDoc);
 }
 
 TEST(OpenReason, SaysWhyAFileDoesNotOpen)
