@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QPainter>
+#include <QStyleOption>
 #include <QMainWindow>
 #include <QStyleFactory>
 #include <QTest>
@@ -57,4 +59,43 @@ TEST(QVStyle, TheMainToolbarLooksAsTheBaseStyleDrawsIt)
             EXPECT_EQ(drawn, expected);
         }
     }
+}
+
+namespace {
+
+// A check box indicator of `size` pixels in `state`, drawn with `style`.
+QImage DrawIndicator(QStyle* style, const QPalette& palette, int size, QStyle::State state)
+{
+    QImage image(size + 6, size + 6, QImage::Format_ARGB32_Premultiplied);
+    image.fill(palette.window().color());
+    QStyleOptionButton option;
+    option.rect = QRect(3, 3, size, size);
+    option.palette = palette;
+    option.state = state;
+    QPainter painter(&image);
+    style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option, &painter);
+    return image;
+}
+
+} // namespace
+
+// Pixel for pixel at every indicator size a screen may ask for, in light
+// and dark palettes, enabled, pressed, disabled and with the focus.
+TEST(QVStyle, ACheckMarkLooksAsTheBaseStyleDrawsIt)
+{
+    auto* own = qobject_cast<CQVStyle*>(QApplication::style());
+    ASSERT_NE(own, nullptr);
+    std::unique_ptr<QStyle> base(QStyleFactory::create(own->baseStyle()->name()));
+    ASSERT_NE(base, nullptr);
+    QPalette dark = QApplication::palette();
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, QColor(235, 235, 235));
+    const QStyle::State on = QStyle::State_Enabled | QStyle::State_On;
+    for (const QPalette& palette : {QApplication::palette(), dark})
+        for (QStyle::State state :
+             {on, on | QStyle::State_Sunken, QStyle::State(QStyle::State_On), on | QStyle::State_HasFocus})
+            for (int size = 10; size <= 32; ++size) {
+                SCOPED_TRACE(size);
+                EXPECT_EQ(DrawIndicator(own, palette, size, state), DrawIndicator(base.get(), palette, size, state));
+            }
 }

@@ -12,6 +12,10 @@
 //   border lines filled rather than stroked: a stroked line with a
 //   translucent colour as long as the window is wide makes the painter start
 //   helper threads to blend it.
+// - The check mark of a checked check box is drawn as the base style draws
+//   it, as a filled outline rather than a stroked line: stroking it needs
+//   the maths library's angle functions, whose code and tables would
+//   otherwise be read in for the first window's few check marks.
 class CQVStyle : public QProxyStyle {
     Q_OBJECT
 public:
@@ -21,9 +25,14 @@ public:
                   QStyleHintReturn* returnData = nullptr) const override;
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
     QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
 
     // Puts this style in place for the whole application (once).
     static void Install();
+
+private:
+    bool BaseIsFusion() const;
 };
