@@ -1,13 +1,11 @@
 #include "printmodule.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <dlfcn.h>
 
 namespace {
 
-// The module's file: found through the program's run path, next to the
-// program in the build tree and under lib/raduzudu once installed. A
-// process that links the module already (the tests do) gets that copy.
 constexpr char kModuleFile[] = "libraduzuduprint.so";
 
 } // namespace
@@ -17,8 +15,18 @@ CPrintModule* PrintModule(QString* error)
     static CPrintModule* module = nullptr;
     static QString failure;
     if (!module && failure.isEmpty()) {
-        // Called from the program's own code, so that its run path applies.
-        if (void* handle = dlopen(kModuleFile, RTLD_NOW | RTLD_LOCAL)) {
+        // A process that links the module already (the tests do) uses that
+        // copy. The program loads it from its place relative to the program:
+        // lib/raduzudu beside bin/ once installed, and the same under the
+        // build folder. (A run path would make the loader look there for
+        // every library the program needs, at every start.)
+        void* handle = dlopen(kModuleFile, RTLD_NOW | RTLD_NOLOAD);
+        if (!handle) {
+            const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/" RADUZUDU_MODULE_RELDIR "/") +
+                                 QString::fromLatin1(kModuleFile);
+            handle = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+        }
+        if (handle) {
             using Entry = CPrintModule* (*)();
             if (auto entry = reinterpret_cast<Entry>(dlsym(handle, RADUZUDU_PRINT_MODULE_ENTRY)))
                 module = entry();
