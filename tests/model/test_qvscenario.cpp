@@ -12,6 +12,7 @@
 #include "qvscenario.h"
 #include "qvtimerules.h"
 #include "raduzududoc.h"
+#include "testutil.h"
 
 using namespace qv;
 
@@ -205,14 +206,15 @@ TEST(Scenario, InputsAndScheduleControlTheChosenDeviceAndReplaceTheWholeItem)
 TEST(Scenario, TargetsOutsideTheirArraysAreLeftOut)
 {
     ScenarioFixture f(7);
-    const std::string before = f.doc.StoreToString();
+    // From line 2: the first line is the time of writing.
+    const std::string before = qvtest::FromLine2(f.doc.StoreToString());
     f.set.switchInput = kInputCount;
     f.set.switchRec = StepInput(0, "X");
     f.set.schedule = -5;
     f.set.relay = kRelayCount;
     f.set.group = kGroupCount;
     f.Write();
-    EXPECT_EQ(f.doc.StoreToString(), before);
+    EXPECT_EQ(qvtest::FromLine2(f.doc.StoreToString()), before);
 
     QVScenarioSet unknown; // no scenario: written as the steps left it
     unknown.Reset(99);

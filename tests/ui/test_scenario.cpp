@@ -28,6 +28,7 @@
 #include "scnrlygrp.h"
 #include "scnschedule.h"
 #include "timeentrygroup.h"
+#include "testutil.h"
 #include "uitestutil.h"
 
 namespace {
@@ -371,7 +372,8 @@ TEST(ScenarioPage, EveryScenarioWritesItsItemsAndNothingElse)
 TEST(ScenarioPage, CancelLeavesTheConfigurationAndItsFlag)
 {
     ScnFixture f;
-    const std::string before = f.doc.StoreToString();
+    // From line 2: the first line is the time of writing.
+    const std::string before = qvtest::FromLine2(f.doc.StoreToString());
     QStringList status;
     QObject::connect(f.page.get(), &CFormPageView::statusMessage, [&status](const QString& t) { status << t; });
     RunFromPage(f, 7, [](CScnDialog& dlg) {
@@ -379,7 +381,7 @@ TEST(ScenarioPage, CancelLeavesTheConfigurationAndItsFlag)
         ChooseCode(&dlg, CScnRlyGrp::IDC_LIST, 1);
         ClickButton(&dlg, CScnDialog::IDC_CANCEL);
     });
-    EXPECT_EQ(f.doc.StoreToString(), before);
+    EXPECT_EQ(qvtest::FromLine2(f.doc.StoreToString()), before);
     EXPECT_FALSE(f.doc.IsModified());
     ASSERT_FALSE(status.isEmpty());
     EXPECT_EQ(status.last(), QStringLiteral("Ready"));
