@@ -18,7 +18,6 @@
 #include "qvstyle.h"
 #include "openreason.h"
 #include "printmodule.h"
-#include "qvreport.h"
 #include "raduzududoc.h"
 #include "singleinstance.h"
 
