@@ -14,6 +14,7 @@
 #include "qvcontrols.h"
 #include "qvids.h"
 #include "raduzududoc.h"
+#include "wraplabel.h"
 
 namespace {
 
@@ -34,8 +35,7 @@ CFormPageView::CFormPageView(qv::CRADuzuduDoc& doc, const QString& caption, QWid
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(kMarginLeft, kMarginTop, kMarginRight, kMarginBottom);
     m_title = WithId(new QLabel(this), qvid::IDC_TITLE);
-    m_info = WithId(new QLabel(this), qvid::IDC_INFO);
-    m_info->setWordWrap(true);
+    m_info = WithId(new CWrapLabel(this), qvid::IDC_INFO);
     m_body = new QVBoxLayout;
     layout->addWidget(m_title);
     layout->addWidget(m_info);

@@ -11,6 +11,7 @@
 #include "raduzududoc.h"
 #include "raduzuduview.h"
 #include "scndialog.h"
+#include "wraplabel.h"
 
 namespace {
 
@@ -25,8 +26,7 @@ CPageScenarios::CPageScenarios(qv::CRADuzuduDoc& doc, QWidget* parent) : CFormPa
     m_list = WithId(new QListWidget(this), IDC_LIST);
     m_list->setFixedWidth(kListWidth);
     m_create = WithId(new QPushButton(tr("Create"), this), IDC_CREATE);
-    m_description = WithId(new QLabel(this), IDC_DESCRIPTION);
-    m_description->setWordWrap(true);
+    m_description = WithId(new CWrapLabel(this), IDC_DESCRIPTION);
     m_description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_description->setMaximumWidth(kDescriptionWidth);
 

@@ -10,6 +10,7 @@
 
 #include "qvsettingsrules.h"
 #include "raduzududoc.h"
+#include "wraplabel.h"
 
 namespace {
 
@@ -41,8 +42,7 @@ CPageStdHol::CPageStdHol(qv::CRADuzuduDoc& doc, QWidget* parent)
     listColumn->addStretch(0);
     row->addLayout(listColumn);
 
-    m_description = WithId(new QLabel(this), IDC_DESCRIPTION);
-    m_description->setWordWrap(true);
+    m_description = WithId(new CWrapLabel(this), IDC_DESCRIPTION);
     m_description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     AddAnchor(m_description, true, false, kDescriptionMaxWidth);
     auto* descriptionColumn = new QVBoxLayout;
