@@ -169,9 +169,7 @@ CMainFrame::~CMainFrame()
     m_closingWithoutAsking = true;
     for (CChildFrame* child : findChildren<CChildFrame*>())
         delete child;
-    m_holdRecentStore = false;
-    if (m_recentStorePending)
-        StoreRecentFiles();
+    HoldStartUpWork(false);
     if (m_printer)
         PrintModule()->DeletePrinter(m_printer);
 }

@@ -34,9 +34,8 @@ public:
     virtual bool HasDefaultPrinter() = 0;
     virtual bool PrintOnDefault(const qv::CRADuzuduDoc& doc, const QString& docName) = 0;
 
-    // The report as a PDF file, and the number of its pages (see reportpdf.h).
+    // The report as a PDF file (see reportpdf.h).
     virtual bool WriteReportPdf(const qv::CRADuzuduDoc& doc, const QString& path, QString* error) = 0;
-    virtual int ReportPdfPageCount(const qv::CRADuzuduDoc& doc) = 0;
 };
 
 // The module, loaded on the first call; null, with the reason in `error`,

@@ -59,8 +59,6 @@ bool CPrintService::WriteReportPdf(const qv::CRADuzuduDoc& doc, const QString& p
     return ::WriteReportPdf(doc, path, error);
 }
 
-int CPrintService::ReportPdfPageCount(const qv::CRADuzuduDoc& doc) { return ::ReportPdfPageCount(doc); }
-
 // The module's entry point, looked up by name when the module is loaded.
 extern "C" __attribute__((visibility("default"))) CPrintModule* RaduzuduPrintModule()
 {

@@ -14,5 +14,4 @@ public:
     bool HasDefaultPrinter() override;
     bool PrintOnDefault(const qv::CRADuzuduDoc& doc, const QString& docName) override;
     bool WriteReportPdf(const qv::CRADuzuduDoc& doc, const QString& path, QString* error) override;
-    int ReportPdfPageCount(const qv::CRADuzuduDoc& doc) override;
 };
