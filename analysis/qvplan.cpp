@@ -183,8 +183,6 @@ std::string SunNote(const QVPrefs& prefs, const QVPlanDay& day)
         return "time zone " + std::to_string(prefs.TIME_ZONE) + " is out of range";
     if (prefs.ASTRO_LAT < -900 || prefs.ASTRO_LAT > 900 || prefs.ASTRO_LONG < -1800 || prefs.ASTRO_LONG > 1800)
         return "the site's latitude or longitude is out of range";
-    if (day.sun.polar == QVSunDay::Unavailable)
-        return "sun times are not available: " + SunTimesUnavailableReason();
     if (day.sun.polar == QVSunDay::AlwaysUp)
         return "the sun stays up all day";
     if (day.sun.polar == QVSunDay::AlwaysDown)

@@ -1,8 +1,6 @@
 #include "qvsun.h"
 
 #include <cmath>
-#include <dlfcn.h>
-#include <string>
 #include <libnova/precession.h>
 #include <libnova/rise_set.h>
 #include <libnova/solar.h>
@@ -16,38 +14,6 @@ namespace {
 constexpr double kJulianDayOf1970 = 2440587.5; // 1970-01-01 00:00 GMT
 constexpr double kJulianDayJ2000 = 2451545.0;
 
-// The sun-time library, loaded by name when the first sun time is asked
-// for: the editor only needs one for the week plan, and a library it does
-// not load costs its start-up nothing.
-struct SunLibrary {
-    decltype(&ln_get_solar_equ_coords) solarEquCoords = nullptr;
-    decltype(&ln_get_equ_prec2) equPrec2 = nullptr;
-    decltype(&ln_get_body_rst_horizon) bodyRstHorizon = nullptr;
-    std::string error; // why it is not there; empty when it is
-};
-
-const SunLibrary& Library()
-{
-    static const SunLibrary library = [] {
-        SunLibrary l;
-        void* handle = dlopen(RADUZUDU_LIBNOVA_FILE, RTLD_NOW | RTLD_LOCAL);
-        if (!handle) {
-            const char* why = dlerror();
-            l.error = why ? why : RADUZUDU_LIBNOVA_FILE;
-            return l;
-        }
-        l.solarEquCoords = reinterpret_cast<decltype(l.solarEquCoords)>(dlsym(handle, "ln_get_solar_equ_coords"));
-        l.equPrec2 = reinterpret_cast<decltype(l.equPrec2)>(dlsym(handle, "ln_get_equ_prec2"));
-        l.bodyRstHorizon = reinterpret_cast<decltype(l.bodyRstHorizon)>(dlsym(handle, "ln_get_body_rst_horizon"));
-        if (!l.solarEquCoords || !l.equPrec2 || !l.bodyRstHorizon) {
-            l = SunLibrary();
-            l.error = std::string(RADUZUDU_LIBNOVA_FILE) + " has no solar rise and set functions";
-        }
-        return l;
-    }();
-    return library;
-}
-
 // The sun's apparent place referred to the equinox of the date. The
 // library's solar position is referred to the J2000 equinox while its rise
 // and set search uses the sidereal time of the date; the precession between
@@ -57,8 +23,8 @@ const SunLibrary& Library()
 void SunOfDate(double jd, ln_equ_posn* position)
 {
     ln_equ_posn j2000{};
-    Library().solarEquCoords(jd, &j2000);
-    Library().equPrec2(&j2000, kJulianDayJ2000, jd, position);
+    ln_get_solar_equ_coords(jd, &j2000);
+    ln_get_equ_prec2(&j2000, kJulianDayJ2000, jd, position);
 }
 constexpr int kSundayWd = 0;
 
@@ -99,10 +65,6 @@ QVSunDay SunTimes(double latitude, double longitude, const QVDate& d, int utcOff
     QVSunDay day;
     if (!(std::fabs(latitude) <= 90.0) || !(std::fabs(longitude) <= 180.0) || !IsValidDate(d))
         return day;
-    if (!Library().error.empty()) {
-        day.polar = QVSunDay::Unavailable;
-        return day;
-    }
     ln_lnlat_posn observer{longitude, latitude};
     // Local midnight as a Julian day. The library answers for the day around
     // the time it is given, which for a site far from Greenwich need not be
@@ -113,7 +75,7 @@ QVSunDay SunTimes(double latitude, double longitude, const QVDate& d, int utcOff
     for (int shift = -1; shift <= 1; ++shift) {
         ln_rst_time rst{};
         const int status =
-            Library().bodyRstHorizon(midnight + 0.5 + shift, &observer, SunOfDate, LN_SOLAR_STANDART_HORIZON, &rst);
+            ln_get_body_rst_horizon(midnight + 0.5 + shift, &observer, SunOfDate, LN_SOLAR_STANDART_HORIZON, &rst);
         if (shift == 0)
             middleStatus = status;
         if (status != 0)
@@ -127,8 +89,6 @@ QVSunDay SunTimes(double latitude, double longitude, const QVDate& d, int utcOff
         day.polar = middleStatus > 0 ? QVSunDay::AlwaysUp : QVSunDay::AlwaysDown;
     return day;
 }
-
-std::string SunTimesUnavailableReason() { return Library().error; }
 
 QVSunDay SiteSunTimes(const QVPrefs& prefs, const QVDate& d)
 {

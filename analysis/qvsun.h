@@ -34,9 +34,7 @@ QVLocalClock LocalClock(const QVPrefs& prefs, const QVDate& d);
 // on which the sun stays up (or down) has neither; near those seasons a day
 // may have only one of them.
 struct QVSunDay {
-    // Unavailable: no times because the sun-time library cannot be loaded
-    // (see SunTimesUnavailableReason).
-    enum Polar { Normal, AlwaysUp, AlwaysDown, Unavailable };
+    enum Polar { Normal, AlwaysUp, AlwaysDown };
     std::optional<int> sunrise;
     std::optional<int> sunset;
     Polar polar = Normal;
@@ -47,10 +45,6 @@ struct QVSunDay {
 // positive) on local date `d` whose clock is `utcOffset` minutes east of GMT.
 // Coordinates outside the globe give no times.
 QVSunDay SunTimes(double latitude, double longitude, const QVDate& d, int utcOffset);
-
-// Why no sun times can be computed on this machine (the sun-time library
-// cannot be loaded); empty when they can.
-std::string SunTimesUnavailableReason();
 
 // The same for the site of a configuration on one day; no times without a
 // valid time zone or with coordinates out of range.
