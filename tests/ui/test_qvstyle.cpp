@@ -1,4 +1,5 @@
-// The program's style draws what it takes over exactly as the base style.
+// The program's style leaves the drawing of controls to its base style:
+// the toolbar and the check marks look exactly as the base style draws them.
 
 #include <QAction>
 #include <QApplication>

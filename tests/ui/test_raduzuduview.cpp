@@ -153,6 +153,7 @@ TEST(MainView, PagesShowCaptionAndInfoLine)
     const QFont title = FindControlAs<QLabel>(dimPower, qvid::IDC_TITLE)->font();
     EXPECT_EQ(title.pointSize(), 18);
     EXPECT_TRUE(title.bold());
+    EXPECT_FALSE(title.styleStrategy() & QFont::PreferNoShaping); // kerned like any other text
     EXPECT_EQ(FindControlAs<QLabel>(view.FindPage("Astro Clock"), qvid::IDC_INFO)->text().right(1), QStringLiteral(" "));
 }
 

@@ -80,9 +80,6 @@ void CFormPageView::OnInitialUpdate()
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(18);
     font.setBold(true);
-    // The title is a short plain caption: drawn without OpenType shaping,
-    // the heading font's layout tables are never read into memory.
-    font.setStyleStrategy(QFont::PreferNoShaping);
     m_title->setFont(font);
     m_title->setText(m_caption);
     AddAnchor(m_info, true, false);
