@@ -6,14 +6,10 @@
 
 namespace qvicons {
 
-// The desktop theme's icon of this freedesktop name, or the program's own
-// drawing of it ("document-new", "document-open", "document-save",
-// "edit-cut", "edit-copy", "edit-paste", "edit-delete", "document-print",
-// "help-about"). The program's own icons are drawn, not decoded from image
-// files, so that no image reader has to be set up before the first window.
+// The desktop theme's icon of this freedesktop name ("document-new",
+// "document-open", "document-save", "document-print", "edit-cut",
+// "edit-copy", "edit-paste", "edit-delete", "help-contents", "help-about"),
+// or else the program's own picture of it, ":/icons/NAME.svg".
 QIcon Icon(const char* themeName);
-
-// The program's own drawing alone (empty for an unknown name).
-QIcon OwnIcon(const char* themeName);
 
 } // namespace qvicons

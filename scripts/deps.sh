@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs; does nothing when all are present.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ libgtest-dev qt6-base-dev libxkbcommon-dev fonts-liberation2
+packages=(cmake ninja-build g++ libgtest-dev qt6-base-dev libqt6svg6 libxkbcommon-dev fonts-liberation2
           libcli11-dev nlohmann-json3-dev libnova-dev libbenchmark-dev libinih-dev clang-14 libclang-rt-14-dev xvfb xauth poppler-utils)
 
 missing=()
