@@ -426,13 +426,8 @@ void CMainFrame::CreateStatusBar()
 
 QPrinter* CMainFrame::Printer()
 {
-    if (!m_printer) {
-        QString why;
-        if (CPrintModule* module = PrintModule(&why))
-            m_printer = module->NewPrinter();
-        else
-            ShowMessage(tr("Printing is not available."), why);
-    }
+    if (!m_printer)
+        m_printer = PrintModule()->NewPrinter();
     return m_printer;
 }
 
@@ -687,11 +682,8 @@ void CMainFrame::PrintReport(bool preview)
     CChildFrame* child = ActiveChild();
     if (!child || !child->GetView()->ValidateCurrentPage(false))
         return;
-    QPrinter* printer = Printer();
-    if (!printer)
-        return;
     const CPrintModule::Outcome outcome =
-        PrintModule()->PrintReport(this, printer, child->GetDocument(), DocTitle(child->GetDocument()), preview);
+        PrintModule()->PrintReport(this, Printer(), child->GetDocument(), DocTitle(child->GetDocument()), preview);
     if (outcome == CPrintModule::Outcome::Failed)
         ShowMessage(tr("The report could not be printed."));
 }
@@ -725,8 +717,7 @@ CHelpWindow* CMainFrame::ShowHelp()
 
 void CMainFrame::OnPrintSetup()
 {
-    if (QPrinter* printer = Printer())
-        PrintModule()->PageSetup(this, printer);
+    PrintModule()->PageSetup(this, Printer());
 }
 
 void CMainFrame::ShowMessage(const QString& text, const QString& detail)

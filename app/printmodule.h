@@ -1,8 +1,7 @@
 #pragma once
-// Printing, print preview, page set-up and the report as a PDF file live in
-// a module of their own, loaded on first use: the print system's libraries
-// then cost nothing to an editor that only edits. The program reaches the
-// module through this interface alone and never uses a print class itself.
+// Printing, print preview, page set-up and the report as a PDF file, behind
+// one small interface: the windows and the command line reach the print
+// system through it alone and never use a print class themselves.
 
 #include <QString>
 
@@ -38,10 +37,6 @@ public:
     virtual bool WriteReportPdf(const qv::CRADuzuduDoc& doc, const QString& path, QString* error) = 0;
 };
 
-// The module, loaded on the first call; null, with the reason in `error`,
-// when it cannot be loaded (a broken installation).
+// The program's print functions; never null, as they are part of the
+// program (`error` is never written).
 CPrintModule* PrintModule(QString* error = nullptr);
-
-// The name of the module's entry point: a C function that returns the
-// module's one CPrintModule.
-#define RADUZUDU_PRINT_MODULE_ENTRY "RaduzuduPrintModule"

@@ -58,10 +58,3 @@ bool CPrintService::WriteReportPdf(const qv::CRADuzuduDoc& doc, const QString& p
 {
     return ::WriteReportPdf(doc, path, error);
 }
-
-// The module's entry point, looked up by name when the module is loaded.
-extern "C" __attribute__((visibility("default"))) CPrintModule* RaduzuduPrintModule()
-{
-    static CPrintService service;
-    return &service;
-}

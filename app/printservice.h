@@ -1,5 +1,5 @@
 #pragma once
-// The print module's side of CPrintModule: the print, preview and page
+// The print functions behind CPrintModule: the print, preview and page
 // set-up dialogs, printing on the default printer and the PDF report.
 
 #include "printmodule.h"
