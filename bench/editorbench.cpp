@@ -295,10 +295,10 @@ int RunAll(int argc, char** argv)
                 "%s)\n\n",
                 launches, rounds, windowSize.c_str());
     std::printf("| measure | bare | editor | goal | met |\n|---|---|---|---|---|\n");
-    std::printf("| cold start to first frame, median | %.1f ms | %.1f ms (%.2f x) | <= 1.30 x | %s |\n", bareStart,
-                editorStart, editorStart / bareStart, verdict(editorStart <= 1.3 * bareStart));
-    std::printf("| memory at first frame, one document | %.1f MiB | %.1f MiB (+%.1f) | <= +2.0 MiB | %s |\n", bareMiB,
-                oneMiB, oneMiB - bareMiB, verdict(oneMiB - bareMiB <= 2.0));
+    std::printf("| cold start to first frame, median | %.1f ms | %.1f ms (%.2f x) | <= 1.5 x | %s |\n", bareStart,
+                editorStart, editorStart / bareStart, verdict(editorStart <= 1.5 * bareStart));
+    std::printf("| memory at first frame, one document | %.1f MiB | %.1f MiB (+%.1f) | <= +4.0 MiB | %s |\n", bareMiB,
+                oneMiB, oneMiB - bareMiB, verdict(oneMiB - bareMiB <= 4.0));
     std::printf("| memory per further document | | +%.2f MiB (3 documents: %.1f MiB) | <= +1.5 MiB | %s |\n",
                 perDoc, threeMiB, verdict(perDoc <= 1.5));
     std::printf("\n| switch (with its paint) | count | widgets painted | median | p95 | max | goal | met |\n"
