@@ -166,6 +166,7 @@ int main(int argc, char** argv)
 {
     CLI::App app("Opens and saves RADuzudu configurations (.qv files) as the editor does.", "raduzudu-cli");
     app.require_subcommand(1);
+    app.set_help_all_flag("--help-all", "Print the help of every command and exit");
     std::string in, out;
     bool csv = false;
 

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs; does nothing when all are present.
+# Installs the Debian packages the build needs, and any named as arguments
+# (scripts/package.sh names its own); does nothing when all are present.
 set -euo pipefail
 
 packages=(cmake ninja-build g++ libgtest-dev qt6-base-dev libqt6svg6 libxkbcommon-dev fonts-liberation2
           libcli11-dev nlohmann-json3-dev libnova-dev libbenchmark-dev libinih-dev clang-14 libclang-rt-14-dev xvfb xauth poppler-utils)
+# Manual pages from --help, and the checks of the desktop files and the completion.
+packages+=(help2man desktop-file-utils appstream bash-completion)
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

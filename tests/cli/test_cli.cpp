@@ -163,7 +163,10 @@ TEST(Cli, UsageAndHelp)
                  {"new --help", 0, "Usage: raduzudu-cli new"},
                  {"new a.qv --help", 0, "Usage: raduzudu-cli new"},
                  {"resave --help", 0, "Usage: raduzudu-cli resave"},
-                 {"report a.qv -h", 0, "Usage: raduzudu-cli report"}};
+                 {"report a.qv -h", 0, "Usage: raduzudu-cli report"},
+                 // Every command with its options, as the manual page shows them.
+                 {"--help-all", 0, "--json"},
+                 {"--help-all", 0, "--date"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
         const Result r = RunCli(dir, c.args);
