@@ -99,6 +99,10 @@ done
 if dpkg-deb -c "$deb" | grep -E 'mime\.cache|/mime/application/|mimeinfo\.cache|icon-theme\.cache'; then
     fail "the package ships a desktop cache"
 fi
+# No maintainer scripts: the triggers of the cache owners do all there is
+# to do, and a private module folder needs no ldconfig.
+scripts="$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -E 'preinst|postinst|prerm|postrm' || true)"
+[ -z "$scripts" ] || fail "the package has maintainer scripts: $scripts"
 # Nothing of the build folder is remembered in the programs.
 for binary in "$root"/usr/bin/* $(find "$root/usr/lib" -name '*.so*' 2>/dev/null); do
     if readelf -d "$binary" | grep -E 'RPATH|RUNPATH'; then
