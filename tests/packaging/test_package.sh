@@ -103,10 +103,12 @@ fi
 # to do, and a private module folder needs no ldconfig.
 scripts="$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -E 'preinst|postinst|prerm|postrm' || true)"
 [ -z "$scripts" ] || fail "the package has maintainer scripts: $scripts"
-# Nothing of the build folder is remembered in the programs.
+# Nothing of the build folder is remembered in the programs: a run path, if
+# any, is relative to the installed program ($ORIGIN), never a folder.
 for binary in "$root"/usr/bin/* $(find "$root/usr/lib" -name '*.so*' 2>/dev/null); do
-    if readelf -d "$binary" | grep -E 'RPATH|RUNPATH'; then
-        fail "$binary has a run path"
+    runpath="$(readelf -d "$binary" | grep -E '\((RPATH|RUNPATH)\)' | sed 's/.*\[\(.*\)\]/\1/' || true)"
+    if tr ':' '\n' <<<"$runpath" | grep -qv -e '^$' -e '^\$ORIGIN'; then
+        fail "${binary#"$root"} has the run path $runpath"
     fi
 done
 desktop-file-validate "$root/usr/share/applications/raduzudu.desktop" || fail "desktop-file-validate"
