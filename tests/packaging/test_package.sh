@@ -114,6 +114,8 @@ done
 desktop-file-validate "$root/usr/share/applications/raduzudu.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net --override=cid-desktopapp-is-not-rdns=info \
     "$root/usr/share/metainfo/raduzudu.metainfo.xml" >/dev/null || fail "appstreamcli validate"
+grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/raduzudu.metainfo.xml" ||
+    fail "the AppStream file lists no release $version"
 # The manual pages hold every command of raduzudu-cli and the editor's options.
 cli_man="$(zcat "$root/usr/share/man/man1/raduzudu-cli.1.gz")"
 for word in new resave report check diff plan "EXIT STATUS"; do
