@@ -199,6 +199,8 @@ void CDocUndo::Apply(const Snapshot& snapshot)
 
 void CDocUndo::SetClean() { m_stack->setClean(); }
 
+void CDocUndo::ForgetClean() { m_stack->resetClean(); }
+
 void CDocUndo::Reset()
 {
     m_pending = false;

@@ -55,6 +55,8 @@ public:
     QString RedoText() const;
     // The document was saved: this state is the one the file holds.
     void SetClean();
+    // The file no longer holds any state of the history (it was removed).
+    void ForgetClean();
     // The document was read anew: the history starts over.
     void Reset();
 

@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
-#include <QHashFunctions>
 #include <QTimer>
 
 namespace {
@@ -42,34 +41,16 @@ void CFileWatch::Hold(bool hold)
     for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
         Rewatch(it->path);
         // Changed before the watch was set up: reported as if seen by it.
-        if (Digest(it->path) != it->saved)
+        if (!Stamp(it->path).SameFile(it->saved))
             OnPathChanged(it->path);
     }
 }
 
-QByteArray CFileWatch::Digest(const QString& path)
+qv::FileStamp CFileWatch::Stamp(const QString& path)
 {
-    QFile file(path);
-    // Read straight into the block: no buffer of the file's own.
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return QByteArray();
-    // A change check, not a signature: a fast 64-bit hash chained over the
-    // file's blocks, with its length (a cryptographic hash took half a
-    // millisecond of every start for a typical configuration).
-    size_t hash = 0;
-    quint64 length = 0;
-    QByteArray block(16 * 1024, Qt::Uninitialized);
-    for (qint64 n; (n = file.read(block.data(), block.size())) > 0;) {
-        hash = qHashBits(block.constData(), static_cast<size_t>(n), hash);
-        length += static_cast<quint64>(n);
-    }
-    if (file.error() != QFileDevice::NoError)
-        return QByteArrayLiteral("e"); // there but unreadable: a change, not a removal
-    QByteArray digest;
-    digest.append(reinterpret_cast<const char*>(&hash), sizeof hash);
-    digest.append(reinterpret_cast<const char*>(&length), sizeof length);
-    // An empty file still differs from a missing one.
-    return digest + QByteArrayLiteral("f");
+    // Never waits (a pipe, a device, /proc/kmsg) and stops at the largest
+    // configuration: a file grown to gigabytes is told by its size alone.
+    return qv::StampOf(QFile::encodeName(path).toStdString());
 }
 
 void CFileWatch::Rewatch(const QString& path)
@@ -85,13 +66,18 @@ void CFileWatch::Rewatch(const QString& path)
         watcher->addPath(folder);
 }
 
-void CFileWatch::Track(const qv::CRADuzuduDoc* doc, const QString& path)
+void CFileWatch::Track(const qv::CRADuzuduDoc* doc, const QString& path, const qv::FileStamp& stamp)
 {
     Forget(doc);
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    const QByteArray digest = Digest(absolute);
-    m_entries.insert(doc, Entry{absolute, digest, digest});
+    m_entries.insert(doc, Entry{absolute, stamp, stamp});
+    if (m_held)
+        return;
     Rewatch(absolute);
+    // A change between the document's read or write and the watch set up
+    // just now reaches no watcher: it is looked for once, here.
+    if (!Stamp(absolute).SameFile(stamp))
+        OnPathChanged(absolute);
 }
 
 void CFileWatch::Forget(const qv::CRADuzuduDoc* doc)
@@ -108,15 +94,34 @@ void CFileWatch::Forget(const qv::CRADuzuduDoc* doc)
         m_watcher->removePath(path);
 }
 
-CFileWatch::DiskState CFileWatch::State(const qv::CRADuzuduDoc* doc) const
+CFileWatch::DiskState CFileWatch::State(const qv::CRADuzuduDoc* doc, QString* reason) const
 {
     const auto it = m_entries.find(doc);
     if (it == m_entries.end())
         return DiskState::Same;
-    const QByteArray now = Digest(it->path);
-    if (now == it->saved)
+    const qv::FileStamp now = Stamp(it->path);
+    if (now.SameFile(it->saved))
         return DiskState::Same;
-    return now.isEmpty() ? DiskState::Removed : DiskState::Changed;
+    using Kind = qv::FileStamp::Kind;
+    switch (now.kind) {
+    case Kind::Missing:
+        return DiskState::Removed;
+    case Kind::Regular:
+        return DiskState::Changed;
+    case Kind::NotRegular:
+        if (reason)
+            *reason = tr("it is no longer a file but a folder, a device, a pipe or a socket");
+        break;
+    case Kind::TooLarge:
+        if (reason)
+            *reason = tr("it is larger than any configuration (more than %1 MiB)").arg(qv::kMaxConfigBytes >> 20);
+        break;
+    case Kind::Unreadable:
+        if (reason)
+            *reason = tr("it cannot be read, or not without waiting");
+        break;
+    }
+    return DiskState::NotConfiguration;
 }
 
 bool CFileWatch::TakeNews(const qv::CRADuzuduDoc* doc)
@@ -124,8 +129,8 @@ bool CFileWatch::TakeNews(const qv::CRADuzuduDoc* doc)
     const auto it = m_entries.find(doc);
     if (it == m_entries.end())
         return false;
-    const QByteArray now = Digest(it->path);
-    if (now == it->told)
+    const qv::FileStamp now = Stamp(it->path);
+    if (now.SameContents(it->told))
         return false;
     it->told = now;
     return true;

@@ -531,7 +531,7 @@ CChildFrame* CMainFrame::OpenDocumentFile(const QString& fileName)
     doc->SetModifiedFlag(false);
     AddRecentFile(info.absoluteFilePath());
     CChildFrame* child = AddFrame(doc);
-    m_fileWatch->Track(doc.get(), info.absoluteFilePath());
+    m_fileWatch->Track(doc.get(), info.absoluteFilePath(), doc->GetDiskStamp());
     return child;
 }
 
@@ -547,10 +547,12 @@ bool CMainFrame::SaveTo(CChildFrame* child, const QString& fileName)
         if (other != child)
             other->GetView()->ReloadCurrentPage();
     const QFileInfo info(fileName);
-    // Another program's version of the file is never replaced unasked.
+    // Another program's version of the file, or whatever it put in the
+    // file's place, is never replaced unasked.
     const QString current = doc.GetPathName().empty() ? QString() : FromDocPath(doc.GetPathName());
-    if (!current.isEmpty() && QFileInfo(current).absoluteFilePath() == info.absoluteFilePath() &&
-        m_fileWatch->State(&doc) == CFileWatch::DiskState::Changed) {
+    const CFileWatch::DiskState disk = current.isEmpty() ? CFileWatch::DiskState::Same : m_fileWatch->State(&doc);
+    if (QFileInfo(current).absoluteFilePath() == info.absoluteFilePath() &&
+        (disk == CFileWatch::DiskState::Changed || disk == CFileWatch::DiskState::NotConfiguration)) {
         QMessageBox box(QMessageBox::Warning, AppTitle(),
                         tr("%1 was changed on disk by another program since it was opened or saved.\n"
                            "Replace it with your version?")
@@ -572,7 +574,7 @@ bool CMainFrame::SaveTo(CChildFrame* child, const QString& fileName)
                         QDir::toNativeSeparators(info.absoluteFilePath()));
         return false;
     }
-    m_fileWatch->Track(&doc, info.absoluteFilePath());
+    m_fileWatch->Track(&doc, info.absoluteFilePath(), doc.GetDiskStamp());
     doc.SetTitle(info.fileName().toStdString());
     if (child->GetUndo())
         child->GetUndo()->SetClean();
@@ -603,6 +605,12 @@ bool CMainFrame::SaveDocumentAs(CChildFrame* child)
 bool CMainFrame::SaveModified(CChildFrame* child)
 {
     const qv::CRADuzuduDoc& doc = child->GetDocument();
+    // A configuration gone from the disk lives only here, reported or not yet.
+    if (!doc.IsModified() && !doc.GetPathName().empty()) {
+        const CFileWatch::DiskState disk = m_fileWatch->State(&doc);
+        if (disk == CFileWatch::DiskState::Removed || disk == CFileWatch::DiskState::NotConfiguration)
+            MarkOnlyCopy(child);
+    }
     if (!doc.IsModified())
         return true;
     m_mdiArea->setActiveSubWindow(child);
@@ -743,17 +751,39 @@ void CMainFrame::OnFileChanged(const qv::CRADuzuduDoc* doc)
     }
     if (!m_fileWatch->TakeNews(doc))
         return;
-    switch (m_fileWatch->State(doc)) {
+    QString reason;
+    switch (m_fileWatch->State(doc, &reason)) {
     case CFileWatch::DiskState::Same:
         return;
     case CFileWatch::DiskState::Removed:
+        // Until it is saved, the configuration exists only in the editor.
+        MarkOnlyCopy(frames.front());
         ShowMessage(tr("%1 was removed from the disk by another program.\nSave writes it anew.").arg(DocTitle(*doc)),
+                    QDir::toNativeSeparators(FromDocPath(doc->GetPathName())));
+        return;
+    case CFileWatch::DiskState::NotConfiguration:
+        MarkOnlyCopy(frames.front());
+        ShowMessage(tr("%1 on disk is no longer a configuration: %2.\nYour version stays open; Save asks before "
+                       "replacing what is there now.")
+                        .arg(DocTitle(*doc), reason),
                     QDir::toNativeSeparators(FromDocPath(doc->GetPathName())));
         return;
     case CFileWatch::DiskState::Changed:
         OfferReload(frames.front());
         return;
     }
+}
+
+void CMainFrame::MarkOnlyCopy(CChildFrame* child)
+{
+    qv::CRADuzuduDoc& doc = child->GetDocument();
+    if (doc.IsModified())
+        return;
+    doc.SetModifiedFlag(true);
+    // No step of the history is what the disk holds any more.
+    if (child->GetUndo())
+        child->GetUndo()->ForgetClean();
+    UpdateDocumentFrames(doc);
 }
 
 bool CMainFrame::OfferReload(CChildFrame* child)
@@ -791,7 +821,7 @@ bool CMainFrame::ReloadDocument(CChildFrame* child)
         frame->GetView()->ReloadCurrentPage();
     if (child->GetUndo())
         child->GetUndo()->Reset();
-    m_fileWatch->Track(&doc, path);
+    m_fileWatch->Track(&doc, path, doc.GetDiskStamp());
     UpdateDocumentFrames(doc);
     UpdateCommands();
     return true;

@@ -157,6 +157,9 @@ private:
     void ShowMessage(const QString& text, const QString& detail = QString());
     // The file of `doc` changed on disk: says so once and offers to reload.
     void OnFileChanged(const qv::CRADuzuduDoc* doc);
+    // The document's file is gone or no configuration any more: the document
+    // counts as modified until it is saved.
+    void MarkOnlyCopy(CChildFrame* child);
     // Asks whether to read the changed file anew; true when it was.
     bool OfferReload(CChildFrame* child);
     void OnAbout();

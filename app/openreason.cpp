@@ -3,6 +3,10 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <unistd.h>
+
+#include "qvsafefile.h"
 
 namespace {
 
@@ -21,14 +25,33 @@ QString OpenFailureReason(const QString& path)
         return Tr("This is a folder, not a file.");
     if (!info.isFile())
         return Tr("This is not a regular file (a device, a pipe or a socket).");
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (file.error() == QFileDevice::OpenError && !info.isReadable())
+    // Looked at the way the document reads it: without waiting, and no
+    // further than the start (a pipe, /proc/kmsg or a huge file must not
+    // keep the user waiting for the reason).
+    const int fd = qv::OpenForReading(QFile::encodeName(path).toStdString());
+    if (fd < 0) {
+        if (errno == EFBIG)
+            return Tr("The file is larger than any configuration (more than %1 MiB).").arg(qv::kMaxConfigBytes >> 20);
+        if (errno == EACCES || errno == EPERM)
             return Tr("Permission denied.");
-        return file.errorString();
+        if (errno == EINVAL)
+            return Tr("This is not a regular file (a device, a pipe or a socket).");
+        return QString::fromLocal8Bit(qv::ErrnoText(errno).c_str());
     }
+    QByteArray start(4096, Qt::Uninitialized);
+    ssize_t got;
+    do {
+        got = ::read(fd, start.data(), static_cast<std::size_t>(start.size()));
+    } while (got < 0 && errno == EINTR);
+    const int err = errno;
+    ::close(fd);
+    if (got < 0) {
+        if (err == EAGAIN || err == EWOULDBLOCK)
+            return Tr("The file cannot be read without waiting (it is no stored file).");
+        return QString::fromLocal8Bit(qv::ErrnoText(err).c_str());
+    }
+    start.truncate(got);
     // The reader looks at the first line that is not empty.
-    QByteArray start = file.read(4096);
     while (!start.isEmpty() && (start.front() == '\r' || start.front() == '\n'))
         start.remove(0, 1);
     if (start.isEmpty())

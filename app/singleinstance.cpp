@@ -5,16 +5,13 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QSocketNotifier>
-#include <QStandardPaths>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QTimer>
 #include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <poll.h>
+#include <memory>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -27,65 +24,27 @@ constexpr char kTaken = '1';
 // not a launch of this editor.
 constexpr qsizetype kMaxMessage = 1 << 20;
 
-// A descriptor closed when it goes out of scope.
-struct CFd {
-    explicit CFd(int fd) : fd(fd) {}
-    ~CFd()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    CFd(const CFd&) = delete;
-    CFd& operator=(const CFd&) = delete;
-    int fd;
-};
-
-// The socket address of `path`; false when the name is too long for one.
-bool Address(const QByteArray& path, sockaddr_un& address)
+// A folder that this user owns and no one else may enter or write into, and
+// no link: nobody else can put a socket there or take one away.
+bool IsOwnFolder(const QByteArray& path)
 {
-    std::memset(&address, 0, sizeof address);
-    address.sun_family = AF_UNIX;
-    if (path.isEmpty() || static_cast<std::size_t>(path.size()) >= sizeof address.sun_path)
-        return false;
-    std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
-    return true;
+    struct stat st {};
+    return ::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+           (st.st_mode & (S_IRWXG | S_IRWXO)) == 0;
 }
 
-// Waits until `fd` is ready for `events` or `ms` have passed.
-bool WaitFor(int fd, short events, int ms)
+// The folder for the socket: the runtime folder when it is this user's
+// alone, else a 0700 folder of this user in the temporary folder; empty
+// when neither can be had (another user made that one first).
+QString SocketFolder()
 {
-    const QDeadlineTimer deadline(ms);
-    for (;;) {
-        pollfd p{fd, events, 0};
-        const int n = ::poll(&p, 1, static_cast<int>(deadline.remainingTime()));
-        if (n > 0)
-            return true;
-        if (n == 0 || errno != EINTR)
-            return false;
-    }
-}
-
-// A socket connected to the editor listening on `path`, or -1 when none
-// answers within `ms`.
-int ConnectTo(const QByteArray& path, int ms)
-{
-    sockaddr_un address;
-    if (!Address(path, address))
-        return -1;
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return -1;
-    // A local connect waits only while the listener's queue is full; the
-    // send timeout bounds that wait, and every later write.
-    timeval limit{ms / 1000, (ms % 1000) * 1000};
-    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
-    while (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-        if (errno != EINTR) {
-            ::close(fd);
-            return -1;
-        }
-    }
-    return fd;
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (runtime.startsWith('/') && IsOwnFolder(runtime))
+        return QFile::decodeName(runtime);
+    const QByteArray own = QFile::encodeName(QDir::tempPath()) + "/raduzudu-" + QByteArray::number(::geteuid());
+    if (::mkdir(own.constData(), S_IRWXU) != 0 && errno != EEXIST)
+        return QString();
+    return IsOwnFolder(own) ? QFile::decodeName(own) : QString();
 }
 
 enum class CParsed { Incomplete, Corrupt, Complete };
@@ -116,193 +75,140 @@ CParsed ParseHandOver(const QByteArray& data, QStringList& files)
     return CParsed::Complete;
 }
 
-// One later launch talking to this editor: its socket, closed with it.
-class CHandOverConnection : public QObject {
-public:
-    CHandOverConnection(int fd, QObject* parent)
-        : QObject(parent), m_fd(fd), m_notifier(new QSocketNotifier(fd, QSocketNotifier::Read, this))
-    {
-        // A launch that connects and never finishes its message is let go.
-        QTimer::singleShot(kAnswerMs, this, &CHandOverConnection::Drop);
-    }
-    ~CHandOverConnection() override
-    {
-        m_notifier->setEnabled(false);
-        ::close(m_fd);
-    }
-    QSocketNotifier* Notifier() const { return m_notifier; }
-
-    // Reads what has arrived; true and the names once the whole message is in.
-    bool Read(QStringList& files)
-    {
-        bool ended = false;
-        char chunk[4096];
-        for (;;) {
-            const ssize_t n = ::recv(m_fd, chunk, sizeof chunk, 0);
-            if (n > 0) {
-                m_buffer.append(chunk, n);
-                if (m_buffer.size() > kMaxMessage)
-                    return Drop(), false;
-            } else if (n < 0 && errno == EINTR) {
-                continue;
-            } else {
-                ended = n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
-                break;
-            }
-        }
-        switch (ParseHandOver(m_buffer, files)) {
-        case CParsed::Complete:
-            // The answer goes first: the launch waiting for it need not wait
-            // for questions the files may bring up here.
-            ::send(m_fd, &kTaken, 1, MSG_NOSIGNAL);
-            Drop();
-            return true;
-        case CParsed::Incomplete:
-            if (ended)
-                Drop();
-            return false;
-        case CParsed::Corrupt:
-            break;
-        }
-        Drop();
-        return false;
-    }
-
-    void Drop()
-    {
-        m_notifier->setEnabled(false);
-        deleteLater();
-    }
-
-private:
-    int m_fd;
-    QSocketNotifier* m_notifier;
-    QByteArray m_buffer;
-};
+// True when an editor answers on `name`.
+bool Answers(const QString& name)
+{
+    QLocalSocket probe;
+    probe.connectToServer(name);
+    return probe.waitForConnected(kConnectMs);
+}
 
 } // namespace
 
 CSingleInstance::CSingleInstance(QObject* parent) : QObject(parent) {}
 
-CSingleInstance::~CSingleInstance()
-{
-    if (m_fd < 0)
-        return;
-    delete m_notifier;
-    ::close(m_fd);
-    // The socket file goes with the editor, unless another one has bound
-    // its own under the name since.
-    struct stat now {};
-    if (::lstat(m_path.constData(), &now) == 0 && now.st_dev == m_dev && now.st_ino == m_ino)
-        ::unlink(m_path.constData());
-}
+// The server removes its socket file as it closes.
+CSingleInstance::~CSingleInstance() = default;
 
 QString CSingleInstance::ServerName()
 {
+    const QString folder = SocketFolder();
+    if (folder.isEmpty())
+        return QString();
     // Editors on different displays are different editors.
     QByteArray display = qgetenv("WAYLAND_DISPLAY") + '/' + qgetenv("DISPLAY") + '/' + qgetenv("QT_QPA_PLATFORM");
     const QString id = QString::fromLatin1(QCryptographicHash::hash(display, QCryptographicHash::Sha1).toHex().left(12));
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    return folder + QStringLiteral("/raduzudu-") + id;
+    return folder + QStringLiteral("/raduzudu-%1-%2").arg(::geteuid()).arg(id);
+}
+
+bool CSingleInstance::PeerIsThisUser(qintptr descriptor)
+{
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return descriptor >= 0 &&
+           ::getsockopt(static_cast<int>(descriptor), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
+           size == sizeof peer && peer.uid == ::geteuid();
 }
 
 bool CSingleInstance::HandOver(const QStringList& files)
 {
-    const CFd socket(ConnectTo(QFile::encodeName(ServerName()), kConnectMs));
-    if (socket.fd < 0)
+    const QString name = ServerName();
+    if (name.isEmpty())
         return false;
+    QLocalSocket socket;
+    socket.connectToServer(name);
+    if (!socket.waitForConnected(kConnectMs))
+        return false;
+    // The file names go to an editor of this user, or nowhere.
+    if (!PeerIsThisUser(socket.socketDescriptor())) {
+        socket.abort();
+        return false;
+    }
     QByteArray message;
     QDataStream out(&message, QIODevice::WriteOnly);
     out << kProtocol << files;
-    for (qsizetype sent = 0; sent < message.size();) {
-        const ssize_t n = ::send(socket.fd, message.constData() + sent, static_cast<std::size_t>(message.size() - sent),
-                                 MSG_NOSIGNAL);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
+    socket.write(message);
+    const QDeadlineTimer deadline(kAnswerMs);
+    while (socket.bytesToWrite() > 0)
+        if (!socket.waitForBytesWritten(static_cast<int>(deadline.remainingTime())))
             return false;
-        sent += n;
-    }
     // Taken only when the editor says so; otherwise this launch opens the files itself.
+    if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(static_cast<int>(deadline.remainingTime())))
+        return false;
     char answer = 0;
-    for (;;) {
-        if (!WaitFor(socket.fd, POLLIN, kAnswerMs))
-            return false;
-        const ssize_t n = ::recv(socket.fd, &answer, 1, 0);
-        if (n < 0 && errno == EINTR)
-            continue;
-        return n == 1 && answer == kTaken;
-    }
-}
-
-bool CSingleInstance::Bind(const QByteArray& path)
-{
-    sockaddr_un address;
-    if (!Address(path, address))
-        return false;
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (fd < 0)
-        return false;
-    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-        const int error = errno;
-        ::close(fd);
-        errno = error;
-        return false;
-    }
-    // Only this user's launches may talk to the editor.
-    struct stat bound {};
-    if (::chmod(path.constData(), S_IRUSR | S_IWUSR) != 0 || ::lstat(path.constData(), &bound) != 0 ||
-        ::listen(fd, 16) != 0) {
-        ::close(fd);
-        ::unlink(path.constData());
-        errno = 0;
-        return false;
-    }
-    m_fd = fd;
-    m_path = path;
-    m_dev = bound.st_dev;
-    m_ino = bound.st_ino;
-    m_notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, &CSingleInstance::OnConnection);
-    return true;
+    return socket.read(&answer, 1) == 1 && answer == kTaken;
 }
 
 bool CSingleInstance::Listen()
 {
-    if (m_fd >= 0)
+    if (m_server)
         return true;
-    const QByteArray path = QFile::encodeName(ServerName());
-    if (Bind(path))
-        return true;
-    if (errno != EADDRINUSE)
+    const QString name = ServerName();
+    if (name.isEmpty())
         return false;
     // A socket left behind by an editor that ended without tidying up is
-    // replaced; one that answers belongs to a running editor. Anything
-    // else under the name is left alone.
-    const CFd probe(ConnectTo(path, kConnectMs));
+    // replaced; one that answers belongs to a running editor. Anything else
+    // under the name is left alone. (Listening itself would not tell: with
+    // access options the server binds elsewhere and renames its socket over
+    // whatever has the name.)
+    const QByteArray path = QFile::encodeName(name);
     struct stat existing {};
-    if (probe.fd >= 0 || ::lstat(path.constData(), &existing) != 0 || !S_ISSOCK(existing.st_mode))
+    if (::lstat(path.constData(), &existing) == 0) {
+        if (!S_ISSOCK(existing.st_mode) || Answers(name) || !QLocalServer::removeServer(name))
+            return false;
+    }
+    auto* server = new QLocalServer(this);
+    // The socket itself is this user's alone, as is its folder.
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!server->listen(name)) {
+        delete server;
         return false;
-    ::unlink(path.constData());
-    return Bind(path);
+    }
+    m_server = server;
+    connect(m_server, &QLocalServer::newConnection, this, &CSingleInstance::OnConnection);
+    return true;
 }
 
 void CSingleInstance::OnConnection()
 {
-    for (;;) {
-        const int fd = ::accept4(m_fd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-        if (fd < 0) {
-            if (errno == EINTR || errno == ECONNABORTED)
-                continue;
-            return; // nothing more waiting
+    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+        // Only this user's launches may hand over files.
+        if (!PeerIsThisUser(socket->socketDescriptor())) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
         }
-        auto* connection = new CHandOverConnection(fd, this);
-        connect(connection->Notifier(), &QSocketNotifier::activated, connection, [this, connection] {
-            QStringList files;
-            if (connection->Read(files))
-                emit filesReceived(files);
+        // A launch that connects and never finishes its message is let go.
+        QTimer::singleShot(kAnswerMs, socket, [socket] {
+            socket->abort();
+            socket->deleteLater();
         });
+        auto buffer = std::make_shared<QByteArray>();
+        auto read = [this, socket, buffer] {
+            buffer->append(socket->read(kMaxMessage + 1 - buffer->size()));
+            QStringList files;
+            const CParsed parsed =
+                buffer->size() > kMaxMessage ? CParsed::Corrupt : ParseHandOver(*buffer, files);
+            if (parsed == CParsed::Incomplete && socket->state() == QLocalSocket::ConnectedState)
+                return;
+            // Done with this launch: closing must not come back here.
+            socket->disconnect(this);
+            if (parsed == CParsed::Complete) {
+                // The answer goes first: the launch waiting for it need not
+                // wait for questions the files may bring up here.
+                socket->write(&kTaken, 1);
+                socket->flush();
+                socket->disconnectFromServer();
+            } else {
+                socket->abort();
+            }
+            socket->deleteLater();
+            if (parsed == CParsed::Complete)
+                emit filesReceived(files);
+        };
+        connect(socket, &QLocalSocket::readyRead, this, read);
+        connect(socket, &QLocalSocket::disconnected, this, read);
+        if (socket->bytesAvailable() > 0)
+            read();
     }
 }

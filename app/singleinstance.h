@@ -1,13 +1,11 @@
 #pragma once
 // One running editor per user and display: a second launch hands its files
-// to the first one.
+// to the first one, through a local socket that only this user can reach.
 
-#include <QByteArray>
 #include <QObject>
 #include <QStringList>
-#include <sys/types.h>
 
-class QSocketNotifier;
+class QLocalServer;
 
 class CSingleInstance : public QObject {
     Q_OBJECT
@@ -15,29 +13,28 @@ public:
     explicit CSingleInstance(QObject* parent = nullptr);
     ~CSingleInstance() override;
 
-    // The local socket the running editor listens on: in the user's runtime
-    // folder, one per display.
+    // The local socket the running editor listens on, one per user and
+    // display: in a folder that belongs to this user and no one else (the
+    // runtime folder, or a folder of its own with mode 0700 in the temporary
+    // folder). Empty when there is no such folder: nothing is handed over
+    // then, and every launch opens its files itself.
     static QString ServerName();
     // Hands `files` (absolute names; none: a new document) to a running
-    // editor; true when it took them.
+    // editor of this user; true when it took them.
     static bool HandOver(const QStringList& files);
-    // Starts listening; false when another editor already does.
+    // Starts listening; false when another editor already does or there is
+    // no safe place for the socket.
     bool Listen();
+    // True when the other end of the connected local socket `descriptor`
+    // runs as this user.
+    static bool PeerIsThisUser(qintptr descriptor);
 
 signals:
     // A later launch asked this editor to open these files (none: a new document).
     void filesReceived(const QStringList& files);
 
 private:
-    bool Bind(const QByteArray& path);
     void OnConnection();
 
-    // The listening socket (a plain local stream socket: the editor needs
-    // no more of a network library than this), and the file it is bound to.
-    int m_fd = -1;
-    QByteArray m_path;
-    // The bound file, so that only it is removed at the end.
-    dev_t m_dev = 0;
-    ino_t m_ino = 0;
-    QSocketNotifier* m_notifier = nullptr;
+    QLocalServer* m_server = nullptr;
 };

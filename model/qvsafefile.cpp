@@ -1,5 +1,6 @@
 #include "qvsafefile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -11,11 +12,14 @@
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -29,6 +33,17 @@ constexpr std::size_t kRandomChars = 6;
 // Links followed at most, as the system itself does, before a chain of
 // links counts as a loop.
 constexpr int kMaxLinks = 40;
+// A pipe whose reader takes nothing for this long is given up on: the save
+// must not wait for ever on another program.
+constexpr int kPipeStallMs = 5000;
+// The ACL of a folder that new files in it inherit.
+constexpr char kDefaultAcl[] = "system.posix_acl_default";
+
+FileHook& AfterFileHook()
+{
+    static FileHook hook;
+    return hook;
+}
 
 bool Fail(std::string* error, const std::string& text)
 {
@@ -96,7 +111,9 @@ private:
     bool m_wasPending = false;
 };
 
-// Writes all of `text`; returns 0 or the errno of the failed write.
+// Writes all of `text`; returns 0 or the errno of the failed write. A
+// descriptor that would block (a pipe whose reader is slow) is waited on,
+// but never longer than kPipeStallMs without progress (ETIMEDOUT).
 int WriteAll(int fd, const std::string& text)
 {
     const char* p = text.data();
@@ -106,6 +123,15 @@ int WriteAll(int fd, const std::string& text)
         if (n < 0) {
             if (errno == EINTR)
                 continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                pollfd ready{fd, POLLOUT, 0};
+                const int r = ::poll(&ready, 1, kPipeStallMs);
+                if (r == 0)
+                    return ETIMEDOUT;
+                if (r < 0 && errno != EINTR)
+                    return errno;
+                continue;
+            }
             return errno;
         }
         if (n == 0)
@@ -217,10 +243,8 @@ bool WriteSpecial(const std::string& path, const Target& t, const std::string& t
     struct stat now {};
     if (::fstat(fd.Get(), &now) != 0 || S_ISREG(now.st_mode) || S_ISDIR(now.st_mode))
         return Fail(error, "Cannot write " + Quoted(path) + ": it was changed while it was being saved.");
-    // A reader that takes its time gets the whole text.
-    const int flags = ::fcntl(fd.Get(), F_GETFL);
-    if (flags >= 0)
-        ::fcntl(fd.Get(), F_SETFL, flags & ~O_NONBLOCK);
+    // A reader that takes its time gets the whole text; one that stops
+    // taking it does not keep the save waiting (WriteAll).
     int err = 0;
     {
         SigpipeBlock noSigpipe;
@@ -231,6 +255,8 @@ bool WriteSpecial(const std::string& path, const Target& t, const std::string& t
         err = closeErr;
     if (err == EPIPE)
         return Fail(error, "Cannot write " + Quoted(path) + ": the program reading from the pipe has stopped.");
+    if (err == ETIMEDOUT)
+        return Fail(error, "Cannot write " + Quoted(path) + ": the program reading from the pipe takes nothing more.");
     if (err)
         return Fail(error, "Cannot write " + Quoted(path) + ": " + ErrnoText(err) + ".");
     return true;
@@ -263,9 +289,18 @@ std::size_t NameMax(const fs::path& folder)
     return max > 0 ? static_cast<std::size_t>(max) : 255;
 }
 
+// True when new files in `folder` inherit an ACL from it.
+bool HasDefaultAcl(const fs::path& folder)
+{
+    return ::getxattr(folder.c_str(), kDefaultAcl, nullptr, 0) > 0;
+}
+
 // Creates a new temporary file beside the target; returns its descriptor and
-// name, or -1 with errno set. It is locked while in use, so that another save
-// never takes it for a stale one.
+// name, or -1 with errno set (EWOULDBLOCK: another program holds it locked).
+// It is readable by its owner alone until it has what the target needs (an
+// inherited ACL decides instead, where the folder sets one). It is locked
+// while in use, so that another save never takes it for a stale one; the
+// lock is never waited for.
 int CreateTemporary(const std::string& target, std::string& tmp)
 {
     static const char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -279,10 +314,16 @@ int CreateTemporary(const std::string& target, std::string& tmp)
         for (std::size_t i = 0; i < kRandomChars; ++i)
             name += kChars[pick(gen)];
         tmp = (folder / name).string();
-        // 0666 as for any new file: the umask decides, as it would for the target.
-        const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        const mode_t mode = HasDefaultAcl(folder) ? 0666 : 0600;
+        const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd >= 0) {
-            ::flock(fd, LOCK_EX);
+            if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+                const int err = errno;
+                ::unlink(tmp.c_str());
+                ::close(fd);
+                errno = err == EINTR ? EWOULDBLOCK : err;
+                return -1;
+            }
             return fd;
         }
         if (errno != EEXIST)
@@ -330,7 +371,8 @@ void SyncFolder(const std::string& file)
 // space is claimed before the first byte changes, so a full disk leaves the
 // old text whole; a failure while writing (or the machine stopping) can still
 // leave the file part old and part new.
-bool RewriteInPlace(const std::string& path, const Target& t, const std::string& text, std::string* error)
+bool RewriteInPlace(const std::string& path, const Target& t, const std::string& text, std::string* error,
+                    FileStamp* written)
 {
     Fd fd(::open(t.path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
     if (fd.Get() < 0)
@@ -355,25 +397,118 @@ bool RewriteInPlace(const std::string& path, const Target& t, const std::string&
     if (err)
         return Fail(error, "Cannot write " + Quoted(path) + ": " + ErrnoText(err) +
                                ". The file could not be replaced and was rewritten in place; it may be damaged.");
+    if (written) {
+        ContentDigest digest;
+        digest.Update(text.data(), text.size());
+        *written = FileStamp{FileStamp::Kind::Regular, now.st_dev, now.st_ino, digest.Size(), digest.Value()};
+    }
     return true;
 }
 
-// Gives the temporary file the owner, group and permissions of the file it
-// replaces. False when the owner or group cannot be kept (only a privileged
-// process may give a file away): the file is then rewritten in place rather
-// than taken from its owner.
-bool KeepOwnerAndMode(int fd, const struct stat& old)
+// The names of the extended attributes of a file (by descriptor, or by
+// name when fd is -1); false when they cannot be listed.
+bool ListAttributes(int fd, const std::string& path, std::vector<std::string>& names)
+{
+    names.clear();
+    std::vector<char> list;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const ssize_t need = fd >= 0 ? ::flistxattr(fd, nullptr, 0) : ::listxattr(path.c_str(), nullptr, 0);
+        if (need < 0)
+            return errno == ENOTSUP; // a file system without them has none
+        if (need == 0)
+            return true;
+        list.resize(static_cast<std::size_t>(need));
+        const ssize_t got = fd >= 0 ? ::flistxattr(fd, list.data(), list.size())
+                                    : ::listxattr(path.c_str(), list.data(), list.size());
+        if (got < 0 && errno == ERANGE)
+            continue; // the list grew meanwhile
+        if (got < 0)
+            return false;
+        for (std::size_t i = 0; i < static_cast<std::size_t>(got);) {
+            const std::string name(list.data() + i);
+            if (!name.empty())
+                names.push_back(name);
+            i += name.size() + 1;
+        }
+        return true;
+    }
+    return false;
+}
+
+// Gives the new file (`fd`) exactly the extended attributes of the file it
+// replaces, its POSIX ACL included. False when that is not possible.
+bool CopyAttributes(int fd, const Target& t)
+{
+    std::vector<std::string> oldNames, newNames;
+    if (!ListAttributes(-1, t.path, oldNames) || !ListAttributes(fd, std::string(), newNames))
+        return false;
+    // What the new file inherited from its folder and the old one has not.
+    for (const std::string& name : newNames)
+        if (std::find(oldNames.begin(), oldNames.end(), name) == oldNames.end() &&
+            ::fremovexattr(fd, name.c_str()) != 0 && errno != ENODATA)
+            return false;
+    std::vector<char> value;
+    for (const std::string& name : oldNames) {
+        ssize_t size = ::getxattr(t.path.c_str(), name.c_str(), nullptr, 0);
+        if (size < 0)
+            return false;
+        value.resize(static_cast<std::size_t>(size) + 1);
+        size = ::getxattr(t.path.c_str(), name.c_str(), value.data(), value.size());
+        if (size < 0 || ::fsetxattr(fd, name.c_str(), value.data(), static_cast<std::size_t>(size), 0) != 0)
+            return false;
+    }
+    // The attributes were read by name: they must have come from the file
+    // that is about to be replaced.
+    struct stat now {};
+    return ::stat(t.path.c_str(), &now) == 0 && now.st_dev == t.st.st_dev && now.st_ino == t.st.st_ino;
+}
+
+// Gives the temporary file the extended attributes (the ACL among them),
+// owner, group and permissions of the file it replaces. False when any of
+// them cannot be kept (only a privileged process may give a file away, a
+// file system may not take the attributes): the file is then rewritten in
+// place rather than taken from its owner or opened to more users.
+bool KeepAttributes(int fd, const Target& t)
 {
     struct stat tmp {};
     if (::fstat(fd, &tmp) != 0)
         return false;
-    if (tmp.st_uid != old.st_uid || tmp.st_gid != old.st_gid) {
-        if (::fchown(fd, old.st_uid, old.st_gid) != 0)
+    if (tmp.st_uid != t.st.st_uid || tmp.st_gid != t.st.st_gid) {
+        if (::fchown(fd, t.st.st_uid, t.st.st_gid) != 0)
             return false;
     }
-    // After the owner: changing the owner clears the set-id bits.
-    ::fchmod(fd, old.st_mode & 07777);
-    return true;
+    if (!CopyAttributes(fd, t))
+        return false;
+    // After the owner (changing it clears the set-id bits) and the ACL
+    // (whose mask these bits are).
+    return ::fchmod(fd, t.st.st_mode & 07777) == 0;
+}
+
+// The permissions of a new file: what the umask leaves of 0666. A folder
+// with an inherited ACL has decided them at creation.
+bool GiveNewFileMode(int fd, const std::string& target)
+{
+    if (HasDefaultAcl(FolderOf(target)))
+        return true;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return ::fchmod(fd, 0666 & ~mask) == 0;
+}
+
+FileStamp WrittenStamp(int fd, const std::string& text)
+{
+    FileStamp stamp;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return stamp;
+    ContentDigest digest;
+    digest.Update(text.data(), text.size());
+    stamp.kind = FileStamp::Kind::Regular;
+    stamp.dev = st.st_dev;
+    stamp.ino = st.st_ino;
+    stamp.size = digest.Size();
+    stamp.hash = digest.Value();
+    return stamp;
 }
 
 } // namespace
@@ -419,7 +554,7 @@ std::string TemporaryPrefix(const std::string& fileName, std::size_t nameMax)
 }
 
 bool WriteFileSafely(const std::string& path, const std::function<bool(std::ostream&)>& writer,
-                     std::string* error, const StreamFilter& filter)
+                     std::string* error, const StreamFilter& filter, FileStamp* written)
 {
     std::string text, why;
     if (!MakeText(writer, filter, text, why))
@@ -428,17 +563,29 @@ bool WriteFileSafely(const std::string& path, const std::function<bool(std::ostr
     Target t;
     if (!FindTarget(path, t, error))
         return false;
-    if (t.special)
-        return WriteSpecial(path, t, text, error);
+    if (t.special) {
+        if (!WriteSpecial(path, t, text, error))
+            return false;
+        if (written)
+            *written = FileStamp{FileStamp::Kind::NotRegular, t.st.st_dev, t.st.st_ino, 0, 0};
+        return true;
+    }
     if (t.exists && !CheckWritable(path, t, error))
         return false;
 
     std::string tmp;
     Fd fd(CreateTemporary(t.path, tmp));
-    if (fd.Get() < 0)
-        return Fail(error, "Cannot create a file in the folder of " + Quoted(path) + ": " + ErrnoText(errno) + ".");
-
-    bool inPlace = t.exists && !KeepOwnerAndMode(fd.Get(), t.st);
+    bool inPlace = false;
+    if (fd.Get() < 0) {
+        const int err = errno;
+        if (err == EWOULDBLOCK)
+            return Fail(error, "Cannot write " + Quoted(path) +
+                                   ": another program holds the new file locked; nothing was changed.");
+        // A file that may be written in a folder that may not: rewritten in place.
+        inPlace = t.exists && (err == EACCES || err == EPERM);
+        if (!inPlace)
+            return Fail(error, "Cannot create a file in the folder of " + Quoted(path) + ": " + ErrnoText(err) + ".");
+    }
     if (!inPlace) {
         int err = WriteAll(fd.Get(), text);
         if (!err && ::fsync(fd.Get()) != 0)
@@ -447,24 +594,34 @@ bool WriteFileSafely(const std::string& path, const std::function<bool(std::ostr
             ::unlink(tmp.c_str());
             return Fail(error, "Cannot write " + Quoted(path) + ": " + ErrnoText(err) + ".");
         }
-        if (::rename(tmp.c_str(), t.path.c_str()) == 0) {
+        // Only now, with the whole text in it, the new file gets what the
+        // old one had; until then nobody else could read it.
+        inPlace = t.exists ? !KeepAttributes(fd.Get(), t) : !GiveNewFileMode(fd.Get(), t.path);
+        if (!inPlace && ::rename(tmp.c_str(), t.path.c_str()) == 0) {
+            if (written)
+                *written = WrittenStamp(fd.Get(), text);
             fd.Reset(); // releases the lock only now that the name is gone
             SyncFolder(t.path);
             RemoveStaleTemporaries(t.path);
             return true;
         }
-        err = errno;
-        // A file in a sticky folder of someone else, or one mounted on its
-        // own, can be written but not replaced.
-        inPlace = t.exists && (err == EPERM || err == EACCES || err == EBUSY || err == EXDEV);
         if (!inPlace) {
+            err = errno;
+            // A file in a sticky folder of someone else, or one mounted on
+            // its own, can be written but not replaced.
+            inPlace = t.exists && (err == EPERM || err == EACCES || err == EBUSY || err == EXDEV);
+            if (!inPlace) {
+                ::unlink(tmp.c_str());
+                return Fail(error, "Cannot replace " + Quoted(path) + ": " + ErrnoText(err) + ".");
+            }
+        } else if (!t.exists) {
             ::unlink(tmp.c_str());
-            return Fail(error, "Cannot replace " + Quoted(path) + ": " + ErrnoText(err) + ".");
+            return Fail(error, "Cannot write " + Quoted(path) + ": " + ErrnoText(errno) + ".");
         }
+        ::unlink(tmp.c_str());
+        fd.Reset();
     }
-    ::unlink(tmp.c_str());
-    fd.Reset();
-    if (!RewriteInPlace(path, t, text, error))
+    if (!RewriteInPlace(path, t, text, error, written))
         return false;
     RemoveStaleTemporaries(t.path);
     return true;
@@ -483,12 +640,78 @@ int OpenForReading(const std::string& path)
     if (fd < 0)
         return -1;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::uint64_t>(st.st_size) > kMaxConfigBytes) {
+        const bool large = S_ISREG(st.st_mode);
         ::close(fd);
-        errno = EINVAL;
+        errno = large ? EFBIG : EINVAL;
         return -1;
     }
     return fd;
+}
+
+void ContentDigest::Update(const char* data, std::size_t size)
+{
+    std::uint64_t h = m_hash;
+    for (std::size_t i = 0; i < size; ++i) {
+        h ^= static_cast<unsigned char>(data[i]);
+        h *= 1099511628211ull;
+    }
+    m_hash = h;
+    m_size += size;
+}
+
+FileStamp StampOf(const std::string& path)
+{
+    FileStamp stamp;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        stamp.kind = errno == ENOENT || errno == ENOTDIR ? FileStamp::Kind::Missing : FileStamp::Kind::Unreadable;
+        return stamp;
+    }
+    stamp.dev = st.st_dev;
+    stamp.ino = st.st_ino;
+    if (!S_ISREG(st.st_mode)) {
+        stamp.kind = FileStamp::Kind::NotRegular;
+        return stamp;
+    }
+    if (static_cast<std::uint64_t>(st.st_size) > kMaxConfigBytes) {
+        stamp.kind = FileStamp::Kind::TooLarge;
+        return stamp;
+    }
+    Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat opened {};
+    if (fd.Get() < 0 || ::fstat(fd.Get(), &opened) != 0) {
+        stamp.kind = FileStamp::Kind::Unreadable;
+        return stamp;
+    }
+    // Whatever is under the name now, not what was a moment ago.
+    stamp.dev = opened.st_dev;
+    stamp.ino = opened.st_ino;
+    if (!S_ISREG(opened.st_mode)) {
+        stamp.kind = FileStamp::Kind::NotRegular;
+        return stamp;
+    }
+    ContentDigest digest;
+    try {
+        FdInBuf buf(fd.Get(), &digest);
+        while (buf.sbumpc() != std::streambuf::traits_type::eof()) {
+        }
+    } catch (const std::system_error& e) {
+        stamp.kind = e.code().value() == EFBIG ? FileStamp::Kind::TooLarge : FileStamp::Kind::Unreadable;
+        return stamp;
+    }
+    stamp.kind = FileStamp::Kind::Regular;
+    stamp.size = digest.Size();
+    stamp.hash = digest.Value();
+    return stamp;
+}
+
+void SetAfterFileHook(FileHook hook) { AfterFileHook() = std::move(hook); }
+
+void RunAfterFileHook(const std::string& path)
+{
+    if (AfterFileHook())
+        AfterFileHook()(path);
 }
 
 FdInBuf::int_type FdInBuf::underflow()
@@ -496,6 +719,13 @@ FdInBuf::int_type FdInBuf::underflow()
     for (;;) {
         const ssize_t n = ::read(m_fd, m_buf, sizeof m_buf);
         if (n > 0) {
+            // A file that grows while it is read (or says it is empty, as
+            // some system files do) is still read no further than this.
+            m_total += static_cast<std::uint64_t>(n);
+            if (m_total > kMaxConfigBytes)
+                throw std::system_error(EFBIG, std::generic_category(), "read");
+            if (m_digest)
+                m_digest->Update(m_buf, static_cast<std::size_t>(n));
             setg(m_buf, m_buf, m_buf + n);
             return traits_type::to_int_type(m_buf[0]);
         }

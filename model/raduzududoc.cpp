@@ -5,6 +5,7 @@
 #include <ostream>
 #include <sstream>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace qv {
@@ -209,10 +210,22 @@ bool CRADuzuduDoc::OnOpenDocument(const std::string& path, std::string* error)
     // read fails the open instead of freezing the program.
     const int fd = OpenForReading(path);
     bool ok = false;
+    FileStamp stamp;
     if (fd >= 0) {
-        FdInBuf buf(fd);
+        ContentDigest digest;
+        FdInBuf buf(fd, &digest);
         std::istream in(&buf);
         ok = Load(in);
+        // The digest covers the whole file, also what follows the last line read.
+        try {
+            while (ok && buf.sbumpc() != std::streambuf::traits_type::eof()) {
+            }
+        } catch (...) {
+            ok = false;
+        }
+        struct stat st {};
+        if (ok && ::fstat(fd, &st) == 0)
+            stamp = FileStamp{FileStamp::Kind::Regular, st.st_dev, st.st_ino, digest.Size(), digest.Value()};
         ::close(fd);
     }
     if (!ok) {
@@ -221,6 +234,8 @@ bool CRADuzuduDoc::OnOpenDocument(const std::string& path, std::string* error)
         return false;
     }
     m_pathName = path;
+    m_diskStamp = stamp;
+    RunAfterFileHook(path);
     return true;
 }
 
@@ -249,11 +264,12 @@ bool CRADuzuduDoc::OnSaveDocument(const std::string& path, std::string* error)
             out.write(text.data(), static_cast<std::streamsize>(text.size()));
             return static_cast<bool>(out);
         },
-        error, m_outputFilter);
+        error, m_outputFilter, &m_diskStamp);
     if (!ok)
         return false;
     m_pathName = path;
     m_modified = false;
+    RunAfterFileHook(path);
     return true;
 }
 

@@ -96,6 +96,10 @@ public:
     const CQVDimmers& Dimmers() const { return m_dimmers; }
     const CQVDiminps& Diminps() const { return m_diminps; }
 
+    // The file as this document last read or saved it (its bytes, not read
+    // again): a change by another program since is told from it.
+    const FileStamp& GetDiskStamp() const { return m_diskStamp; }
+
     // Wraps the output of the next saves (tests make it fail on purpose).
     void SetOutputFilter(StreamFilter filter) { m_outputFilter = std::move(filter); }
 
@@ -122,6 +126,7 @@ private:
     bool m_modified = false;
     std::vector<CQVDocView*> m_views;
     StreamFilter m_outputFilter;
+    FileStamp m_diskStamp;
 };
 
 } // namespace qv

@@ -107,14 +107,14 @@ TEST_F(MainFrame, OnlyDraggingIsLimitedTo1000Pixels)
 {
     m_frame->showNormal();
     m_frame->resize(1200, 600);
-    QTRY_COMPARE(m_frame->width(), 1000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_frame->width() == 1000; }, 5000));
     m_frame->resize(900, 600);
     QTest::qWait(20);
     EXPECT_EQ(m_frame->width(), 900);
     // Maximised, nothing holds the window back from the screen's width.
     EXPECT_GT(m_frame->maximumWidth(), 1000);
     m_frame->showMaximized();
-    QTRY_VERIFY(m_frame->isMaximized());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_frame->isMaximized(); }, 5000));
     QTest::qWait(20);
     EXPECT_EQ(m_frame->frameGeometry().width(), m_frame->screen()->availableGeometry().width());
 }

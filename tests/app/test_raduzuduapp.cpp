@@ -88,7 +88,7 @@ TEST_F(RADuzuduApp, TheRecentFileListIsStoredOnceTheWindowIsUpOrGone)
         ASSERT_EQ(app.InitInstance({"raduzudu", full}), -1);
         EXPECT_EQ(app.GetMainFrame()->RecentFiles().value(0), full);
         EXPECT_TRUE(stored().isEmpty()) << "written while the first window was being made";
-        QTRY_COMPARE_WITH_TIMEOUT(stored(), full, 5000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return stored() == full; }, 5000));
         Finish(app);
     }
     // A start that ends at once still leaves its list for the next one.

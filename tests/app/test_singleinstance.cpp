@@ -9,9 +9,15 @@
 #include <QSettings>
 #include <QTest>
 #include <cstring>
+#include <functional>
+#include <optional>
+#include <grp.h>
+#include <poll.h>
+#include <sys/fsuid.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "apptest.h"
@@ -47,7 +53,7 @@ protected:
         m_first.setProcessEnvironment(m_env);
         m_first.start(QStringLiteral(RADUZUDU_PROGRAM), {});
         ASSERT_TRUE(m_first.waitForStarted(10000));
-        QTRY_VERIFY_WITH_TIMEOUT(!QDir(Dir("runtime")).entryList({"raduzudu-*"}, QDir::System).isEmpty(), 20000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !QDir(Dir("runtime")).entryList({"raduzudu-*"}, QDir::System).isEmpty(); }, 20000));
     }
     int RunSecond(const QStringList& args, QString* errors = nullptr)
     {
@@ -118,7 +124,7 @@ TEST_F(SingleInstance, ASecondLaunchOpensItsFileInTheFirst)
     second.start(QStringLiteral(RADUZUDU_PROGRAM), {"handed.qv"});
     ASSERT_TRUE(second.waitForFinished(30000));
     EXPECT_EQ(second.exitCode(), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(FirstRecentFile(), file, 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FirstRecentFile() == file; }, 20000));
     EXPECT_EQ(m_first.state(), QProcess::Running);
 }
 
@@ -147,8 +153,8 @@ TEST_F(SingleInstance, WithoutARunningEditorNothingIsHandedOver)
     client.setProcessEnvironment(m_env);
     const QString file = QString::fromStdString(m_dir.File("x.qv"));
     client.start(QStringLiteral(RADUZUDU_PROGRAM), {file});
-    QTRY_COMPARE_WITH_TIMEOUT(received, QStringList({file}), 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(client.state(), QProcess::NotRunning, 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return received == QStringList({file}); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return client.state() == QProcess::NotRunning; }, 20000));
     EXPECT_EQ(client.exitCode(), 0);
     qputenv("XDG_RUNTIME_DIR", runtime);
 }
@@ -167,7 +173,7 @@ TEST_F(SingleInstance, ASocketLeftBehindIsReplacedAndTheFileGoesWithTheEditor)
         ASSERT_TRUE(server.Listen());
         struct stat info {};
         ASSERT_EQ(::stat(QFile::encodeName(name).constData(), &info), 0);
-        EXPECT_EQ(info.st_mode & 0777, 0600u) << "only this user may hand over files";
+        EXPECT_EQ(info.st_mode & 077, 0u) << "only this user may hand over files";
         // While it listens, a second editor does not.
         CSingleInstance second;
         EXPECT_FALSE(second.Listen());
@@ -220,7 +226,7 @@ TEST_F(SingleInstance, AMessageThatIsNotAHandOverIsDroppedAndLaterLaunchesStillG
         ::shutdown(fd, SHUT_WR);
         // The editor closes the connection without an answer.
         char answer = 0;
-        QTRY_VERIFY_WITH_TIMEOUT(::recv(fd, &answer, 1, MSG_DONTWAIT) == 0, 5000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ::recv(fd, &answer, 1, MSG_DONTWAIT) == 0; }, 5000));
         ::close(fd);
         EXPECT_EQ(received, 0) << c.what;
     }
@@ -229,8 +235,191 @@ TEST_F(SingleInstance, AMessageThatIsNotAHandOverIsDroppedAndLaterLaunchesStillG
     client.setProcessEnvironment(m_env);
     const QString file = QString::fromStdString(m_dir.File("after.qv"));
     client.start(QStringLiteral(RADUZUDU_PROGRAM), {file});
-    QTRY_COMPARE_WITH_TIMEOUT(received, 1, 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return received == 1; }, 20000));
     EXPECT_EQ(files, QStringList({file}));
-    QTRY_COMPARE_WITH_TIMEOUT(client.state(), QProcess::NotRunning, 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return client.state() == QProcess::NotRunning; }, 20000));
     EXPECT_EQ(client.exitCode(), 0);
+}
+
+namespace {
+
+// An environment variable of this process set to `value` while it lives.
+class EnvVar {
+public:
+    EnvVar(const char* name, const QByteArray& value) : m_name(name), m_old(qgetenv(name)), m_had(qEnvironmentVariableIsSet(name))
+    {
+        qputenv(name, value);
+    }
+    ~EnvVar()
+    {
+        if (m_had)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+
+private:
+    const char* m_name;
+    QByteArray m_old;
+    bool m_had;
+};
+
+constexpr uid_t kOther = 65534; // "nobody"
+
+} // namespace
+
+// The socket goes only where no one else can reach it: never into a runtime
+// folder that is not this user's alone, never under a name someone else
+// could have taken first.
+TEST_F(SingleInstance, TheSocketLivesOnlyInAFolderOfThisUserAlone)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to make folders of another user";
+    const QString tmp = Dir("tmp");
+    QDir().mkpath(tmp);
+    const QString own = tmp + QStringLiteral("/raduzudu-%1").arg(::geteuid());
+    struct Case {
+        const char* name;
+        std::function<QByteArray()> runtime; // makes the runtime folder; its name
+        bool ownTaken;                       // another user made this user's folder in the temporary folder first
+    };
+    const auto folder = [this](const char* name, uid_t owner, mode_t mode) {
+        const QString path = Dir(name);
+        QDir().mkpath(path);
+        ::chown(QFile::encodeName(path).constData(), owner, owner);
+        ::chmod(QFile::encodeName(path).constData(), mode);
+        return QFile::encodeName(path);
+    };
+    const Case cases[] = {
+        {"the runtime folder is another user's", [&] { return folder("theirs", kOther, 0700); }, false},
+        {"the runtime folder is open to everyone", [&] { return folder("open", ::geteuid(), 0777); }, false},
+        {"the runtime folder is missing", [this] { return QFile::encodeName(Dir("missing")); }, false},
+        {"the runtime folder is a link to one of this user",
+         [this] {
+             ::symlink(QFile::encodeName(Dir("runtime")).constData(), QFile::encodeName(Dir("link")).constData());
+             return QFile::encodeName(Dir("link"));
+         },
+         false},
+        {"no runtime folder, and another user took this user's folder first", [] { return QByteArray(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(own).removeRecursively();
+        if (c.ownTaken) {
+            QDir().mkpath(own);
+            ::chown(QFile::encodeName(own).constData(), kOther, kOther);
+        }
+        const EnvVar runtime("XDG_RUNTIME_DIR", c.runtime());
+        const EnvVar temp("TMPDIR", QFile::encodeName(tmp));
+        const QString name = CSingleInstance::ServerName();
+        CSingleInstance server;
+        if (c.ownTaken) {
+            EXPECT_TRUE(name.isEmpty()) << name.toStdString();
+            EXPECT_FALSE(server.Listen());
+            EXPECT_FALSE(CSingleInstance::HandOver({"/some/file.qv"}));
+            continue;
+        }
+        EXPECT_EQ(QFileInfo(name).absolutePath(), own);
+        EXPECT_TRUE(QFileInfo(name).fileName().startsWith(QStringLiteral("raduzudu-%1-").arg(::geteuid())))
+            << name.toStdString();
+        ASSERT_TRUE(server.Listen());
+        struct stat info {};
+        ASSERT_EQ(::stat(QFile::encodeName(own).constData(), &info), 0);
+        EXPECT_EQ(info.st_uid, ::geteuid());
+        EXPECT_EQ(info.st_mode & 0777, 0700u);
+        EXPECT_TRUE(QFileInfo::exists(name));
+    }
+}
+
+// A listener of another user under the editor's name (as root could put
+// there) gets no file name: the launch opens its files itself.
+TEST_F(SingleInstance, ALaunchFacingAListenerOfAnotherUserHandsNothingOver)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to listen as another user";
+    const RuntimeFolder runtime(Dir("runtime"));
+    const QString name = CSingleInstance::ServerName();
+    const int fd = RawSocket(name, true);
+    ASSERT_GE(fd, 0);
+    ::chmod(QFile::encodeName(name).constData(), 0777);
+    int report[2];
+    ASSERT_EQ(::pipe(report), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        // The listener's user is the one that calls listen().
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kOther) != 0 || ::setuid(kOther) != 0 || ::listen(fd, 4) != 0)
+            ::_exit(2);
+        ::write(report[1], "l", 1);
+        qint64 received = 0;
+        for (;;) {
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, 3000) <= 0)
+                break;
+            const int c = ::accept(fd, nullptr, nullptr);
+            char buf[4096];
+            pollfd q{c, POLLIN, 0};
+            while (::poll(&q, 1, 1000) > 0) {
+                const ssize_t n = ::recv(c, buf, sizeof buf, 0);
+                if (n <= 0)
+                    break;
+                received += n;
+            }
+            ::close(c);
+        }
+        ::_exit(received == 0 ? 0 : 1);
+    }
+    ::close(fd);
+    char listening = 0;
+    ASSERT_EQ(::read(report[0], &listening, 1), 1) << "the other user could not listen";
+    EXPECT_FALSE(CSingleInstance::HandOver({"/home/someone/secret-site.qv"}));
+    const std::optional<int> status = qvtest::WaitBounded(pid, 10);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "file names reached the other user";
+    ::close(report[0]);
+    ::close(report[1]);
+}
+
+// A connection from another user's process (one that could reach the socket
+// all the same) is dropped unheard.
+TEST_F(SingleInstance, TheEditorTakesNothingFromAnotherUser)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to connect as another user";
+    const RuntimeFolder runtime(Dir("runtime"));
+    CSingleInstance server;
+    ASSERT_TRUE(server.Listen());
+    int received = 0;
+    QObject::connect(&server, &CSingleInstance::filesReceived, [&](const QStringList&) { ++received; });
+    QByteArray message;
+    {
+        QDataStream out(&message, QIODevice::WriteOnly);
+        out << quint32(1) << QStringList{"/tmp/planted.qv"};
+    }
+    const QByteArray path = QFile::encodeName(CSingleInstance::ServerName());
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        // Another user as far as the socket's peer check goes (the effective
+        // user), still passing the file permissions (the file system user).
+        if (::setresuid(0, kOther, 0) != 0 || (::setfsuid(0), ::setfsuid(0)) != 0)
+            ::_exit(2);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+        const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        if (::connect(s, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+            ::_exit(3);
+        ::send(s, message.constData(), static_cast<std::size_t>(message.size()), MSG_NOSIGNAL);
+        char answer = 0;
+        pollfd p{s, POLLIN, 0};
+        const bool taken = ::poll(&p, 1, 5000) > 0 && ::recv(s, &answer, 1, 0) == 1 && answer == '1';
+        ::_exit(taken ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, 15000));
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) >= 2)
+        GTEST_SKIP() << "cannot connect as another user here (" << WEXITSTATUS(status) << ")";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the editor answered another user";
+    QTest::qWait(100);
+    EXPECT_EQ(received, 0);
 }

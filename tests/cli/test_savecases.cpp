@@ -1,6 +1,7 @@
 // What raduzudu-cli does to whatever a name leads to: never destroy what was
-// not meant to be replaced, never take a file from its owner, never hang.
-// Every case runs as root and again as an ordinary user.
+// not meant to be replaced, never take a file from its owner, never show a
+// file to anyone its owner did not, never hang, also while another local user
+// watches the folder. Every case runs as root and again as an ordinary user.
 
 #include <gtest/gtest.h>
 
@@ -15,11 +16,14 @@
 #include <vector>
 
 #include <poll.h>
+#include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/xattr.h>
 
 #include "runas.h"
 #include "testutil.h"
@@ -109,6 +113,141 @@ std::vector<std::string> Leftovers(const fs::path& folder)
 
 enum Who { kBoth, kRootOnly, kUserOnly };
 
+// What another local user does while the saves of a case run.
+enum Hostility {
+    kNobody,       // no one else is there
+    kOpensTemps,   // watches the folder and opens every temporary file of a save at once
+    kLocksTemps,   // the same, and takes and keeps the lock of each
+};
+
+// Another local user in a process of its own (as `uid`; -1: root), watching
+// a folder for the temporary files of saves until Stop().
+class OtherUser {
+public:
+    struct Seen {
+        int temporaries = -1; // temporary files that appeared; -1: could not watch
+        int opened = 0;       // of them, opened for reading
+        int locked = 0;       // of them, locked before the save could
+    };
+    OtherUser(const std::string& folder, uid_t uid, Hostility what)
+    {
+        int ready[2], result[2];
+        if (::pipe2(ready, O_CLOEXEC) != 0 || ::pipe2(result, O_CLOEXEC) != 0 || ::pipe2(m_stop, O_CLOEXEC) != 0)
+            return;
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            ::close(m_stop[1]);
+            if (uid != static_cast<uid_t>(-1) &&
+                (::setgroups(0, nullptr) != 0 || ::setgid(uid) != 0 || ::setuid(uid) != 0))
+                ::_exit(126);
+            Seen seen;
+            const int in = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+            const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (in >= 0 && dir >= 0 && ::inotify_add_watch(in, folder.c_str(), IN_CREATE) >= 0)
+                seen.temporaries = 0;
+            ::write(ready[1], "r", 1);
+            std::vector<int> held; // locks kept for ever, as a hostile user would
+            while (seen.temporaries >= 0) {
+                pollfd p[2] = {{in, POLLIN, 0}, {m_stop[0], POLLIN, 0}};
+                if (::poll(p, 2, 1000) < 0 || p[1].revents)
+                    break;
+                alignas(inotify_event) char buf[8192];
+                const ssize_t n = ::read(in, buf, sizeof buf);
+                for (ssize_t i = 0; i < n;) {
+                    const auto* e = reinterpret_cast<const inotify_event*>(buf + i);
+                    i += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+                    if (e->len == 0 || std::strstr(e->name, ".saving-") == nullptr)
+                        continue;
+                    ++seen.temporaries;
+                    const int fd = ::openat(dir, e->name, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+                    if (fd < 0)
+                        continue;
+                    ++seen.opened;
+                    if (what == kLocksTemps && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+                        ++seen.locked;
+                        held.push_back(fd);
+                    } else {
+                        ::close(fd);
+                    }
+                }
+            }
+            ::write(result[1], &seen, sizeof seen);
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(result[1]);
+        ::close(m_stop[0]);
+        m_result = result[0];
+        char c;
+        pollfd p{ready[0], POLLIN, 0};
+        if (::poll(&p, 1, 5000) == 1)
+            ::read(ready[0], &c, 1);
+        ::close(ready[0]);
+    }
+    ~OtherUser() { Stop(); }
+    Seen Stop()
+    {
+        if (m_pid > 0) {
+            ::close(m_stop[1]);
+            pollfd p{m_result, POLLIN, 0};
+            if (::poll(&p, 1, 5000) == 1 && ::read(m_result, &m_seen, sizeof m_seen) != sizeof m_seen)
+                m_seen = Seen();
+            ::close(m_result);
+            qvtest::WaitBounded(m_pid, 5);
+            m_pid = -1;
+        }
+        return m_seen;
+    }
+
+private:
+    pid_t m_pid = -1;
+    int m_stop[2] = {-1, -1};
+    int m_result = -1;
+    Seen m_seen;
+};
+
+// A POSIX ACL (the kernel's form of system.posix_acl_access) that gives the
+// owner rw, the group and others r, and user `denied` nothing.
+std::string AclDenying(uid_t denied)
+{
+    std::string acl;
+    const auto put32 = [&acl](uint32_t v) { acl.append(reinterpret_cast<const char*>(&v), 4); };
+    const auto entry = [&](uint16_t tag, uint16_t perm, uint32_t id) {
+        acl.append(reinterpret_cast<const char*>(&tag), 2);
+        acl.append(reinterpret_cast<const char*>(&perm), 2);
+        put32(id);
+    };
+    put32(2); // version
+    entry(0x01, 6, 0xFFFFFFFF); // owner
+    entry(0x02, 0, denied);     // the denied user
+    entry(0x04, 4, 0xFFFFFFFF); // group
+    entry(0x10, 4, 0xFFFFFFFF); // mask
+    entry(0x20, 4, 0xFFFFFFFF); // others
+    return acl;
+}
+
+std::string Attribute(const std::string& path, const char* name)
+{
+    char value[1024];
+    const ssize_t n = ::getxattr(path.c_str(), name, value, sizeof value);
+    return n < 0 ? std::string("(none)") : std::string(value, static_cast<std::size_t>(n));
+}
+
+// True when user `uid` (no groups) may open `path` for reading.
+bool ReadableBy(const std::string& path, uid_t uid)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(uid) != 0 || ::setuid(uid) != 0)
+            ::_exit(2);
+        ::_exit(::open(path.c_str(), O_RDONLY | O_NONBLOCK) >= 0 ? 0 : 1);
+    }
+    const std::optional<int> status = qvtest::WaitBounded(pid, 5);
+    return status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
+}
+
+constexpr uid_t kDeniedUser = 4242;
+
 // The folder of one case, with the input configuration in it, and whatever
 // mounts the case made (undone at the end).
 struct CaseDir {
@@ -140,6 +279,9 @@ struct Case {
     int status;
     const char* message; // in standard error; "" for none
     std::function<void(const CaseDir&, const Result&)> check;
+    Hostility other = kNobody; // what another user does meanwhile (root against the
+                               // ordinary user, the ordinary user against root)
+    int runs = 1;              // saves in a row, each checked
 };
 
 std::vector<std::string> Report(const CaseDir& d, const std::string& out)
@@ -148,6 +290,22 @@ std::vector<std::string> Report(const CaseDir& d, const std::string& out)
 }
 
 std::string Expected() { return ReadFile(DataPath("report/full.txt")); }
+
+std::vector<std::string> Resave(const CaseDir& d, const std::string& out)
+{
+    return {RADUZUDU_CLI, "resave", d.in, d.File(out)};
+}
+
+// An existing file `name` holding "old", with `mode`, owned by the user the
+// case runs as.
+std::string MakeOwnFile(CaseDir& d, const std::string& name, mode_t mode)
+{
+    WriteFile(d.File(name), "old");
+    if (d.user != static_cast<uid_t>(-1) && ::chown(d.File(name).c_str(), d.user, d.user) != 0)
+        return "cannot give the file to the ordinary user";
+    ::chmod(d.File(name).c_str(), mode);
+    return "";
+}
 
 std::string MakeFifo(const std::string& path)
 {
@@ -320,6 +478,65 @@ const Case kCases[] = {
          EXPECT_EQ(ReadFile(d.File("small/report.txt")), "old report");
          EXPECT_EQ(std::distance(fs::directory_iterator(d.File("small")), {}), 1);
      }},
+    // The other user, not root, opens every temporary file the moment it
+    // appears: none of a file only its owner may read is ever open to them.
+    {"a 0600 file saved while another user opens the temporary files", kRootOnly,
+     [](CaseDir& d) { return MakeOwnFile(d, "secret.qv", 0600); },
+     [](const CaseDir& d) { return Resave(d, "secret.qv"); }, 0, "",
+     [](const CaseDir& d, const Result&) {
+         EXPECT_EQ(StatOf(d.File("secret.qv")).st_mode & 07777, 0600u);
+         EXPECT_EQ(qvtest::FromLine2(ReadFile(d.File("secret.qv"))), qvtest::FromLine2(d.input));
+     },
+     kOpensTemps, 20},
+    // Root locks every temporary file of the ordinary user's saves first
+    // where it can: each save ends at once, saved or refused, never waiting.
+    {"saves while another user locks the temporary files", kUserOnly,
+     [](CaseDir& d) { return MakeOwnFile(d, "mine.qv", 0644); },
+     [](const CaseDir& d) { return Resave(d, "mine.qv"); }, 0, "",
+     [](const CaseDir& d, const Result& r) {
+         const std::string now = ReadFile(d.File("mine.qv"));
+         EXPECT_TRUE(now == "old" || qvtest::FromLine2(now) == qvtest::FromLine2(d.input));
+         if (r.status == 1) {
+             EXPECT_NE(r.err.find("holds the new file locked"), std::string::npos) << r.err;
+         }
+     },
+     kLocksTemps, 20},
+    {"a file with an ACL and an extended attribute", kBoth,
+     [](CaseDir& d) {
+         const std::string why = MakeOwnFile(d, "acl.qv", 0644);
+         const std::string acl = AclDenying(kDeniedUser);
+         if (!why.empty())
+             return why;
+         if (::setxattr(d.File("acl.qv").c_str(), "user.site", "north wing", 10, 0) != 0 ||
+             ::setxattr(d.File("acl.qv").c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0)
+             return "cannot set extended attributes or ACLs here: " + std::string(std::strerror(errno));
+         if (ReadableBy(d.File("acl.qv"), kDeniedUser))
+             return std::string("the ACL does not keep its user out here");
+         return std::string();
+     },
+     [](const CaseDir& d) { return Resave(d, "acl.qv"); }, 0, "",
+     [](const CaseDir& d, const Result&) {
+         EXPECT_EQ(qvtest::FromLine2(ReadFile(d.File("acl.qv"))), qvtest::FromLine2(d.input));
+         EXPECT_EQ(Attribute(d.File("acl.qv"), "user.site"), "north wing");
+         EXPECT_EQ(Attribute(d.File("acl.qv"), "system.posix_acl_access"), AclDenying(kDeniedUser));
+         EXPECT_FALSE(ReadableBy(d.File("acl.qv"), kDeniedUser)) << "the ACL's denied user can read the file";
+         EXPECT_EQ(StatOf(d.File("acl.qv")).st_mode & 07777, 0644u);
+     }},
+    // Root passes every folder's permissions, so only the ordinary user meets this.
+    {"a writable file in a folder the user may not write", kUserOnly,
+     [](CaseDir& d) {
+         fs::create_directory(d.File("locked"));
+         WriteFile(d.File("locked/site.qv"), "old");
+         ::chmod(d.File("locked/site.qv").c_str(), 0666);
+         ::chmod(d.File("locked").c_str(), 0555);
+         return std::string();
+     },
+     [](const CaseDir& d) { return Resave(d, "locked/site.qv"); }, 0, "",
+     [](const CaseDir& d, const Result&) {
+         EXPECT_EQ(qvtest::FromLine2(ReadFile(d.File("locked/site.qv"))), qvtest::FromLine2(d.input));
+         EXPECT_EQ(StatOf(d.File("locked/site.qv")).st_mode & 07777, 0666u);
+         ::chmod(d.File("locked").c_str(), 0755); // so that the folder can go
+     }},
 };
 
 void RunCases(uid_t user)
@@ -340,18 +557,41 @@ void RunCases(uid_t user)
         std::unique_ptr<FifoReader> reader;
         if (Type(d.File("pipe")) == "fifo")
             reader = std::make_unique<FifoReader>(d.File("pipe"));
-        const Result r = clitest::Run(d.dir, c.args(d), user);
-        EXPECT_FALSE(r.timedOut);
-        EXPECT_EQ(r.status, c.status) << r.err;
-        if (*c.message) {
-            EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
-        } else {
-            EXPECT_EQ(r.err, "");
+        std::unique_ptr<OtherUser> other;
+        if (c.other != kNobody)
+            other = std::make_unique<OtherUser>(d.dir.Path().string(),
+                                                asRoot ? clitest::OrdinaryUser() : static_cast<uid_t>(-1), c.other);
+        int refused = 0;
+        for (int run = 0; run < c.runs; ++run) {
+            SCOPED_TRACE("save " + std::to_string(run + 1));
+            // Against another user, a save that waits at all waits for that user.
+            const Result r = clitest::Run(d.dir, c.args(d), user, c.other != kNobody ? 5 : 20);
+            EXPECT_FALSE(r.timedOut);
+            if (c.other == kLocksTemps && r.status == 1) {
+                ++refused; // refused, as it must be when it cannot have its lock
+            } else {
+                EXPECT_EQ(r.status, c.status) << r.err;
+                if (*c.message) {
+                    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+                } else {
+                    EXPECT_EQ(r.err, "");
+                }
+            }
+            if (reader) {
+                EXPECT_TRUE(reader->Finish() == Expected()) << "the reader got " << reader->Finish().size() << " bytes";
+            }
+            c.check(d, r);
         }
-        if (reader) {
-            EXPECT_TRUE(reader->Finish() == Expected()) << "the reader got " << reader->Finish().size() << " bytes";
+        if (other) {
+            const OtherUser::Seen seen = other->Stop();
+            EXPECT_GT(seen.temporaries, 0) << "the other user saw no temporary file, so this case shows nothing";
+            if (c.other == kOpensTemps) {
+                EXPECT_EQ(seen.opened, 0) << "temporary files the other user could read";
+            }
+            std::cout << "[          ] case \"" << c.name << "\": the other user saw " << seen.temporaries
+                      << " temporary files, opened " << seen.opened << ", locked " << seen.locked << "; "
+                      << refused << " saves refused\n";
         }
-        c.check(d, r);
         EXPECT_EQ(Leftovers(d.dir.Path()), std::vector<std::string>());
     }
 }

@@ -246,4 +246,111 @@ TEST(SafeFile, ReadOnlyMeansThisUserMayNotWrite)
     EXPECT_NE(error.find("read-only"), std::string::npos) << error;
 }
 
+// What a file is, told without ever waiting and without reading more than
+// any configuration holds.
+TEST(FileStamp, TellsWhatANameLeadsTo)
+{
+    TempDir dir;
+    WriteFile(dir.File("site.qv"), "; QV x\r\n");
+    ASSERT_EQ(::mkfifo(dir.File("pipe").c_str(), 0600), 0);
+    std::filesystem::create_directory(dir.File("folder"));
+    WriteFile(dir.File("huge"), "");
+    ASSERT_EQ(::truncate(dir.File("huge").c_str(), 8ll << 30), 0);
+    WriteFile(dir.File("limit"), "");
+    ASSERT_EQ(::truncate(dir.File("limit").c_str(), static_cast<off_t>(qv::kMaxConfigBytes)), 0);
+    using Kind = qv::FileStamp::Kind;
+    const struct {
+        std::string path;
+        Kind kind;
+    } cases[] = {
+        {dir.File("site.qv"), Kind::Regular},
+        {dir.File("missing"), Kind::Missing},
+        {dir.File("pipe"), Kind::NotRegular},
+        {dir.File("folder"), Kind::NotRegular},
+        {"/dev/zero", Kind::NotRegular},
+        {dir.File("huge"), Kind::TooLarge},
+        {dir.File("limit"), Kind::Regular},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const int kind = Bounded(20, [&] { return static_cast<int>(qv::StampOf(c.path).kind); });
+        EXPECT_EQ(kind, static_cast<int>(c.kind));
+    }
+    const qv::FileStamp stamp = qv::StampOf(dir.File("site.qv"));
+    EXPECT_EQ(stamp.size, 8u);
+    qv::ContentDigest pieces;
+    pieces.Update("; QV", 4);
+    pieces.Update(" x\r\n", 4);
+    EXPECT_EQ(stamp.hash, pieces.Value()) << "the digest depends on how the bytes came";
+}
+
+// The document knows its file from the bytes it read and wrote, not from
+// reading it again; a file put in its place by a rename is another file.
+TEST(FileStamp, OfTheDocumentIsMadeFromItsOwnBytes)
+{
+    TempDir dir;
+    const std::string path = dir.File("site.qv");
+    WriteFile(path, ReadFile(qvtest::DataPath("site.qv")));
+    qv::CRADuzuduDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(path));
+    EXPECT_TRUE(doc.GetDiskStamp().SameFile(qv::StampOf(path)));
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    EXPECT_TRUE(doc.GetDiskStamp().SameFile(qv::StampOf(path)));
+    // Changed right after the save, in place: the document's stamp is what it wrote.
+    const std::string mine = ReadFile(path);
+    WriteFile(path, mine + "; another program's line\r\n");
+    EXPECT_FALSE(doc.GetDiskStamp().SameContents(qv::StampOf(path)));
+    // The same bytes in another file renamed over it: the same contents, another file.
+    WriteFile(path + ".copy", mine);
+    ASSERT_EQ(::rename((path + ".copy").c_str(), path.c_str()), 0);
+    EXPECT_TRUE(doc.GetDiskStamp().SameContents(qv::StampOf(path)));
+    EXPECT_FALSE(doc.GetDiskStamp().SameFile(qv::StampOf(path)));
+}
+
+// Nobody else may read the temporary file: it is made for its owner alone,
+// and the saved file then has the old file's mode, or a new file's.
+TEST(SafeFile, TheSavedFileHasTheOldModeOrANewFilesMode)
+{
+    TempDir dir;
+    const auto save = [](const std::string& path) {
+        return qv::WriteFileSafely(path, [](std::ostream& out) { return static_cast<bool>(out << "new"); });
+    };
+    for (const mode_t mode : {0600u, 0640u, 0604u, 0664u}) {
+        SCOPED_TRACE(mode);
+        const std::string path = dir.File("m" + std::to_string(mode));
+        WriteFile(path, "old");
+        ::chmod(path.c_str(), mode);
+        ASSERT_TRUE(save(path));
+        struct stat st {};
+        ::stat(path.c_str(), &st);
+        EXPECT_EQ(st.st_mode & 07777, mode);
+    }
+    const mode_t mask = ::umask(027);
+    ASSERT_TRUE(save(dir.File("fresh")));
+    ::umask(mask);
+    struct stat st {};
+    ::stat(dir.File("fresh").c_str(), &st);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+// A program that opens the pipe and then takes nothing does not keep the
+// save waiting for ever.
+TEST(SafeFile, AReaderThatStopsTakingDoesNotHoldTheSave)
+{
+    TempDir dir;
+    const std::string fifo = dir.File("pipe");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    const int status = Bounded(30, [&] {
+        std::string error;
+        const std::string text(1 << 20, 'x'); // far more than the pipe holds
+        const bool ok = qv::WriteFileSafely(
+            fifo, [&](std::ostream& out) { return static_cast<bool>(out << text); }, &error);
+        return !ok && error.find("takes nothing more") != std::string::npos ? 0 : 1;
+    });
+    ::close(reader);
+    EXPECT_EQ(status, 0) << (status == -1 ? "the save hung" : "the save did not say why it failed");
+}
+
 } // namespace
