@@ -777,12 +777,13 @@ void CMainFrame::OnFileChanged(const qv::CRADuzuduDoc* doc)
 void CMainFrame::MarkOnlyCopy(CChildFrame* child)
 {
     qv::CRADuzuduDoc& doc = child->GetDocument();
+    // No step of the history is what the disk holds any more: undoing back
+    // to the state last saved must not clear the mark.
+    if (child->GetUndo())
+        child->GetUndo()->ForgetClean();
     if (doc.IsModified())
         return;
     doc.SetModifiedFlag(true);
-    // No step of the history is what the disk holds any more.
-    if (child->GetUndo())
-        child->GetUndo()->ForgetClean();
     UpdateDocumentFrames(doc);
 }
 
