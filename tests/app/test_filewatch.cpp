@@ -428,7 +428,7 @@ TEST_F(FileWatch, AFileThatBlocksOrGrowsHugeIsReportedWithoutFreezingTheWindow)
             MessageBoxAnswer ok(QMessageBox::Ok);
             const std::string why = c.make(m_path.toStdString());
             if (!why.empty()) {
-                std::cout << "[  SKIPPED ] case \"" << c.name << "\": " << why << "\n";
+                std::cout << "[          ] case \"" << c.name << "\" not run: " << why << "\n";
                 continue;
             }
             ASSERT_TRUE(QTest::qWaitFor([&] { return ok.Texts().size() == 1; }, 5000));
@@ -455,7 +455,8 @@ TEST_F(FileWatch, OpeningAFileThatBlocksEndsWithAMessage)
     if (KernelLogUsable())
         cases.emplace_back("/proc/kmsg", "The file cannot be read without waiting (it is no stored file).");
     else
-        std::cout << "[  SKIPPED ] /proc/kmsg: it cannot be read here without taking messages from the system's log\n";
+        std::cout << "[          ] /proc/kmsg not tried: it cannot be read here without taking messages from "
+                     "the system's log\n";
     for (const auto& [path, reason] : cases) {
         SCOPED_TRACE(path);
         const QString name = QString::fromStdString(path);
