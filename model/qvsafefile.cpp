@@ -16,7 +16,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -33,9 +32,6 @@ constexpr std::size_t kRandomChars = 6;
 // Links followed at most, as the system itself does, before a chain of
 // links counts as a loop.
 constexpr int kMaxLinks = 40;
-// A pipe whose reader takes nothing for this long is given up on: the save
-// must not wait for ever on another program.
-constexpr int kPipeStallMs = 5000;
 // The ACL of a folder that new files in it inherit.
 constexpr char kDefaultAcl[] = "system.posix_acl_default";
 
@@ -111,9 +107,7 @@ private:
     bool m_wasPending = false;
 };
 
-// Writes all of `text`; returns 0 or the errno of the failed write. A
-// descriptor that would block (a pipe whose reader is slow) is waited on,
-// but never longer than kPipeStallMs without progress (ETIMEDOUT).
+// Writes all of `text`; returns 0 or the errno of the failed write.
 int WriteAll(int fd, const std::string& text)
 {
     const char* p = text.data();
@@ -123,15 +117,6 @@ int WriteAll(int fd, const std::string& text)
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            if (errno == EAGAIN || errno == EWOULDBLOCK) {
-                pollfd ready{fd, POLLOUT, 0};
-                const int r = ::poll(&ready, 1, kPipeStallMs);
-                if (r == 0)
-                    return ETIMEDOUT;
-                if (r < 0 && errno != EINTR)
-                    return errno;
-                continue;
-            }
             return errno;
         }
         if (n == 0)
@@ -243,8 +228,10 @@ bool WriteSpecial(const std::string& path, const Target& t, const std::string& t
     struct stat now {};
     if (::fstat(fd.Get(), &now) != 0 || S_ISREG(now.st_mode) || S_ISDIR(now.st_mode))
         return Fail(error, "Cannot write " + Quoted(path) + ": it was changed while it was being saved.");
-    // A reader that takes its time gets the whole text; one that stops
-    // taking it does not keep the save waiting (WriteAll).
+    // A reader that takes its time gets the whole text.
+    const int flags = ::fcntl(fd.Get(), F_GETFL);
+    if (flags >= 0)
+        ::fcntl(fd.Get(), F_SETFL, flags & ~O_NONBLOCK);
     int err = 0;
     {
         SigpipeBlock noSigpipe;
@@ -255,8 +242,6 @@ bool WriteSpecial(const std::string& path, const Target& t, const std::string& t
         err = closeErr;
     if (err == EPIPE)
         return Fail(error, "Cannot write " + Quoted(path) + ": the program reading from the pipe has stopped.");
-    if (err == ETIMEDOUT)
-        return Fail(error, "Cannot write " + Quoted(path) + ": the program reading from the pipe takes nothing more.");
     if (err)
         return Fail(error, "Cannot write " + Quoted(path) + ": " + ErrnoText(err) + ".");
     return true;

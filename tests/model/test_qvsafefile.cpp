@@ -333,24 +333,4 @@ TEST(SafeFile, TheSavedFileHasTheOldModeOrANewFilesMode)
     EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
-// A program that opens the pipe and then takes nothing does not keep the
-// save waiting for ever.
-TEST(SafeFile, AReaderThatStopsTakingDoesNotHoldTheSave)
-{
-    TempDir dir;
-    const std::string fifo = dir.File("pipe");
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
-    ASSERT_GE(reader, 0);
-    const int status = Bounded(30, [&] {
-        std::string error;
-        const std::string text(1 << 20, 'x'); // far more than the pipe holds
-        const bool ok = qv::WriteFileSafely(
-            fifo, [&](std::ostream& out) { return static_cast<bool>(out << text); }, &error);
-        return !ok && error.find("takes nothing more") != std::string::npos ? 0 : 1;
-    });
-    ::close(reader);
-    EXPECT_EQ(status, 0) << (status == -1 ? "the save hung" : "the save did not say why it failed");
-}
-
 } // namespace
