@@ -372,3 +372,30 @@ TEST_F(Undo, AChangeRecordedAsOneStepIsUndoneWhole)
     Trigger(cmd::kEditRedo);
     EXPECT_TRUE(after.SameAs(Doc()));
 }
+
+// Once the file is gone from the disk, no step of the history is the saved
+// state any more: going back to the step last saved keeps the document modified.
+TEST_F(Undo, AfterTheFileWasRemovedNoStepCountsAsSaved)
+{
+    GoTo(QStringLiteral("Scenarios"));
+    Doc().Record().SCHEDULE[40].DEVICE ^= 1;
+    Doc().SetModifiedFlag(true);
+    View()->RecordChange(QStringLiteral("Scenario: Motion ON/OFF"));
+    Trigger(cmd::kFileSave);
+    ASSERT_FALSE(Doc().IsModified());
+    // A further change, not saved, when the file goes.
+    Doc().Record().SCHEDULE[41].DEVICE ^= 1;
+    Doc().SetModifiedFlag(true);
+    View()->RecordChange(QStringLiteral("Scenario: Timed ON"));
+    {
+        MessageBoxAnswer ok(QMessageBox::Ok);
+        ASSERT_TRUE(QFile::remove(File("full.qv")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ok.Texts().size() == 1; }, 5000));
+    }
+    EXPECT_TRUE(Doc().IsModified());
+    ASSERT_EQ(Stack()->index(), 2);
+    Trigger(cmd::kEditUndo); // back at the step that was saved
+    ASSERT_EQ(Stack()->index(), 1);
+    EXPECT_TRUE(Doc().IsModified());
+    EXPECT_TRUE(Active()->isWindowModified());
+}
