@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -401,14 +402,19 @@ double CWeekPlanChart::MinuteX(const Geometry& g, int dayIndex, double minutes)
 QStringList CWeekPlanChart::DayHeaderLines(int dayIndex, const Geometry& g) const
 {
     const qv::QVPlanDay& day = m_plan.days[dayIndex];
-    // The date as whole as the column allows: 2027-11-25, 11-25 or 25.
-    const QString iso = Text(qv::FormatIsoDate(day.date));
-    QString title;
-    for (const QString& date : {iso, iso.mid(5), QString::number(day.date.day)}) {
-        title = WeekDayShort(day) + QLatin1Char(' ') + date;
-        if (QFontMetricsF(g.bold).horizontalAdvance(title) <= g.DayWidth() - 8)
-            break;
-    }
+    // The date as whole as the columns allow, the same on every day:
+    // 2027-11-25, 11-25 or 25.
+    const auto titleOf = [](const qv::QVPlanDay& of, int form) {
+        const QString iso = Text(qv::FormatIsoDate(of.date));
+        return WeekDayShort(of) + QLatin1Char(' ') +
+               (form == 0 ? iso : form == 1 ? iso.mid(5) : QString::number(of.date.day));
+    };
+    const QFontMetricsF fb(g.bold);
+    int form = 0;
+    for (const qv::QVPlanDay& each : m_plan.days)
+        while (form < 2 && fb.horizontalAdvance(titleOf(each, form)) > g.DayWidth() - 8)
+            ++form;
+    const QString title = titleOf(day, form);
     QStringList lines{
         title, tr("Rise %1").arg(day.sun.sunrise ? PlanTime(*day.sun.sunrise, m_plan.time24) : QStringLiteral("--")),
         tr("Set %1").arg(day.sun.sunset ? PlanTime(*day.sun.sunset, m_plan.time24) : QStringLiteral("--"))};
@@ -591,10 +597,19 @@ QImage CWeekPlanChart::Render() const
     return image;
 }
 
+int CWeekPlanChart::VisibleTop() const { return std::max(0, visibleRegion().boundingRect().top()); }
+
 void CWeekPlanChart::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    Draw(p, Shown(), 0, RowCount());
+    const Geometry g = Shown();
+    Draw(p, g, 0, RowCount());
+    // Scrolled down, the day header stays at the top of what is shown.
+    if (const int top = VisibleTop(); top > 0) {
+        p.translate(0, top);
+        p.setClipRect(QRectF(0, 0, width(), g.headerHeight + 1));
+        Draw(p, g, 0, 0);
+    }
 }
 
 QString CWeekPlanChart::ToolTipAt(const QPoint& pos) const
@@ -604,7 +619,8 @@ QString CWeekPlanChart::ToolTipAt(const QPoint& pos) const
         return QString();
     const bool inDays = pos.x() >= g.labelWidth;
     const int d = inDays ? std::min(qv::kPlanDays - 1, int((pos.x() - g.labelWidth) / g.DayWidth())) : -1;
-    if (pos.y() < g.headerHeight) {
+    const int top = VisibleTop();
+    if (pos.y() < g.headerHeight || (top > 0 && pos.y() >= top && pos.y() < top + g.headerHeight)) {
         if (d < 0)
             return QString();
         const qv::QVPlanDay& day = m_plan.days[d];
@@ -790,6 +806,9 @@ CWeekPlanWindow::CWeekPlanWindow(std::shared_ptr<qv::CRADuzuduDoc> doc, CRADuzud
         size = size.boundedTo(s->availableGeometry().size());
     resize(size);
 
+    // The chart draws its header at the top of what is shown: scrolling
+    // repaints it whole rather than moving the header with the rows.
+    connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, m_chart, qOverload<>(&QWidget::update));
     connect(m_date, &QDateEdit::dateChanged, this, [this] { Refresh(); });
     connect(previous, &QToolButton::clicked, this, [this] { m_date->setDate(m_date->date().addDays(-7)); });
     connect(next, &QToolButton::clicked, this, [this] { m_date->setDate(m_date->date().addDays(7)); });

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QPrinter>
 #include <QScrollArea>
@@ -261,6 +262,33 @@ TEST_F(WeekPlan, APeriodOfTheSundayBeforeIsDrawnOnMonday)
     EXPECT_EQ(QColor(image.pixel(X(chart, 6, 23 * 60), Y(chart, 56))), relayBar);
 }
 
+TEST_F(WeekPlan, TheDayHeaderStaysInViewWhenScrolled)
+{
+    CWeekPlanWindow* w = OpenFull();
+    ASSERT_NE(w, nullptr);
+    w->resize(1024, 768);
+    QApplication::processEvents();
+    CWeekPlanChart* chart = w->Chart();
+    const int top = int(chart->Shown().RowTop(40));
+    w->ScrollArea()->verticalScrollBar()->setValue(top);
+    QApplication::processEvents();
+    ASSERT_EQ(w->ScrollArea()->verticalScrollBar()->value(), top);
+    // The header is drawn where the shown part begins, and tells about its day.
+    const QString head = chart->ToolTipAt(QPoint(X(chart, 3, 600), top + 10));
+    EXPECT_TRUE(head.contains("Thursday 2027-11-25")) << head.toStdString();
+    const QImage shown = w->ScrollArea()->viewport()->grab().toImage();
+    const QImage atTop = [&] {
+        QImage whole(chart->size(), QImage::Format_ARGB32_Premultiplied);
+        whole.fill(Qt::white);
+        QPainter p(&whole);
+        chart->Draw(p, chart->Shown(), 0, chart->RowCount());
+        return whole;
+    }();
+    const int headerHeight = int(chart->Shown().headerHeight);
+    EXPECT_EQ(shown.copy(0, 0, shown.width(), headerHeight - 2).convertToFormat(QImage::Format_RGB32),
+              atTop.copy(0, 0, shown.width(), headerHeight - 2).convertToFormat(QImage::Format_RGB32));
+}
+
 TEST_F(WeekPlan, PdfIsALandscapePrintoutOfSeveralPages)
 {
     CWeekPlanWindow* w = OpenFull();
@@ -372,7 +400,12 @@ TEST_F(WeekPlan, Screenshot)
         GTEST_SKIP() << "set RADUZUDU_WEEKPLAN_SHOT to a PNG file name";
     CWeekPlanWindow* w = OpenFull();
     ASSERT_NE(w, nullptr);
+    // In 12-hour display, scrolled to the schedules that run past midnight.
+    Active()->GetDocument().Record().PREFS.TIME_24HR = 0;
+    w->Refresh();
     w->resize(1024, 768);
+    QApplication::processEvents();
+    w->ScrollArea()->verticalScrollBar()->setValue(int(w->Chart()->Shown().RowTop(40)));
     w->raise();
     w->activateWindow();
     QTest::qWait(300);
