@@ -414,4 +414,7 @@ TEST_F(WeekPlan, Screenshot)
     const QString pdf = QString::fromLocal8Bit(out) + QStringLiteral(".pdf");
     QString error;
     EXPECT_TRUE(w->ExportPdf(pdf, &error)) << error.toStdString();
+    w->SetByRelay(true);
+    EXPECT_TRUE(w->ExportPdf(QString::fromLocal8Bit(out) + QStringLiteral(".relays.pdf"), &error))
+        << error.toStdString();
 }
