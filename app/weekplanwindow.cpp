@@ -338,8 +338,6 @@ CWeekPlanChart::Geometry CWeekPlanChart::Measure(double width, const QFont& font
     g.bold.setBold(true);
     g.small = Scaled(font, 0.85);
     const QFontMetricsF fb(g.bold), fs(g.small), fm(g.base);
-    // Header: the day, sunrise, sunset, holidays and the hour scale.
-    g.headerHeight = 2 + fb.height() + 4 * fs.height() + 6;
     // A row: item and name above, what it switches below.
     g.rowHeight = fb.height() + fs.height() + 6;
     // The label column takes what the longest label needs, up to a third of the width.
@@ -351,6 +349,19 @@ CWeekPlanChart::Geometry CWeekPlanChart::Measure(double width, const QFont& font
                          fs.horizontalAdvance(device)});
     }
     g.labelWidth = std::ceil(std::min(need + 12, width / 3));
+    // Header: the day, sunrise, sunset, the holidays on as many lines as
+    // their names need (up to three; the tooltip has them all) and the hour scale.
+    for (const qv::QVPlanDay& day : m_plan.days) {
+        if (day.holidays.empty())
+            continue;
+        QStringList names;
+        for (const qv::QVHolidayHit& h : day.holidays)
+            names << OneLine(h.name);
+        const QRectF wrapped = fs.boundingRect(QRectF(0, 0, std::max(1.0, g.DayWidth() - 8), 1000),
+                                               Qt::AlignLeft | Qt::TextWordWrap, names.join(QStringLiteral(", ")));
+        g.holidayLines = std::clamp(int(std::ceil(wrapped.height() / fs.height() - 0.01)), g.holidayLines, 3);
+    }
+    g.headerHeight = 2 + fb.height() + (3 + g.holidayLines) * fs.height() + 6;
     return g;
 }
 
@@ -452,7 +463,7 @@ void CWeekPlanChart::Draw(QPainter& p, const Geometry& g, int firstRow, int rowC
             p.fillRect(QRectF(0, g.RowTop(r), g.labelWidth, g.rowHeight), QColor(247, 247, 250));
 
     // Header: day, sun times whole, holidays, hour scale.
-    const double scaleTop = 2 + fb.height() + 3 * fs.height();
+    const double scaleTop = 2 + fb.height() + (2 + g.holidayLines) * fs.height();
     for (int d = 0; d < qv::kPlanDays; ++d) {
         const qv::QVPlanDay& day = m_plan.days[d];
         const double x = g.labelWidth + d * dayWidth + 4;
@@ -478,8 +489,8 @@ void CWeekPlanChart::Draw(QPainter& p, const Geometry& g, int firstRow, int rowC
         }
         if (lines.size() > 3) {
             p.setPen(QColor(160, 30, 30));
-            p.drawText(QRectF(x, y, w, fs.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                       fs.elidedText(lines[3], Qt::ElideRight, w));
+            p.drawText(QRectF(x, y, w, g.holidayLines * fs.height()), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                       lines[3]);
         }
         p.setPen(QColor(90, 90, 90));
         for (int h = 0; h < 24; h += 6) {

@@ -36,6 +36,7 @@ public:
         double labelWidth = 0; // the row labels' column
         double headerHeight = 0;
         double rowHeight = 0;
+        int holidayLines = 1; // lines of holiday names in the header
         QFont base, bold, small;
         double DayWidth() const { return (width - labelWidth) / qv::kPlanDays; }
         double RowTop(int row) const { return headerHeight + row * rowHeight; }
