@@ -173,7 +173,8 @@ QString CHelpWindow::BuildGuide(const std::vector<CFormPageView*>& pages, const 
     all += {
         {tr("Tab, Shift+Tab"), tr("Move through a page and on to the tree")},
         {tr("Page Down, Page Up"), tr("Go to the next or the previous page")},
-        {tr("F1"), tr("Open this manual, at the current page when a page has the focus")},
+        {tr("F1"), tr("Open this manual, at the current page when a page has the focus, at the week plan in its "
+                                  "window")},
         {tr("Enter"), tr("On a finding of the check or a line of a comparison: open its page and item")},
         {tr("Escape"), tr("Close the Week Plan or this manual")},
         {tr("Ctrl+F, F3, Shift+F3"), tr("In this manual: go to the find field, find the next or the previous place")},

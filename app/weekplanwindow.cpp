@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextBrowser>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -27,6 +28,7 @@
 #include <cstdlib>
 
 #include "childframe.h"
+#include "helpwindow.h"
 #include "mainframe.h"
 #include "printmodule.h"
 #include "qvreport.h"
@@ -705,10 +707,15 @@ CWeekPlanWindow* CWeekPlanWindow::ShowFor(CChildFrame* child, QWidget* parent)
         }
     }
     auto* w = new CWeekPlanWindow(child->GetDocumentPtr(), child->GetView(), parent);
-    if (auto* frame = qobject_cast<CMainFrame*>(parent))
+    if (auto* frame = qobject_cast<CMainFrame*>(parent)) {
         w->SetPrinterSource([frame = QPointer<CMainFrame>(frame)]() -> QPrinter* {
             return frame ? frame->Printer() : nullptr;
         });
+        w->m_help = [frame = QPointer<CMainFrame>(frame)] {
+            if (frame)
+                frame->ShowHelp()->Browser()->scrollToAnchor(QStringLiteral("weekplan"));
+        };
+    }
     w->show();
     return w;
 }
@@ -750,6 +757,14 @@ CWeekPlanWindow::CWeekPlanWindow(std::shared_ptr<qv::CRADuzuduDoc> doc, CRADuzud
     file->addAction(preview);
     file->addSeparator();
     file->addAction(close);
+    // F1 opens the manual at its chapter on the week plan.
+    QAction* help = command(kHelp, tr("&Week Plan Help"), tr("Open the user's manual at the week plan"));
+    help->setShortcut(QKeySequence::HelpContents);
+    connect(help, &QAction::triggered, this, [this] {
+        if (m_help)
+            m_help();
+    });
+    menuBar()->addMenu(tr("&Help"))->addAction(help);
 
     auto* previous = new QToolButton(this);
     previous->setObjectName(QString::fromLatin1(kPreviousWeek));

@@ -105,6 +105,7 @@ public:
     static constexpr char kPrintPreview[] = "weekPrintPreview";
     static constexpr char kClose[] = "weekClose";
     static constexpr char kSummary[] = "weekSummary";
+    static constexpr char kHelp[] = "weekHelp";
 
     // Asks for a file name, proposing one; an empty result cancels.
     using FileNameDialog = std::function<QString(QWidget* parent, const QString& proposed, bool pdf)>;
@@ -151,5 +152,6 @@ private:
     CWeekPlanChart* m_chart;
     FileNameDialog m_fileDialog;
     std::function<QPrinter*()> m_printerSource;
+    std::function<void()> m_help; // opens the manual at the week plan
     bool m_refreshQueued = false;
 };

@@ -15,7 +15,11 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include <QTextBlock>
+#include <QTextBrowser>
+
 #include "apptest.h"
+#include "helpwindow.h"
 #include "pagesprinter.h"
 #include "weekplanwindow.h"
 
@@ -243,6 +247,20 @@ TEST_F(WeekPlan, EscapeClosesTheWindow)
     QTest::keyClick(w->Chart(), Qt::Key_Escape);
     DeleteClosed();
     EXPECT_TRUE(alive.isNull());
+}
+
+TEST_F(WeekPlan, F1OpensTheManualAtTheWeekPlan)
+{
+    CWeekPlanWindow* w = OpenFull();
+    ASSERT_NE(w, nullptr);
+    QApplication::setActiveWindow(w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QTest::keyClick(w->Chart(), Qt::Key_F1);
+    auto* help = m_frame->findChild<CHelpWindow*>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    QApplication::processEvents();
+    EXPECT_EQ(help->Browser()->cursorForPosition(QPoint(4, 4)).block().text(), "The week plan");
 }
 
 TEST_F(WeekPlan, APeriodOfTheSundayBeforeIsDrawnOnMonday)
