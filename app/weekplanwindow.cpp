@@ -814,6 +814,7 @@ CWeekPlanWindow::CWeekPlanWindow(std::shared_ptr<qv::CRADuzuduDoc> doc, CRADuzud
     m_summary->setWordWrap(true);
     m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_chart = new CWeekPlanChart;
+    m_chart->setAccessibleName(tr("Week plan chart"));
     m_scroll = new QScrollArea(this);
     m_scroll->setWidgetResizable(true);
     m_scroll->setWidget(m_chart);
@@ -887,6 +888,7 @@ void CWeekPlanWindow::Refresh()
     m_summary->setText(tr("%1.  %2.  Bars: ON periods; dashed lines: sunrise (orange) and sunset (blue); "
                           "shaded days: holidays.")
                            .arg(WeekText(plan), SiteText(rec)));
+    m_chart->setAccessibleDescription(m_summary->text());
 }
 
 QString CWeekPlanWindow::ProposedName(bool pdf) const
