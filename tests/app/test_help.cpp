@@ -223,6 +223,10 @@ TEST_F(HelpShots, DarkMarkedFieldAndGuide)
     view->GetTreeView()->setFocus();
     CHelpWindow* help = m_frame->ShowHelp();
     help->resize(640, 560);
+    QApplication::processEvents();
+    const auto& pages = view->GetPages();
+    const auto at = std::find(pages.begin(), pages.end(), view->GetCurrentPage()) - pages.begin();
+    help->Browser()->scrollToAnchor(CHelpWindow::PageAnchor(static_cast<int>(at)));
     QTest::qWait(300);
     EXPECT_TRUE(help->grab().save(folder + "/help-window.png"));
 }
