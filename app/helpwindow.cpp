@@ -14,6 +14,8 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <algorithm>
 #include <QVBoxLayout>
 
 #include "formpageview.h"
@@ -94,6 +96,7 @@ CHelpWindow::CHelpWindow(QWidget* parent)
     findRow->addWidget(m_find, 1);
     findRow->addWidget(m_findStatus);
     auto* splitter = new QSplitter(this);
+    m_splitter = splitter;
     splitter->addWidget(m_contents);
     splitter->addWidget(m_browser);
     splitter->setStretchFactor(1, 1);
@@ -235,6 +238,21 @@ void CHelpWindow::ShowGuide(const QString& html, const QString& anchor)
 {
     m_browser->setHtml(html);
     FillContents(html);
+    // The contents show every heading whole.
+    // (Measured over every heading: the view's own hint counts only the rows on screen.)
+    int want = 0;
+    for (QTreeWidgetItemIterator it(m_contents); *it; ++it) {
+        int depth = 1; // the root's decoration
+        for (QTreeWidgetItem* up = (*it)->parent(); up; up = up->parent())
+            ++depth;
+        want = std::max(want, m_contents->fontMetrics().horizontalAdvance((*it)->text(0)) +
+                                  depth * m_contents->indentation());
+    }
+    want += 2 * m_contents->frameWidth() + 12;
+    if (QList<int> sizes = m_splitter->sizes(); sizes.size() == 2 && sizes[0] < want) {
+        const int total = sizes[0] + sizes[1];
+        m_splitter->setSizes({want, std::max(total - want, 200)});
+    }
     show();
     raise();
     activateWindow();

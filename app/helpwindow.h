@@ -11,6 +11,7 @@
 class QAction;
 class QLabel;
 class QLineEdit;
+class QSplitter;
 class QTextBrowser;
 class QTreeWidget;
 class CFormPageView;
@@ -59,4 +60,5 @@ private:
     QTreeWidget* m_contents;
     QLineEdit* m_find;
     QLabel* m_findStatus;
+    QSplitter* m_splitter;
 };

@@ -171,6 +171,8 @@ TEST_F(AnalysisCommands, CompareWithListsTheDifferencesBySectionAndOpensThem)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at.center());
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at.center());
     EXPECT_EQ(view->GetCurrentPage()->GetCaption(), QStringLiteral("Panel Names"));
+    // Looking at the differences changes nothing.
+    EXPECT_FALSE(Active()->GetDocument().IsModified());
     dialog->close();
     apptest::DeleteClosed();
 

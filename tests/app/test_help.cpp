@@ -117,6 +117,9 @@ TEST_F(Help, ContentsFindAndEscape)
                                      "The week plan", "Files and reports", "Printing and PDF",
                                      "The command-line tool", "Keyboard shortcuts"}));
     EXPECT_GT(contents->topLevelItem(1)->childCount(), 20);
+    // Every heading shows whole ("Dimmer Power-on Settings" the longest).
+    EXPECT_GE(contents->columnWidth(0), static_cast<QAbstractItemView*>(contents)->sizeHintForColumn(0));
+    EXPECT_LE(contents->columnWidth(0), contents->viewport()->width());
     // Choosing a chapter shows it at the top.
     contents->setFocus();
     contents->setCurrentItem(contents->topLevelItem(4));

@@ -117,9 +117,13 @@ TEST_F(WeekPlan, RefreshesAfterAChangeAndWithTheDate)
     QApplication::processEvents();
     EXPECT_TRUE(chart->ToolTipAt(s09).contains("ON 06:00")) << chart->ToolTipAt(s09).toStdString();
 
-    // Another week: the header follows the date chooser.
+    // Another week: the header follows the date chooser; browsing weeks
+    // leaves the document as it was.
+    const bool modified = Active()->GetDocument().IsModified();
     w->findChild<QDateEdit*>()->setDate(QDate(2027, 7, 4));
     EXPECT_TRUE(chart->ToolTipAt(QPoint(X(chart, 0, 600), 10)).contains("Monday 2027-06-28"));
+    w->SetByRelay(true);
+    EXPECT_EQ(Active()->GetDocument().IsModified(), modified);
 }
 
 TEST_F(WeekPlan, ExportsThePictureAsPngAndPdf)
