@@ -439,4 +439,9 @@ TEST_F(WeekPlan, Screenshot)
     w->SetByRelay(true);
     EXPECT_TRUE(w->ExportPdf(QString::fromLocal8Bit(out) + QStringLiteral(".relays.pdf"), &error))
         << error.toStdString();
+    // And the window on a small screen.
+    w->SetByRelay(false);
+    w->resize(600, 500);
+    QTest::qWait(100);
+    EXPECT_TRUE(w->grab().save(QString::fromLocal8Bit(out) + QStringLiteral(".600.png")));
 }
