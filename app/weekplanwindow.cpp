@@ -610,19 +610,33 @@ QImage CWeekPlanChart::Render() const
     return image;
 }
 
-int CWeekPlanChart::VisibleTop() const { return std::max(0, visibleRegion().boundingRect().top()); }
+QPoint CWeekPlanChart::VisibleTopLeft() const
+{
+    const QRect shown = visibleRegion().boundingRect();
+    return QPoint(std::max(0, shown.left()), std::max(0, shown.top()));
+}
 
 void CWeekPlanChart::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     const Geometry g = Shown();
     Draw(p, g, 0, RowCount());
-    // Scrolled down, the day header stays at the top of what is shown.
-    if (const int top = VisibleTop(); top > 0) {
-        p.translate(0, top);
-        p.setClipRect(QRectF(0, 0, width(), g.headerHeight + 1));
-        Draw(p, g, 0, 0);
-    }
+    // Scrolled, the day header stays at the top of what is shown and the
+    // row labels at its left.
+    const QPoint corner = VisibleTopLeft();
+    const auto again = [&](int x, int y, double w, double h, int rows) {
+        p.save();
+        p.translate(x, y);
+        p.setClipRect(QRectF(0, 0, w, h));
+        Draw(p, g, 0, rows);
+        p.restore();
+    };
+    if (corner.x() > 0)
+        again(corner.x(), 0, g.labelWidth + 1, height(), RowCount());
+    if (corner.y() > 0)
+        again(0, corner.y(), width(), g.headerHeight + 1, 0);
+    if (corner.x() > 0 && corner.y() > 0)
+        again(corner.x(), corner.y(), g.labelWidth + 1, g.headerHeight + 1, 0);
 }
 
 QString CWeekPlanChart::ToolTipAt(const QPoint& pos) const
@@ -630,9 +644,10 @@ QString CWeekPlanChart::ToolTipAt(const QPoint& pos) const
     const Geometry g = Shown();
     if (pos.x() < 0 || pos.x() >= g.width || pos.y() < 0)
         return QString();
-    const bool inDays = pos.x() >= g.labelWidth;
+    const QPoint corner = VisibleTopLeft();
+    const int top = corner.y();
+    const bool inDays = pos.x() >= g.labelWidth && !(corner.x() > 0 && pos.x() < corner.x() + g.labelWidth);
     const int d = inDays ? std::min(qv::kPlanDays - 1, int((pos.x() - g.labelWidth) / g.DayWidth())) : -1;
-    const int top = VisibleTop();
     if (pos.y() < g.headerHeight || (top > 0 && pos.y() >= top && pos.y() < top + g.headerHeight)) {
         if (d < 0)
             return QString();
@@ -833,9 +848,10 @@ CWeekPlanWindow::CWeekPlanWindow(std::shared_ptr<qv::CRADuzuduDoc> doc, CRADuzud
         size = size.boundedTo(s->availableGeometry().size());
     resize(size);
 
-    // The chart draws its header at the top of what is shown: scrolling
-    // repaints it whole rather than moving the header with the rows.
+    // The chart draws its header at the top of what is shown and its labels
+    // at the left: scrolling repaints it whole rather than moving them along.
     connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, m_chart, qOverload<>(&QWidget::update));
+    connect(m_scroll->horizontalScrollBar(), &QScrollBar::valueChanged, m_chart, qOverload<>(&QWidget::update));
     connect(m_date, &QDateEdit::dateChanged, this, [this] { Refresh(); });
     connect(previous, &QToolButton::clicked, this, [this] { m_date->setDate(m_date->date().addDays(-7)); });
     connect(next, &QToolButton::clicked, this, [this] { m_date->setDate(m_date->date().addDays(7)); });

@@ -78,8 +78,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    // The first line of the widget that its scroll area shows.
-    int VisibleTop() const;
+    // The top left corner of the part of the widget its scroll area shows.
+    QPoint VisibleTopLeft() const;
     // The plan rows drawn in one picture row.
     std::vector<int> RowsOf(int pictureRow) const;
     // The three texts of a picture row's label: item, name, what it switches.

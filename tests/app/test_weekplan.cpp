@@ -239,6 +239,20 @@ TEST_F(WeekPlan, At600By500NothingIsCut)
         EXPECT_TRUE(shown || (extension && extension->isVisible()));
         EXPECT_FALSE(w->findChild<QAction*>(id)->associatedObjects().isEmpty());
     }
+    // Scrolled sideways, the row labels stay at the left of what is shown.
+    CWeekPlanChart* chart = w->Chart();
+    QScrollBar* sideways = w->ScrollArea()->horizontalScrollBar();
+    sideways->setValue(sideways->maximum());
+    QApplication::processEvents();
+    const int left = sideways->value();
+    ASSERT_GT(left, 0);
+    const QString label = chart->ToolTipAt(QPoint(left + 10, Y(chart, 8)));
+    EXPECT_EQ(label, "S09 \"Sched name 9\" - Relay MR09");
+    const QImage shown = w->ScrollArea()->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage whole = chart->Render().convertToFormat(QImage::Format_RGB32);
+    const int labels = int(chart->Shown().labelWidth) - 1;
+    const int height = std::min(shown.height(), whole.height());
+    EXPECT_EQ(shown.copy(0, 0, labels, height), whole.copy(0, 0, labels, height));
 }
 
 TEST_F(WeekPlan, EscapeClosesTheWindow)
