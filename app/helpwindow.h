@@ -21,7 +21,7 @@ class CHelpWindow : public QWidget {
 public:
     // Object names of the window's parts.
     static constexpr char kBrowser[] = "helpBrowser";
-    static constexpr char kContents[] = "helpContents";
+    static constexpr char kContents[] = "helpContentsList";
     static constexpr char kFind[] = "helpFind";
     static constexpr char kFindStatus[] = "helpFindStatus";
 
