@@ -356,6 +356,18 @@ TEST_F(WeekPlan, PdfIsALandscapePrintoutOfSeveralPages)
     EXPECT_EQ(qvtest::ReadFile(openName.toStdString()), before);
 }
 
+TEST_F(WeekPlan, ADocumentWithoutSchedulesPrintsOnePage)
+{
+    Trigger(cmd::kFileNew);
+    Trigger(CWeekPlanWindow::kActionName);
+    auto* w = m_frame->findChild<CWeekPlanWindow*>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Chart()->RowCount(), 0);
+    QString error;
+    ASSERT_TRUE(w->ExportPdf(File("empty.pdf"), &error)) << error.toStdString();
+    EXPECT_EQ(apptest::PdfPages(File("empty.pdf")), 1);
+}
+
 TEST(WeekPlanPaper, ThePrintersPaperOrTheLocales)
 {
     const struct {
