@@ -96,6 +96,22 @@ QString EntryText(const qv::QVPlanRow& row, const qv::QVPlanEntry& e, const qv::
     return s;
 }
 
+// As many whole words of `text` as fit in `width`, and how many more there
+// are ("S03 S07 S11 +14"): a relay's list of schedules never ends in half a label.
+QString WholeWords(const QFontMetricsF& fm, const QString& text, double width)
+{
+    if (fm.horizontalAdvance(text) <= width)
+        return text;
+    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (int shown = int(words.size()) - 1; shown > 0; --shown) {
+        const QString s = QStringList(words.mid(0, shown)).join(QLatin1Char(' ')) +
+                          QStringLiteral(" +%1").arg(words.size() - shown);
+        if (fm.horizontalAdvance(s) <= width)
+            return s;
+    }
+    return fm.elidedText(text, Qt::ElideRight, width);
+}
+
 // A font `factor` times as large, whether it is sized in points or pixels.
 QFont Scaled(QFont font, double factor)
 {
@@ -534,7 +550,7 @@ void CWeekPlanChart::Draw(QPainter& p, const Geometry& g, int firstRow, int rowC
         p.setFont(g.small);
         p.setPen(QColor(90, 90, 90));
         p.drawText(QRectF(4, y + 2 + fb.height(), textWidth, fs.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                   fs.elidedText(device, Qt::ElideRight, textWidth));
+                   WholeWords(fs, device, textWidth));
         p.setPen(QColor(232, 232, 236));
         p.drawLine(QPointF(0, y + g.rowHeight), QPointF(width, y + g.rowHeight));
     }
