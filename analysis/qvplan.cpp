@@ -211,8 +211,11 @@ QVWeekPlan ResolveWeek(const QVRecord& rec, const QVDate& date)
     plan.dateFmt = rec.PREFS.DATE_FMT;
     const bool coordinatesOk = rec.PREFS.ASTRO_LAT >= -900 && rec.PREFS.ASTRO_LAT <= 900 &&
                                rec.PREFS.ASTRO_LONG >= -1800 && rec.PREFS.ASTRO_LONG <= 1800;
-    for (int i = 0; i < kPlanDays; ++i) {
-        QVPlanDay& day = plan.days[i];
+    // Day -1 is the Sunday before, whose late periods reach into Monday.
+    const auto dayAt = [&plan](int i) -> QVPlanDay& { return i < 0 ? plan.dayBefore : plan.days[i]; };
+    const auto entryAt = [](QVPlanRow& row, int i) -> QVPlanEntry& { return i < 0 ? row.dayBefore : row.days[i]; };
+    for (int i = -1; i < kPlanDays; ++i) {
+        QVPlanDay& day = dayAt(i);
         day.date = AddDays(plan.monday, i);
         day.clock = LocalClock(rec.PREFS, day.date);
         if (coordinatesOk)
@@ -232,9 +235,9 @@ QVWeekPlan ResolveWeek(const QVRecord& rec, const QVDate& date)
         row.name = item.NAME;
         DescribeDevice(rec, item.DEVICE, row);
         const QVTimeBlock& b = item.TIME;
-        for (int i = 0; i < kPlanDays; ++i) {
-            const QVPlanDay& day = plan.days[i];
-            QVPlanEntry& e = row.days[i];
+        for (int i = -1; i < kPlanDays; ++i) {
+            const QVPlanDay& day = dayAt(i);
+            QVPlanEntry& e = entryAt(row, i);
             const std::string why = NotRunning(b, day, plan.dateFmt);
             if (!why.empty()) {
                 e.notes.push_back(why);
@@ -259,9 +262,9 @@ QVWeekPlan ResolveWeek(const QVRecord& rec, const QVDate& date)
         row.label = Label("HS", h);
         row.name = item.NAME;
         DescribeDevice(rec, item.DEVICE, row);
-        for (int i = 0; i < kPlanDays; ++i) {
-            const QVPlanDay& day = plan.days[i];
-            QVPlanEntry& e = row.days[i];
+        for (int i = -1; i < kPlanDays; ++i) {
+            const QVPlanDay& day = dayAt(i);
+            QVPlanEntry& e = entryAt(row, i);
             const QVHolidayHit* hit = nullptr;
             for (const QVHolidayHit& x : day.holidays)
                 if (x.holSch == h && !hit)
@@ -278,6 +281,11 @@ QVWeekPlan ResolveWeek(const QVRecord& rec, const QVDate& date)
         plan.rows.push_back(std::move(row));
     }
     return plan;
+}
+
+bool RunsPastMidnight(const QVPlanEntry& e)
+{
+    return e.runs && e.on && e.off && *e.off > *e.on && *e.off > kMinutesPerDay;
 }
 
 std::vector<QVRelayLane> RelayLanes(const QVWeekPlan& plan, const QVRecord& rec)
@@ -418,15 +426,17 @@ std::string FormatPlanCsv(const QVWeekPlan& plan)
 {
     std::string out = "\"Date\",\"Day\",\"Sunrise\",\"Sunset\",\"Holidays\",\"Item\",\"Name\",\"Runs\",\"ON\",\"OFF\","
                       "\"Switches\",\"Notes\"\n";
-    for (int di = 0; di < kPlanDays; ++di) {
-        const QVPlanDay& day = plan.days[di];
+    for (int di = -1; di < kPlanDays; ++di) {
+        const QVPlanDay& day = di < 0 ? plan.dayBefore : plan.days[di];
         const std::string dayFields =
             CsvField(FormatIsoDate(day.date)) + "," + CsvField(WeekDayName(WeekDay(day.date))) + "," +
             CsvField(day.sun.sunrise ? FormatPlanTime(*day.sun.sunrise, plan.time24) : "") + "," +
             CsvField(day.sun.sunset ? FormatPlanTime(*day.sun.sunset, plan.time24) : "") + "," +
             CsvField(HolidayNames(day));
         for (const QVPlanRow& row : plan.rows) {
-            const QVPlanEntry& e = row.days[di];
+            const QVPlanEntry& e = di < 0 ? row.dayBefore : row.days[di];
+            if (di < 0 && !RunsPastMidnight(e))
+                continue;
             out += dayFields + "," + CsvField(row.label) + "," + CsvField(OneLine(row.name)) + "," +
                    CsvField(e.runs ? "yes" : "no") + "," +
                    CsvField(e.on ? FormatPlanTime(*e.on, plan.time24) : "") + "," +

@@ -37,6 +37,9 @@ struct QVPlanRow {
     std::string device;     // "Relay MR01", "Group G02 (MR01-MR03)", "Preset PR01"
     std::vector<int> relays; // relays it switches, 0..47
     QVPlanEntry days[kPlanDays];
+    // The Sunday before the week: only its period that runs on past
+    // midnight into Monday matters to the week.
+    QVPlanEntry dayBefore;
 };
 
 // One day of the week with its site facts.
@@ -53,8 +56,12 @@ struct QVWeekPlan {
     bool time24 = false;
     int dateFmt = 0;
     QVPlanDay days[kPlanDays];
+    QVPlanDay dayBefore; // the Sunday before `monday`
     std::vector<QVPlanRow> rows; // schedules in item order, then holiday schedules
 };
+
+// Whether an entry's ON period runs on past the midnight that ends its day.
+bool RunsPastMidnight(const QVPlanEntry& e);
 
 // Resolves the week that starts on the Monday on or before `date`.
 QVWeekPlan ResolveWeek(const QVRecord& rec, const QVDate& date);
@@ -74,7 +81,8 @@ std::vector<QVRelayLane> RelayLanes(const QVWeekPlan& plan, const QVRecord& rec)
 std::string FormatPlanTime(int minutes, bool time24);
 
 // The plan as text: a heading, then per day its sun times and holidays and
-// one line per row; and as CSV, one row per row and day.
+// one line per row; and as CSV, one row per row and day, led by the rows of
+// the Sunday before whose periods run on into Monday.
 std::string FormatPlanText(const QVWeekPlan& plan, const QVRecord& rec);
 std::string FormatPlanCsv(const QVWeekPlan& plan);
 

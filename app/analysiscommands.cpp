@@ -8,18 +8,18 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "arraylistbox.h"
 #include "childframe.h"
+#include "comparelist.h"
 #include "formindexview.h"
 #include "mainframe.h"
 #include "qvcheck.h"
@@ -216,22 +216,27 @@ bool CAnalysisCommands::CompareWith(CChildFrame* child)
     m_lastComparison = changes.empty() ? CMainFrame::tr("The configurations are the same.")
                                        : FromRecordText(qv::FormatChangesText(changes));
 
-    QDialog dialog(m_frame);
-    dialog.setObjectName(QStringLiteral("compareDialog"));
-    dialog.setWindowTitle(CMainFrame::tr("%1 compared with %2").arg(DocTitle(child->GetDocument()),
-                                                                      QFileInfo(name).fileName()));
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* text = new QPlainTextEdit(m_lastComparison, &dialog);
-    text->setReadOnly(true);
-    text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    text->setLineWrapMode(QPlainTextEdit::NoWrap);
-    text->setAccessibleName(CMainFrame::tr("Differences"));
-    layout->addWidget(text);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
-    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    // A window beside the document, so that the user can open one difference
+    // after another; Escape closes it.
+    auto* dialog = new QDialog(m_frame);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setObjectName(QStringLiteral("compareDialog"));
+    dialog->setWindowTitle(CMainFrame::tr("%1 compared with %2").arg(DocTitle(child->GetDocument()),
+                                                                       QFileInfo(name).fileName()));
+    auto* layout = new QVBoxLayout(dialog);
+    if (changes.empty())
+        layout->addWidget(new QLabel(m_lastComparison, dialog));
+    auto* list = new CCompareList(changes, child->GetView(), dialog);
+    list->setVisible(!changes.empty());
+    layout->addWidget(list, 1);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
+    connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     layout->addWidget(buttons);
-    dialog.resize(640, 480);
-    dialog.exec();
+    // The list belongs to this document window.
+    connect(child, &QObject::destroyed, dialog, &QDialog::reject);
+    dialog->resize(720, 480);
+    dialog->show();
+    list->setFocus();
     return true;
 }
 

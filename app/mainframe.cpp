@@ -696,6 +696,17 @@ void CMainFrame::PrintReport(bool preview)
         ShowMessage(tr("The report could not be printed."));
 }
 
+QList<QAction*> CMainFrame::MenuCommands() const
+{
+    QList<QAction*> commands;
+    for (QAction* entry : menuBar()->actions())
+        if (QMenu* menu = entry->menu())
+            for (QAction* a : menu->actions())
+                if (!a->isSeparator() && !a->menu() && !a->objectName().startsWith(QLatin1String(cmd::kRecentFile)))
+                    commands << a;
+    return commands;
+}
+
 CHelpWindow* CMainFrame::ShowHelp()
 {
     // The pages describe themselves: those of the active window, or of a
@@ -710,12 +721,12 @@ CHelpWindow* CMainFrame::ShowHelp()
         const auto it = std::find(pages.begin(), pages.end(), view->GetCurrentPage());
         if (it != pages.end() && focus && view->isAncestorOf(focus))
             anchor = CHelpWindow::PageAnchor(static_cast<int>(it - pages.begin()));
-        html = CHelpWindow::BuildGuide(pages);
+        html = CHelpWindow::BuildGuide(pages, CHelpWindow::ShortcutsOf(MenuCommands()));
     } else {
         qv::CRADuzuduDoc doc;
         doc.OnNewDocument();
         CRADuzuduView view(doc, m_navTable ? m_navTable : NavigationTable());
-        html = CHelpWindow::BuildGuide(view.GetPages());
+        html = CHelpWindow::BuildGuide(view.GetPages(), CHelpWindow::ShortcutsOf(MenuCommands()));
     }
     if (!m_help)
         m_help = new CHelpWindow(this);

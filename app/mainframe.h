@@ -112,6 +112,8 @@ public:
 
     // The user guide, at the current page when the keyboard focus is on it.
     CHelpWindow* ShowHelp();
+    // The entries of the menus, in menu order (the recent files left out).
+    QList<QAction*> MenuCommands() const;
 
     CChildFrame* ActiveChild() const;
     QList<CChildFrame*> Children() const;

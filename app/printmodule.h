@@ -3,13 +3,29 @@
 // one small interface: the windows and the command line reach the print
 // system through it alone and never use a print class themselves.
 
+#include <QSizeF>
 #include <QString>
 
+class QPainter;
 class QPrinter;
 class QWidget;
 namespace qv {
 class CRADuzuduDoc;
 }
+
+// Pages that the program draws itself (the week plan), printed in landscape.
+// Sizes and positions are in units of 1/96 inch, the screen's pixels, and
+// fonts are sized in pixels, so that a drawing made for the screen keeps its
+// proportions on any printer.
+class CPrintPages {
+public:
+    virtual ~CPrintPages() = default;
+    // The number of pages on a printable area of `page`; at least 1.
+    virtual int PageCount(const QSizeF& page) const = 0;
+    // Draws page `number` (from 1) on a printable area of `page` whose top
+    // left corner is the painter's origin.
+    virtual void DrawPage(QPainter& painter, const QSizeF& page, int number) const = 0;
+};
 
 class CPrintModule {
 public:
@@ -35,6 +51,16 @@ public:
 
     // The report as a PDF file (see reportpdf.h).
     virtual bool WriteReportPdf(const qv::CRADuzuduDoc& doc, const QString& path, QString* error) = 0;
+
+    // Prints `pages` in landscape on `printer`, as PrintReport prints the
+    // report; the printer's orientation and margins are put back afterwards.
+    virtual Outcome PrintPages(QWidget* parent, QPrinter* printer, const CPrintPages& pages, const QString& docName,
+                               bool preview) = 0;
+    // `pages` as a PDF file in landscape on the paper of the default printer
+    // when that is A4 or Letter, else on the locale's (Letter where the
+    // locale measures in inches, A4 elsewhere); never over the file of `doc`.
+    virtual bool WritePagesPdf(const qv::CRADuzuduDoc& doc, const CPrintPages& pages, const QString& docName,
+                               const QString& path, QString* error) = 0;
 };
 
 // The program's print functions; never null, as they are part of the

@@ -14,4 +14,8 @@ public:
     bool HasDefaultPrinter() override;
     bool PrintOnDefault(const qv::CRADuzuduDoc& doc, const QString& docName) override;
     bool WriteReportPdf(const qv::CRADuzuduDoc& doc, const QString& path, QString* error) override;
+    Outcome PrintPages(QWidget* parent, QPrinter* printer, const CPrintPages& pages, const QString& docName,
+                       bool preview) override;
+    bool WritePagesPdf(const qv::CRADuzuduDoc& doc, const CPrintPages& pages, const QString& docName,
+                       const QString& path, QString* error) override;
 };

@@ -35,7 +35,8 @@ int ReportPdfPageCount(const qv::CRADuzuduDoc& doc)
     return CReportPrinter(report).Layout(&printer).PageCount();
 }
 
-bool WriteReportPdf(const qv::CRADuzuduDoc& doc, const QString& path, QString* error)
+bool WritePdfSafely(const qv::CRADuzuduDoc& doc, const QString& path, const std::function<bool(const QString&)>& draw,
+                    QString* error)
 {
     auto fail = [error](const QString& why) {
         if (error)
@@ -44,21 +45,15 @@ bool WriteReportPdf(const qv::CRADuzuduDoc& doc, const QString& path, QString* e
     };
     const std::string target = QFile::encodeName(path).toStdString();
     if (!doc.GetPathName().empty() && qv::SameFile(target, doc.GetPathName()))
-        return fail(Tr("%1 is the configuration itself; the report is not written over it.").arg(path));
+        return fail(Tr("%1 is the configuration itself; the PDF is not written over it.").arg(path));
 
     // The printer writes a file of its own; the safe save then puts it in place.
     QTemporaryDir scratch;
     if (!scratch.isValid())
         return fail(Tr("No room for a temporary file."));
-    const QString drawn = scratch.filePath(QStringLiteral("report.pdf"));
-    {
-        qv::CQVReport report(&doc, false);
-        report.Build();
-        QPrinter printer(QPrinter::HighResolution);
-        SetUpPrinter(printer, doc, drawn);
-        if (!CReportPrinter(report).Print(&printer))
-            return fail(Tr("The PDF could not be drawn."));
-    }
+    const QString drawn = scratch.filePath(QStringLiteral("drawn.pdf"));
+    if (!draw(drawn))
+        return fail(Tr("The PDF could not be drawn."));
     QFile file(drawn);
     if (!file.open(QIODevice::ReadOnly))
         return fail(Tr("The PDF could not be drawn."));
@@ -74,4 +69,18 @@ bool WriteReportPdf(const qv::CRADuzuduDoc& doc, const QString& path, QString* e
     if (!ok)
         return fail(QString::fromStdString(why));
     return true;
+}
+
+bool WriteReportPdf(const qv::CRADuzuduDoc& doc, const QString& path, QString* error)
+{
+    return WritePdfSafely(
+        doc, path,
+        [&doc](const QString& drawn) {
+            qv::CQVReport report(&doc, false);
+            report.Build();
+            QPrinter printer(QPrinter::HighResolution);
+            SetUpPrinter(printer, doc, drawn);
+            return CReportPrinter(report).Print(&printer);
+        },
+        error);
 }

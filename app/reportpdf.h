@@ -3,6 +3,7 @@
 // that archive or mail their configurations.
 
 #include <QString>
+#include <functional>
 
 namespace qv {
 class CRADuzuduDoc;
@@ -15,3 +16,9 @@ bool WriteReportPdf(const qv::CRADuzuduDoc& doc, const QString& path, QString* e
 
 // The number of pages of that PDF.
 int ReportPdfPageCount(const qv::CRADuzuduDoc& doc);
+
+// Lets `draw` write a PDF to the file name it is given, then puts that file
+// in `path` through the safe save, as WriteReportPdf does; refuses the
+// document's own file. False with the reason in `error`.
+bool WritePdfSafely(const qv::CRADuzuduDoc& doc, const QString& path, const std::function<bool(const QString&)>& draw,
+                    QString* error = nullptr);

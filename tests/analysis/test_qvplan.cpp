@@ -255,3 +255,43 @@ TEST(WeekPlan, DaysCarryTheirHolidaysAndSunTimes)
     EXPECT_EQ(qv::FormatPlanTime(-30, false), "11:30 PM -1");
     EXPECT_EQ(qv::FormatPlanTime(0, false), "12:00 AM");
 }
+
+TEST(WeekPlan, ThePeriodOfTheSundayBeforeRunsOnIntoMonday)
+{
+    // DAYS bits count from Sunday; a Sunday-only block is 0x01.
+    const std::string week = "DAYS_TYPE = 3\r\nDAYS = 0x7F\r\n";
+    const std::string sundays = "DAYS_TYPE = 3\r\nDAYS = 0x01\r\n";
+    const std::string mondays = "DAYS_TYPE = 3\r\nDAYS = 0x02\r\n";
+    const std::string late = "ON_TYPE = 1\r\nOFF_TYPE = 1\r\nON = 1320 1320 1320 1320 1320 1320 1320\r\n"
+                             "OFF = 120 120 120 120 120 120 120\r\n";
+    const std::string day = "ON_TYPE = 1\r\nOFF_TYPE = 1\r\nON = 480 480 480 480 480 480 480\r\n"
+                            "OFF = 1020 1020 1020 1020 1020 1020 1020\r\n";
+    struct Case {
+        const char* name;
+        std::string config;
+        bool intoMonday;
+    } cases[] = {
+        {"every night", Sched(week + late), true},
+        {"Sunday nights only", Sched(sundays + late), true},
+        {"Sunday daytime", Sched(sundays + day), false},
+        {"Monday nights only", Sched(mondays + late), false},
+        {"Sunday night, but its date range ends on Saturday 20 November",
+         Sched(sundays + late + "DATE_RANGE = 1 1 11 20\r\n"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto doc = Load(c.config);
+        const qv::QVWeekPlan plan = qv::ResolveWeek(doc->Record(), kWeek);
+        EXPECT_EQ(qv::FormatIsoDate(plan.dayBefore.date), "2027-11-21");
+        ASSERT_EQ(plan.rows.size(), 1u);
+        const qv::QVPlanEntry& before = plan.rows[0].dayBefore;
+        EXPECT_EQ(qv::RunsPastMidnight(before), c.intoMonday);
+        if (c.intoMonday) {
+            EXPECT_EQ(before.on, 1320);
+            EXPECT_EQ(before.off, 120 + 1440);
+        }
+        // The CSV leads with that Sunday's row only when it reaches Monday.
+        const std::string csv = qv::FormatPlanCsv(plan);
+        EXPECT_EQ(csv.find("\"2027-11-21\",\"Sunday\"") != std::string::npos, c.intoMonday) << csv;
+    }
+}

@@ -6,9 +6,12 @@
 #include <QMenu>
 #include <QProcess>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <memory>
 
 #include "analysiscommands.h"
+#include "comparelist.h"
+#include "pagetable.h"
 #include "apptest.h"
 #include "arraylistbox.h"
 #include "formindexview.h"
@@ -119,22 +122,99 @@ TEST_F(AnalysisCommands, ContextMenuOffersTheCheckDock)
     EXPECT_TRUE(texts.contains(QStringLiteral("&Check Configuration"))) << texts.join(QLatin1Char('|')).toStdString();
 }
 
-TEST_F(AnalysisCommands, CompareWithShowsTheDifferences)
+TEST_F(AnalysisCommands, CompareWithListsTheDifferencesBySectionAndOpensThem)
 {
     Trigger(cmd::kFileNew);
     const QString site = Copy("site.qv", "site.qv");
     m_frame->Analysis()->SetCompareDialog([site](QWidget*, const QString&) { return site; });
-    DialogCloser closer;
     Trigger(QStringLiteral("fileCompare"));
-    ASSERT_EQ(closer.titles.size(), 1);
-    EXPECT_TRUE(closer.titles.front().endsWith(QStringLiteral("compared with site.qv")));
+    auto* dialog = m_frame->findChild<QDialog*>(QStringLiteral("compareDialog"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(dialog->windowTitle().endsWith(QStringLiteral("compared with site.qv")));
     EXPECT_TRUE(m_frame->Analysis()->LastComparison().contains(
         QStringLiteral("  Master panel name: MASTER PANEL -> EAST WING\n")));
+    auto* list = dialog->findChild<CCompareList*>(CCompareList::kObjectName);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->headerItem()->text(1), QStringLiteral("Old value"));
+
+    // Sections at the top, each changed line with its old and new value.
+    auto find = [list](const QString& start) -> QTreeWidgetItem* {
+        for (QTreeWidgetItemIterator it(list); *it; ++it)
+            if ((*it)->text(0).startsWith(start))
+                return *it;
+        return nullptr;
+    };
+    QTreeWidgetItem* name = find(QStringLiteral("Master panel name"));
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(name->parent(), nullptr);
+    EXPECT_EQ(name->parent()->text(0), QStringLiteral("System preferences"));
+    EXPECT_EQ(name->parent()->parent(), nullptr);
+    EXPECT_EQ(name->text(1), QStringLiteral("MASTER PANEL"));
+    EXPECT_EQ(name->text(2), QStringLiteral("EAST WING"));
+    QTreeWidgetItem* schedule = find(QStringLiteral("Schedule S03"));
+    ASSERT_NE(schedule, nullptr);
+    EXPECT_EQ(schedule->text(2), QStringLiteral("added"));
+
+    // Enter on a line opens its page and item in the document.
+    CRADuzuduView* view = Active()->GetView();
+    list->setFocus();
+    list->setCurrentItem(schedule);
+    QTest::keyClick(list, Qt::Key_Return);
+    auto* page = qobject_cast<CFormIndexView*>(view->GetCurrentPage());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->GetCaption(), QStringLiteral("Schedules"));
+    EXPECT_EQ(page->GetItemList()->currentRow(), page->GetItemList()->LineOf(2));
+    // A double-click on an installation-wide line opens the page that edits it.
+    list->scrollToItem(name);
+    const QRect at = list->visualItemRect(name);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at.center());
+    EXPECT_EQ(view->GetCurrentPage()->GetCaption(), QStringLiteral("Panel Names"));
+    // Looking at the differences changes nothing.
+    EXPECT_FALSE(Active()->GetDocument().IsModified());
+    dialog->close();
+    apptest::DeleteClosed();
 
     // The same file compared with itself.
     m_frame->OpenDocumentFile(site);
     Trigger(QStringLiteral("fileCompare"));
     EXPECT_EQ(m_frame->Analysis()->LastComparison(), QStringLiteral("The configurations are the same."));
+}
+
+TEST(CompareList, EachKindOfChangeOpensThePageThatEditsIt)
+{
+    qv::CRADuzuduDoc doc;
+    doc.OnNewDocument();
+    CRADuzuduView view(doc, NavigationTable());
+    view.resize(800, 600);
+    const struct {
+        const char* section;
+        const char* item;
+        const char* label;
+        const char* page;
+        int item0; // item chosen, from 0; -1: none
+    } cases[] = {
+        {"Schedules", "Schedule S05 \"Lobby\"", "", "Schedules", 4},
+        {"Holiday Schedules", "Holiday Schedule HS02", "", "Holiday Schedules", 1},
+        {"Presets", "Preset PR03 \"x\", Action 2", "", "Presets", 2},
+        {"Blink Alert", "", "Extend time", "Blink Alert", -1},
+        {"System preferences", "", "Time zone", "Date/Time", -1},
+        {"System preferences", "", "Secondary panel name", "Panel Names", -1},
+        {qv::kUnreportedSection, "INPUTS#7", "SOME_KEY", "Inputs", 6},
+        {qv::kUnreportedSection, "SWEEP", "SOME_KEY", "After-Hours Sweep", -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item + std::string(" ") + c.label);
+        ASSERT_TRUE(OpenChange(&view, QString::fromLatin1(c.section), QString::fromLatin1(c.item),
+                               QString::fromLatin1(c.label)));
+        EXPECT_EQ(view.GetCurrentPage()->GetCaption(), QString::fromLatin1(c.page));
+        if (auto* items = qobject_cast<CFormIndexView*>(view.GetCurrentPage()); items && c.item0 >= 0) {
+            EXPECT_EQ(items->GetItemList()->currentRow(), items->GetItemList()->LineOf(c.item0));
+        }
+    }
+    EXPECT_FALSE(OpenChange(&view, QStringLiteral("Schedules"), QStringLiteral("Schedule S99")));
+    EXPECT_FALSE(OpenChange(&view, QString::fromLatin1(qv::kUnreportedSection), QStringLiteral("NO SUCH#1")));
 }
 
 TEST_F(AnalysisCommands, ExportPdfWritesThePrintedReportAndNeverOverTheConfiguration)

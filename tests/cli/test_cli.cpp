@@ -305,8 +305,15 @@ TEST(Cli, PlanOfTheFullFixtureForAFixedWeek)
     const Result csv = RunCli(dir, "plan --csv --date 2027-11-24 " + Q(DataPath("full.qv")));
     EXPECT_EQ(csv.status, 0) << csv.err;
     EXPECT_EQ(csv.out.rfind("\"Date\",\"Day\",\"Sunrise\",\"Sunset\"", 0), 0u);
-    // A header and one row per schedule or holiday schedule in use and day.
-    EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), 1 + 7 * (64 + 4));
+    // A header, the rows of Sunday 21 November whose periods run on into the
+    // week (S45, S56 and S57), and one row per schedule or holiday schedule
+    // in use and day.
+    EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), 1 + 3 + 7 * (64 + 4));
+    for (const char* before : {"\n\"2027-11-21\",\"Sunday\",\"07:46\",\"17:25\",\"\",\"S45\",",
+                               "\n\"2027-11-21\",\"Sunday\",\"07:46\",\"17:25\",\"\",\"S56\",",
+                               "\n\"2027-11-21\",\"Sunday\",\"07:46\",\"17:25\",\"\",\"S57\",\"Sched name 57\",\"yes\","
+                               "\"21:00\",\"03:20 +1\""})
+        EXPECT_LT(csv.out.find(before), csv.out.find("\n\"2027-11-22\"")) << before;
 }
 
 TEST(Cli, PlanRefusesBadDatesAndUnreadableFiles)
