@@ -181,8 +181,14 @@ void CPageDiminps::LoadItem()
     m_editArea->setEnabled(current >= 0);
     if (QWidget* name = Control(qvid::IDC_ITEM_NAME))
         name->setEnabled(current >= 0);
-    if (current < 0)
+    if (current < 0) {
+        // Disabled and empty, like the other fields.
+        for (int k = 0; k < qv::kDimInpSwitches; ++k) {
+            SetText(IDC_ON_TIME + k, QString());
+            m_blocks[k].tempPriority->setChecked(false);
+        }
         return;
+    }
     const qv::QVDimInpItem& item = GetDocument().Diminps()[current];
     for (int k = 0; k < qv::kDimInpSwitches; ++k) {
         ShowBlock(k);
