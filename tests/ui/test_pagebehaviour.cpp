@@ -17,6 +17,8 @@
 #include "pagedimpoweron.h"
 #include "pageidletimeout.h"
 #include "pagepoweron.h"
+#include "pagescenarios.h"
+#include "pagestdhol.h"
 #include "pagetestutil.h"
 #include "qvids.h"
 #include "qvstrings.h"
@@ -414,5 +416,35 @@ TEST(PowerOnPages, EachLoadShowsAndStoresTheRecordAsItIsNow)
         EXPECT_EQ(c.word(doc, false), 3u);
         EXPECT_EQ(c.word(doc, true), 0u);
         EXPECT_EQ(list->item(0, CPowerOnPage::kColumnState)->text(), QString::fromLatin1(c.low));
+    }
+}
+
+// Information texts as corrected: said once, meaning what they say, spelt right.
+TEST(InformationTexts, AreTheCorrectedOnes)
+{
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<CFormPageView>(qv::CRADuzuduDoc&)> make;
+        const char* says;
+        const char* never;
+    };
+    const Case cases[] = {
+        {"Dimmer Power-on Settings", [](qv::CRADuzuduDoc& d) { return std::make_unique<CPageDimPowerOn>(d); },
+         "Configure dimmer level when power is restored after an outage, for dimmers that are not controlled by a "
+         "photocell.",
+         "restored when power is restored"},
+        {"Idle Timeout", [](qv::CRADuzuduDoc& d) { return std::make_unique<CPageIdleTimeout>(d); },
+         "after a period of inactivity.", "period of activity"},
+        {"Standard Holidays", [](qv::CRADuzuduDoc& d) { return std::make_unique<CPageStdHol>(d); },
+         "are automatically adjusted", "automatcially"},
+        {"Scenarios", [](qv::CRADuzuduDoc& d) { return std::make_unique<CPageScenarios>(d); },
+         "templates of common lighting configurations.", "configuraitons"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qv::CRADuzuduDoc doc;
+        const QString text = c.make(doc)->GetInfoText();
+        EXPECT_TRUE(text.contains(QString::fromLatin1(c.says))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QString::fromLatin1(c.never)));
     }
 }
