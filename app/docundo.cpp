@@ -155,6 +155,16 @@ void CDocUndo::GoTo(CRADuzuduView* view, const Place& place)
 
 bool CDocUndo::Step(CRADuzuduView* view, bool undo)
 {
+    // Edits that fail their check cannot become a step: Undo takes them
+    // back first, with the page's controls shown from the record again and
+    // their marks gone. The next Undo goes back in the history.
+    if (undo && view && m_pending && !view->ValidateCurrentPage(true)) {
+        Apply(*m_baseline);
+        m_doc.SetModifiedFlag(!m_stack->isClean());
+        emit modifiedChanged();
+        emit stateChanged();
+        return true;
+    }
     // Typing not yet stored becomes a step of its own first, so it is what
     // the user takes back; an entry that fails its check stops here.
     if (view && !view->ValidateCurrentPage(false))

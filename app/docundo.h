@@ -44,7 +44,9 @@ public:
     // Stores the view's current page first (its own check, with a message),
     // so that typing not yet stored is the first thing undone; then makes
     // the page of the step current with its item and puts the record back.
-    // False when the page check failed or there is nothing to undo.
+    // Edits that fail the page's check are discarded instead (the record as
+    // of the last step, shown again). False when the page check failed with
+    // no edit of the user's or there is nothing to undo.
     bool Undo(CRADuzuduView* view);
     bool Redo(CRADuzuduView* view);
     // Undo applies to the last step, or to changes not yet stored.

@@ -144,15 +144,14 @@ void CRADuzuduDoc::DeleteContents()
     r.AUTO_HOL.ENABLE = 0;
     r.PREFS.PANEL_NAME_M[0] = r.PREFS.PANEL_NAME_S[0] = r.PREFS.INFO_TEXT[0] = '\0';
     ResetToDefaults(r);
-    m_openClose.ClearAll();
-    m_relayFunc.ClearAll();
-    m_groups.ClearAll();
-    m_schedules.ClearAll();
-    m_holDates.ClearAll();
-    m_holScheds.ClearAll();
-    m_inputs.ClearAll();
-    m_outputs.ClearAll();
-    m_users.ClearAll();
+    for (CQVDataArray* array : ClearedArrays())
+        array->ClearAll();
+}
+
+std::vector<CQVDataArray*> CRADuzuduDoc::ClearedArrays()
+{
+    return {&m_openClose, &m_relayFunc, &m_groups,  &m_schedules, &m_holDates,
+            &m_holScheds, &m_inputs,    &m_outputs, &m_users};
 }
 
 bool CRADuzuduDoc::OnNewDocument()
@@ -169,6 +168,14 @@ bool CRADuzuduDoc::FinishLoad(bool readOk, const QVRecord& read)
         return false;
     DeleteContents();
     *m_rec = read;
+    // The reader leaves the items it found no key for at the schema's
+    // defaults; they take the cleared values of a new document instead, so
+    // that an item coming into use starts the same (a user at "Limited")
+    // however the document was made. Nothing of them is written.
+    for (CQVDataArray* array : ClearedArrays())
+        for (int i = 0; i < array->GetCount(); ++i)
+            if (!array->IsValid(i))
+                array->Clear(i);
 
     const QVPanelConfig need = RequiredConfig(*m_rec);
     int master = need.masterType;

@@ -105,6 +105,8 @@ public:
 
 private:
     bool FinishLoad(bool readOk, const QVRecord& read);
+    // The item arrays that a new document starts with cleared.
+    std::vector<CQVDataArray*> ClearedArrays();
 
     std::unique_ptr<QVRecord> m_rec; // one fixed-size block, kept off the stack
     QVPanelConfig m_panel;

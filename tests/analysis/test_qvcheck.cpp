@@ -102,6 +102,10 @@ TEST(Check, EachRuleOnASmallConfiguration)
         {"sun times without a site",
          "[PREFS]\r\nASTRO_LAT = 0\r\nASTRO_LONG = 0\r\n[SCHEDULE#1]\r\nDEVICE = 1\r\nOFF_TYPE = 3\r\n",
          "WARNING Astro clock: Sunrise or sunset times are used, but the site's latitude and longitude are both 0.\n"},
+        {"sun times at a site on the prime meridian",
+         "[PREFS]\r\nASTRO_LAT = 515\r\nASTRO_LONG = 0\r\n[SCHEDULE#1]\r\nDEVICE = 1\r\nOFF_TYPE = 3\r\n", ""},
+        {"a date range through February 29",
+         "[SCHEDULE#1]\r\nDEVICE = 1\r\nON_TYPE = 1\r\nDATE_RANGE = 2 1 2 29\r\n", ""},
     };
     for (const RuleCase& c : cases) {
         SCOPED_TRACE(c.name);

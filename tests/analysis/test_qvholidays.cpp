@@ -34,6 +34,7 @@ TEST(StdHolidays, RulesOfTheirDescriptions)
         {4, 2027, {{2027, 1, 18}}},                                 // M.L. King: third Monday of January
         {5, 2028, {{2028, 2, 21}}},                                 // Presidents' Day
         {6, 2027, {{2027, 5, 31}}},                                 // Memorial Day: last Monday of May
+        {6, 2026, {{2026, 5, 25}}},                                 // 31 May 2026 is a Sunday
         {19, 2027, {{2027, 5, 29}, {2027, 5, 30}, {2027, 5, 31}}}, // with its weekend
         {9, 2027, {{2027, 9, 6}}},                                  // Labor Day: first Monday of September
         {20, 2026, {{2026, 9, 5}, {2026, 9, 6}, {2026, 9, 7}}},
@@ -121,7 +122,9 @@ TEST(Calendar, DatesWeekdaysAndParsing)
 
     EXPECT_EQ(qv::ParseIsoDate("2027-11-24"), std::optional<QVDate>(QVDate{2027, 11, 24}));
     EXPECT_EQ(qv::ParseIsoDate("2028-02-29"), std::optional<QVDate>(QVDate{2028, 2, 29}));
-    for (const char* bad : {"", "2027-2-29", "2027-02-29", "2027-13-01", "2027-00-10", "2027-01-32", "27-11-24",
+    // Every fourth year is a leap year, except centuries not divisible by 400.
+    EXPECT_EQ(qv::ParseIsoDate("2000-02-29"), std::optional<QVDate>(QVDate{2000, 2, 29}));
+    for (const char* bad : {"", "2027-2-29", "2027-02-29", "1900-02-29", "2100-02-29", "2027-13-01", "2027-00-10", "2027-01-32", "27-11-24",
                             "2027/11/24", "2027-11-24x", "+027-11-24", "1899-12-31", "2200-01-01", "abcd-ef-gh"}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(qv::ParseIsoDate(bad));

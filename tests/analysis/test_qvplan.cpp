@@ -65,6 +65,7 @@ TEST(WeekPlan, ResolvesEachKindOfTime)
         bool runs;
         Time on, off;
         const char* note; // a part of the notes; empty: no notes at all
+        bool wholeNote = false; // the note is all the notes there are
     } cases[] = {
         {"clock, full week: the day's own entry", Sched("ON_TYPE = 1\r\nOFF_TYPE = 1\r\n" + weekdays +
           "ON = 420 425 430 435 440 445 450\r\nOFF = 1080 1085 1090 1095 1100 1105 1110\r\n"),
@@ -111,6 +112,15 @@ TEST(WeekPlan, ResolvesEachKindOfTime)
         {"date range over the new year", Sched("ON_TYPE = 1\r\nOFF_TYPE = 1\r\n" + weekdays +
           "ON = 480 480 480 480 480 480 480\r\nOFF = 1020 1020 1020 1020 1020 1020 1020\r\nDATE_RANGE = 11 1 2 28\r\n"),
          kMon, true, At(480), At(1020), ""},
+        {"date range ending mid-week: its last day", Sched("ON_TYPE = 1\r\nOFF_TYPE = 1\r\n" + weekdays +
+          "ON = 480 480 480 480 480 480 480\r\nOFF = 1020 1020 1020 1020 1020 1020 1020\r\nDATE_RANGE = 3 1 11 24\r\n"),
+         kWed, true, At(480), At(1020), ""},
+        {"date range ending mid-week: the day after", Sched("ON_TYPE = 1\r\nOFF_TYPE = 1\r\n" + weekdays +
+          "ON = 480 480 480 480 480 480 480\r\nOFF = 1020 1020 1020 1020 1020 1020 1020\r\nDATE_RANGE = 3 1 11 24\r\n"),
+         kThu, false, kNone, kNone, "outside its date range 03/01 - 11/24"},
+        {"ON and OFF at one time: the same day", Sched("ON_TYPE = 1\r\nOFF_TYPE = 1\r\n" + weekdays +
+          "ON = 600 600 600 600 600 600 600\r\nOFF = 600 600 600 600 600 600 600\r\n"),
+         kWed, true, At(600), At(600), "ON and OFF at the same time", true},
         {"date range ending before the week", Sched("ON_TYPE = 1\r\nOFF_TYPE = 1\r\n" + weekdays +
           "ON = 480 480 480 480 480 480 480\r\nOFF = 1020 1020 1020 1020 1020 1020 1020\r\nDATE_RANGE = 3 1 11 21\r\n"),
          kMon, false, kNone, kNone, "outside its date range"},
@@ -177,8 +187,8 @@ TEST(WeekPlan, ResolvesEachKindOfTime)
         if (c.on.kind == Time::Rise || c.on.kind == Time::Set || c.off.kind == Time::Rise || c.off.kind == Time::Set) {
             EXPECT_TRUE(plan.days[c.day].sun.sunrise && plan.days[c.day].sun.sunset);
         }
-        if (*c.note == '\0') {
-            EXPECT_EQ(Notes(e), "");
+        if (*c.note == '\0' || c.wholeNote) {
+            EXPECT_EQ(Notes(e), c.note);
         } else {
             EXPECT_NE(Notes(e).find(c.note), std::string::npos) << Notes(e);
         }
@@ -221,10 +231,13 @@ TEST(WeekPlan, HolidayScheduleRunsOnItsHolidays)
 {
     const auto doc = Load("[AUTO_HOL]\r\nENABLE = 0x6000\r\n" // Thanksgiving Day and Friday
                           "[HOLIDAY#1]\r\nSCHEDULE = 2\r\nYEAR = 27\r\nDATE_RANGE = 11 24 11 24\r\n"
+                          "[HOLIDAY#2]\r\nNAME = \"Stocktaking\"\r\nSCHEDULE = 4\r\nYEAR = 27\r\n"
+                          "DATE_RANGE = 11 27 11 27\r\n"
                           "[HOL_SCH#1]\r\nDEVICE = 4\r\nON_TYPE = 1\r\nON = 600\r\nOFF_TYPE = 3\r\nOFF = 0\r\n"
-                          "[HOL_SCH#2]\r\nDEVICE = 5\r\nON_TYPE = 1\r\nON = 540\r\nOFF_TYPE = 1\r\nOFF = 660\r\n");
+                          "[HOL_SCH#2]\r\nDEVICE = 5\r\nON_TYPE = 1\r\nON = 540\r\nOFF_TYPE = 1\r\nOFF = 660\r\n"
+                          "[HOL_SCH#4]\r\nDEVICE = 6\r\nON_TYPE = 1\r\nON = 420\r\nOFF_TYPE = 1\r\nOFF = 480\r\n");
     const qv::QVWeekPlan plan = qv::ResolveWeek(doc->Record(), kWeek);
-    ASSERT_EQ(plan.rows.size(), 2u);
+    ASSERT_EQ(plan.rows.size(), 3u);
     const qv::QVPlanRow& hs1 = plan.rows[0];
     const qv::QVPlanRow& hs2 = plan.rows[1];
     EXPECT_EQ(hs1.label, "HS01");
@@ -237,6 +250,13 @@ TEST(WeekPlan, HolidayScheduleRunsOnItsHolidays)
     EXPECT_TRUE(hs2.days[kWed].runs);
     EXPECT_EQ(hs2.days[kWed].on, 540);
     EXPECT_FALSE(hs2.days[kThu].runs);
+    // Holiday schedule 4 on its holiday date only.
+    const qv::QVPlanRow& hs4 = plan.rows[2];
+    EXPECT_EQ(hs4.label, "HS04");
+    for (int d = 0; d < qv::kPlanDays; ++d)
+        EXPECT_EQ(hs4.days[d].runs, d == kSat) << d;
+    EXPECT_EQ(hs4.days[kSat].on, 420);
+    EXPECT_EQ(Notes(hs4.days[kSat]), "holiday: H02 \"Stocktaking\"");
 }
 
 TEST(WeekPlan, DaysCarryTheirHolidaysAndSunTimes)

@@ -7,6 +7,7 @@
 #include <QAbstractScrollArea>
 #include <QScrollBar>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
@@ -21,6 +22,7 @@
 #include "pagehost.h"
 #include "pagescheds.h"
 #include "qvcontrols.h"
+#include "qvids.h"
 
 namespace {
 
@@ -103,6 +105,62 @@ TEST_F(MinimumSize, ItemListKeepsItsLines)
     EXPECT_GE(list->viewport()->width(),
               list->fontMetrics().horizontalAdvance(QStringLiteral("\u2022S01 ")) +
                   CFormIndexView::kMinListNameChars * list->fontMetrics().averageCharWidth());
+}
+
+// At the minimum size the pane is narrow: each page's information line
+// wraps within what the pane shows, and no line of it is cut.
+TEST_F(MinimumSize, InformationLinesWrapWithinThePane)
+{
+    m_frame->resize(m_frame->minimumSize());
+    CChildFrame* child = m_frame->NewDocument();
+    CRADuzuduView* view = child->GetView();
+    auto* host = view->findChild<CPageHost*>();
+    ASSERT_NE(host, nullptr);
+    for (CFormPageView* page : view->GetPages()) {
+        SCOPED_TRACE(page->GetCaption().toStdString());
+        ASSERT_TRUE(view->SetCurrentPage(page));
+        QApplication::processEvents();
+        auto* info = FindControlAs<QLabel>(page, qvid::IDC_INFO);
+        ASSERT_NE(info, nullptr);
+        const QRect at(info->mapTo(host->viewport(), QPoint(0, 0)), info->size());
+        EXPECT_LE(at.right(), host->viewport()->width() - 1) << "info line " << at.width() << " wide in "
+                                                            << host->viewport()->width();
+        EXPECT_GE(info->height(), info->heightForWidth(info->width()));
+    }
+}
+
+// At the size a new window has, every page fits the pane's width, and a
+// list that may grow shows as many items as it has room for.
+TEST_F(MinimumSize, PagesFitTheDefaultWindow)
+{
+    m_frame->resize(960, 680);
+    CChildFrame* child = m_frame->NewDocument();
+    CRADuzuduView* view = child->GetView();
+    auto* host = view->findChild<CPageHost*>();
+    ASSERT_NE(host, nullptr);
+    for (CFormPageView* page : view->GetPages()) {
+        SCOPED_TRACE(page->GetCaption().toStdString());
+        ASSERT_TRUE(view->SetCurrentPage(page));
+        QApplication::processEvents();
+        EXPECT_EQ(host->horizontalScrollBar()->maximum(), 0) << "page " << page->minimumSizeHint().width()
+                                                             << " wide in " << host->viewport()->width();
+    }
+    // The six switch blocks of a dimmer input are seen whole.
+    ASSERT_TRUE(view->SetCurrentPage(view->FindPage(QStringLiteral("Dimmer Inputs"))));
+    QApplication::processEvents();
+    EXPECT_EQ(host->verticalScrollBar()->maximum(), 0);
+    auto* presets = dynamic_cast<CFormIndexView*>(view->FindPage(QStringLiteral("Presets")));
+    ASSERT_NE(presets, nullptr);
+    ASSERT_TRUE(view->SetCurrentPage(presets));
+    QApplication::processEvents();
+    CArrayListBox* list = presets->GetItemList();
+    ASSERT_EQ(list->count(), 32);
+    // Down to the page's bottom margin, or every preset in sight.
+    const int bottom = list->mapTo(presets, QPoint(0, list->height())).y();
+    const bool allShown = list->visualItemRect(list->item(31)).bottom() < list->viewport()->height();
+    EXPECT_TRUE(allShown || presets->height() - bottom <= 20 + 1)
+        << "list ends at " << bottom << " of " << presets->height();
+    EXPECT_GT(list->height(), 14 * list->LineHeight() + 2 * list->frameWidth());
 }
 
 // Pictures for the documentation, when RADUZUDU_SCREENSHOTS names a folder:

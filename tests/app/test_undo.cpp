@@ -3,9 +3,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTreeWidget>
 #include <QUndoStack>
 #include <cstring>
@@ -17,6 +19,7 @@
 #include "formindexview.h"
 #include "formtreeview.h"
 #include "pagepanelnames.h"
+#include "pagedimpoweron.h"
 #include "pagepaneltype.h"
 #include "pagescheds.h"
 #include "qvcontrols.h"
@@ -284,19 +287,65 @@ TEST_F(Undo, TypingNotYetStoredIsTheFirstThingUndone)
     EXPECT_EQ(Stack()->redoText(), "Panel Names");
 }
 
-TEST_F(Undo, AnEntryThatFailsItsCheckStopsTheUndo)
+TEST_F(Undo, AnEntryThatFailsItsCheckIsTakenBackFirst)
 {
     GoTo("Schedules");
     ChooseItem(0);
     ChooseLine(Control<QComboBox>(CPageScheds::IDC_PRI_ON), 2);
     GoTo("Site Info");
     GoTo("Schedules");
-    ChooseLine(Control<QComboBox>(CSchedTimeEditor::IDC_FIRST_TYPE), qv::TT_SUNRISE);
-    TypeInto(Control<QLineEdit>(CTimeEntryGroup::kBaseFirst + CTimeEntryGroup::kOffsetEdit), "9999");
+    ASSERT_EQ(Stack()->index(), 1);
+    const RecordCopy stored(Doc());
+    auto* type = Control<QComboBox>(CSchedTimeEditor::IDC_FIRST_TYPE);
+    const int storedType = type->currentIndex();
+    ASSERT_NE(storedType, qv::TT_SUNRISE);
+    ChooseLine(type, qv::TT_SUNRISE);
+    auto* offset = Control<QLineEdit>(CTimeEntryGroup::kBaseFirst + CTimeEntryGroup::kOffsetEdit);
+    TypeInto(offset, "9999");
+    ASSERT_TRUE(View()->GetCurrentPage()->IsMarked(CTimeEntryGroup::kBaseFirst + CTimeEntryGroup::kOffsetEdit));
     MessageBoxAnswer ok(QMessageBox::Ok);
+    // The menu's Undo: the page's edits go, and nothing else.
     Trigger(cmd::kEditUndo);
-    EXPECT_EQ(ok.Texts().size(), 1);
-    EXPECT_EQ(Stack()->index(), 1); // nothing undone
+    EXPECT_TRUE(ok.Texts().isEmpty());
+    EXPECT_EQ(Stack()->index(), 1);
+    EXPECT_TRUE(stored.SameAs(Doc()));
+    EXPECT_EQ(type->currentIndex(), storedType);
+    EXPECT_FALSE(offset->isVisibleTo(View()->GetCurrentPage()));
+    EXPECT_EQ(View()->GetCurrentPage()->GetMarkedCount(), 0);
+    EXPECT_EQ(Doc().IsModified(), !Stack()->isClean());
+    // The next Undo goes back in the history: the priority comes back.
+    Trigger(cmd::kEditUndo);
+    EXPECT_TRUE(ok.Texts().isEmpty());
+    EXPECT_EQ(Stack()->index(), 0);
+    EXPECT_EQ(View()->GetCurrentPage()->GetCaption(), "Schedules");
+    EXPECT_NE(Control<QComboBox>(CPageScheds::IDC_PRI_ON)->currentIndex(), 2);
+}
+
+TEST_F(Undo, DimmerPowerOnSettingsComeBackWithTheirBits)
+{
+    GoTo("Dimmer Power-on Settings");
+    const qv::QVDimPowerOn before = Doc().Record().DIMPOWERON;
+    ASSERT_EQ(before.FIXED & 1u, 0u); // DM11 returns to its last level
+    auto* list = Control<QTableWidget>(CPageDimPowerOn::IDC_LIST);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(0, CPowerOnPage::kColumnDevice)).center());
+    auto* max = Control<QCheckBox>(CPageDimPowerOn::IDC_MAX);
+    QTest::mouseClick(max, Qt::LeftButton, {}, QPoint(6, max->height() / 2));
+    EXPECT_EQ(list->item(0, CPowerOnPage::kColumnState)->text(), "Max");
+    GoTo("Site Info");
+    EXPECT_EQ(Doc().Record().DIMPOWERON.FIXED, before.FIXED | 1u);
+    EXPECT_EQ(Doc().Record().DIMPOWERON.STATE, before.STATE | 1u);
+
+    Trigger(cmd::kEditUndo);
+    ASSERT_EQ(View()->GetCurrentPage()->GetCaption(), "Dimmer Power-on Settings");
+    EXPECT_EQ(list->item(0, CPowerOnPage::kColumnState)->text(), "Last");
+    EXPECT_EQ(Doc().Record().DIMPOWERON.FIXED, before.FIXED);
+    EXPECT_EQ(Doc().Record().DIMPOWERON.STATE, before.STATE);
+    // Leaving the page stores what it shows: the old bits stay.
+    GoTo("Site Info");
+    EXPECT_EQ(Doc().Record().DIMPOWERON.FIXED, before.FIXED);
+    EXPECT_EQ(Doc().Record().DIMPOWERON.STATE, before.STATE);
+    EXPECT_FALSE(Doc().IsModified());
 }
 
 TEST_F(Undo, WindowsOfOneDocumentShareTheHistory)

@@ -1,6 +1,7 @@
 // Several windows on one document: what is typed in any of them reaches
 // the saved file, and no window writes back an older copy of a page.
 
+#include <QCheckBox>
 #include <QDir>
 #include <QMdiArea>
 #include <QMenu>
@@ -12,8 +13,10 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QTableWidget>
 
 #include "apptest.h"
+#include "pagedimpoweron.h"
 #include "pagesiteinfo.h"
 #include "qvcontrols.h"
 #include "qvreport.h"
@@ -45,9 +48,9 @@ QString SavedSiteText(const QString& path)
 class DocumentWindows : public apptest::ShellTest {
 protected:
     // A saved document shown in two windows, the second one active.
-    void OpenTwice()
+    void OpenTwice(const char* fixture = "new.qv")
     {
-        openName = Copy("new.qv", "site.qv");
+        openName = Copy(fixture, "site.qv");
         Trigger(cmd::kFileOpen);
         m_first = Active();
         ASSERT_NE(m_first, nullptr);
@@ -81,6 +84,40 @@ TEST_F(DocumentWindows, AnOtherWindowDoesNotWriteBackAnOlderPage)
     EXPECT_EQ(older->toPlainText(), "Lobby"); // shown as it now is
     Trigger(cmd::kFileSave);
     EXPECT_EQ(SavedSiteText(openName), "Lobby");
+}
+
+TEST_F(DocumentWindows, DimmerPowerOnSavedInOneWindowIsSeenInTheOther)
+{
+    OpenTwice("full.qv"); // four dimming boards
+    // The first window shows the page, with the setting as it was.
+    CRADuzuduView* first = m_first->GetView();
+    ASSERT_TRUE(first->SetCurrentPage(first->FindPage("Dimmer Power-on Settings")));
+    auto* firstList = FindControlAs<QTableWidget>(first, CPageDimPowerOn::IDC_LIST);
+    ASSERT_EQ(firstList->item(0, CPowerOnPage::kColumnState)->text(), "Last");
+
+    CRADuzuduView* second = m_second->GetView();
+    ASSERT_TRUE(second->SetCurrentPage(second->FindPage("Dimmer Power-on Settings")));
+    auto* list = FindControlAs<QTableWidget>(second, CPageDimPowerOn::IDC_LIST);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(0, CPowerOnPage::kColumnDevice)).center());
+    auto* zero = FindControlAs<QCheckBox>(second, CPageDimPowerOn::IDC_ZERO);
+    QTest::mouseClick(zero, Qt::LeftButton, {}, QPoint(6, zero->height() / 2));
+    Trigger(cmd::kFileSave);
+    qv::CRADuzuduDoc saved;
+    ASSERT_TRUE(saved.OnOpenDocument(openName.toStdString()));
+    EXPECT_EQ(saved.Record().DIMPOWERON.FIXED & 1u, 1u);
+
+    m_frame->MdiArea()->setActiveSubWindow(m_first);
+    ASSERT_EQ(Active(), m_first);
+    EXPECT_EQ(firstList->item(0, CPowerOnPage::kColumnState)->text(), "Zero");
+    // Saved from the first window, the change stays.
+    ASSERT_TRUE(first->SetCurrentPage(first->FindPage("Site Info")));
+    m_first->GetDocument().SetModifiedFlag(true);
+    Trigger(cmd::kFileSave);
+    qv::CRADuzuduDoc again;
+    ASSERT_TRUE(again.OnOpenDocument(openName.toStdString()));
+    EXPECT_EQ(again.Record().DIMPOWERON.FIXED & 1u, 1u);
+    EXPECT_EQ(again.Record().DIMPOWERON.STATE & 1u, 0u);
 }
 
 TEST_F(DocumentWindows, ClosingOneWindowKeepsWhatWasTypedInIt)

@@ -60,6 +60,19 @@ TEST(PresetCompaction, MovesActionsUpInOrderAndClearsTheRest)
     }
 }
 
+TEST(PresetStepKind, EachActionCodeNamesWhatItsStepHolds)
+{
+    // By code: None, On, Off, Dim, Preset, Toggle, Off->On, Off->Off, Off->Dim, and a code no action has.
+    const PresetStepKind kinds[] = {PresetStepKind::None,   PresetStepKind::Device, PresetStepKind::Device,
+                                    PresetStepKind::Dimmer, PresetStepKind::Preset, PresetStepKind::Device,
+                                    PresetStepKind::Device, PresetStepKind::Device, PresetStepKind::Dimmer,
+                                    PresetStepKind::None};
+    for (int action = 0; action <= kPresetActionCount; ++action) {
+        SCOPED_TRACE(action);
+        EXPECT_EQ(PresetStepKindOf(action), kinds[action]);
+    }
+}
+
 TEST(PresetReference, IsTwoHundredPlusThePresetNumber)
 {
     EXPECT_EQ(PresetRefOf(3), 203);

@@ -130,7 +130,7 @@ TEST(Scenario, GroupReplacesItsDimmingAndPutsItsRelaysInUse)
     f.set.group = 2;
     f.set.groupRec.VALID = 1;
     SetText(f.set.groupRec.NAME, "Hall");
-    for (int r : {0, 1, 5})
+    for (int r : {0, 1, 5, 47}) // 47: SR24, the last relay, in the mask's second word
         SetMaskBit(f.set.groupRec.RELAYS, r, true);
     f.Write();
 
@@ -141,8 +141,8 @@ TEST(Scenario, GroupReplacesItsDimmingAndPutsItsRelaysInUse)
     EXPECT_EQ(g.DIMOFF, 0);
     EXPECT_EQ(g.DIMMERS, 0u);
     EXPECT_EQ(g.RELAYS[0], 0x23u);
-    EXPECT_EQ(g.RELAYS[1], 0u);
-    for (int r : {0, 1, 5}) {
+    EXPECT_EQ(g.RELAYS[1], 0x8000u);
+    for (int r : {0, 1, 5, 47}) {
         SCOPED_TRACE(r);
         EXPECT_EQ(f.Rec().RELAYS[r].VALID, 1);
         EXPECT_EQ(f.Rec().RELAYS[r].FUNC, kRelayFuncBlink);

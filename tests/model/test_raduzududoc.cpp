@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <streambuf>
 #include <sys/stat.h>
 #include <sstream>
@@ -56,6 +58,46 @@ TEST(Document, ConstructedAndNew)
     EXPECT_EQ(doc.Record().INPUTS[0].MASK.DAYS_TYPE, DT_MONFRI);
     EXPECT_EQ(doc.Record().DIMINPS[0].PRI_ON[0], 0); // not among the nine
     EXPECT_EQ(FromLine2(doc.StoreToString()), FromLine2(ReadFile(DataPath("new.qv"))));
+}
+
+// An item not in use holds the same values in an opened document as in a
+// new one, so that it comes into use the same way (a user at "Limited").
+TEST(Document, ItemsNotInUseStartAsInANewDocument)
+{
+    CRADuzuduDoc fresh;
+    fresh.OnNewDocument();
+    CRADuzuduDoc opened;
+    ASSERT_TRUE(opened.LoadFromString("; QV test\r\n[USERS#1]\r\nPASSWORD = 1\r\n[SCHEDULE#2]\r\nDEVICE = 1\r\n"));
+    EXPECT_EQ(opened.Record().USERS[2].USERLEVEL, 1);
+    int compared = 0;
+    auto same = [&compared](const char* section, const auto& opened, const auto& fresh) {
+        for (std::size_t i = 0; i < std::size(opened); ++i) {
+            if (opened[i].VALID == 1)
+                continue;
+            ++compared;
+            EXPECT_EQ(std::memcmp(&opened[i], &fresh[i], sizeof opened[i]), 0) << section << " item " << i + 1;
+        }
+    };
+    const QVRecord& a = opened.Record();
+    const QVRecord& b = fresh.Record();
+    same("OPEN_CLOSE", a.OPEN_CLOSE, b.OPEN_CLOSE);
+    same("RELAYS", a.RELAYS, b.RELAYS);
+    same("GROUPS", a.GROUPS, b.GROUPS);
+    same("SCHEDULE", a.SCHEDULE, b.SCHEDULE);
+    same("HOLIDAY", a.HOLIDAY, b.HOLIDAY);
+    same("HOL_SCH", a.HOL_SCH, b.HOL_SCH);
+    same("INPUTS", a.INPUTS, b.INPUTS);
+    same("OUTPUTS", a.OUTPUTS, b.OUTPUTS);
+    same("USERS", a.USERS, b.USERS);
+    same("PRESETS", a.PRESETS, b.PRESETS);
+    same("DIMMERS", a.DIMMERS, b.DIMMERS);
+    same("DIMINPS", a.DIMINPS, b.DIMINPS);
+    EXPECT_GT(compared, 400);
+    // The items in use are as the file has them.
+    EXPECT_EQ(a.USERS[0].USERLEVEL, 0);
+    EXPECT_EQ(a.SCHEDULE[1].TIME.DAYS_TYPE, 0);
+    // The others are not written.
+    EXPECT_EQ(opened.StoreToString().find("[USERS#3]"), std::string::npos);
 }
 
 TEST(Document, NewSavedAndReopenedNeedsTheSmallestPanel)

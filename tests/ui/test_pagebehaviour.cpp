@@ -9,13 +9,19 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <array>
+#include <functional>
 
 #include "pageahsweep.h"
 #include "pagebacklight.h"
 #include "pageblinkalert.h"
+#include "pagedimpoweron.h"
+#include "pageidletimeout.h"
 #include "pagepoweron.h"
+#include "pagescenarios.h"
+#include "pagestdhol.h"
 #include "pagetestutil.h"
 #include "qvids.h"
+#include "qvstrings.h"
 #include "timeentrygroup.h"
 #include "uitestutil.h"
 
@@ -59,7 +65,9 @@ TEST(PageAHSweep, IntervalMustBeOneTo120)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         SweepFixture f([](qv::CRADuzuduDoc& doc) { doc.Record().SWEEP.SWEEP_INT = 30; });
-        TypeInto(f.Control<QLineEdit>(CPageAHSweep::IDC_SWEEP_INT), QString::fromLatin1(c.typed));
+        // Each keystroke is checked (and a value that passes is stored), so
+        // the whole text goes in at once.
+        PasteOver(f.Control<QLineEdit>(CPageAHSweep::IDC_SWEEP_INT), QString::fromLatin1(c.typed));
         EXPECT_EQ(f.page->ValidatePage(true), c.ok);
         if (!c.ok) {
             EXPECT_EQ(f.page->GetFirstFailId(), CPageAHSweep::IDC_SWEEP_INT);
@@ -146,6 +154,69 @@ TEST(PageAHSweep, RelayListFollowsButtonsTicksAndPanelChanges)
     EXPECT_EQ(f.doc.Record().SWEEP.RELAYS[1], 0u);
 }
 
+TEST(PageAHSweep, TickingOneRelayStoresExactlyItsBit)
+{
+    SweepFixture f;
+    auto* list = f.Control<QListWidget>(CPageAHSweep::IDC_RELAY_LIST);
+    ASSERT_EQ(f.doc.Record().SWEEP.RELAYS[0] | f.doc.Record().SWEEP.RELAYS[1], 0u);
+    const QRect line = list->visualItemRect(list->item(5)); // MR06
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(line.left() + 10, line.center().y()));
+    ASSERT_EQ(list->item(5)->checkState(), Qt::Checked);
+    ASSERT_TRUE(f.page->ValidatePage(true));
+    EXPECT_EQ(f.doc.Record().SWEEP.RELAYS[0], 1u << 5);
+    EXPECT_EQ(f.doc.Record().SWEEP.RELAYS[1], 0u);
+}
+
+// On the system pages a number is checked as it is typed: a bad value is
+// marked at once, and putting it right takes the mark and the message away.
+TEST(SystemPages, EachNumberIsCheckedAsItIsTyped)
+{
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<CFormPageView>(qv::CRADuzuduDoc&)> make;
+        int id;
+        const char* bad;
+        int message;
+        const char* good;
+    };
+    const Case cases[] = {
+        {"blink warning", [](qv::CRADuzuduDoc& d) { return std::make_unique<CPageBlinkAlert>(d); },
+         CPageBlinkAlert::IDC_WARN_TIME, "16", qvid::IDS_BLINK_WARNING, "9"},
+        {"blink override", [](qv::CRADuzuduDoc& d) { return std::make_unique<CPageBlinkAlert>(d); },
+         CPageBlinkAlert::IDC_EXT_TIME, "121", qvid::IDS_BLINK_OVERRIDE, "120"},
+        {"idle timeout", [](qv::CRADuzuduDoc& d) { return std::make_unique<CPageIdleTimeout>(d); },
+         CPageIdleTimeout::IDC_UI_TIMEOUT, "121", qvid::IDS_IDLE_TIMEOUT, "30"},
+        {"backlight on level", [](qv::CRADuzuduDoc& d) { return std::make_unique<CPageBacklight>(d); },
+         CPageBacklight::IDC_ON_LEVEL, "101", qvid::IDS_ON_LEVEL, "100"},
+        {"backlight dim time", [](qv::CRADuzuduDoc& d) { return std::make_unique<CPageBacklight>(d); },
+         CPageBacklight::IDC_DIM_TIME, "101", qvid::IDS_DIM_TIME, "5"},
+        {"sweep interval", [](qv::CRADuzuduDoc& d) { return std::make_unique<CPageAHSweep>(d); },
+         CPageAHSweep::IDC_SWEEP_INT, "121", qvid::IDS_SWEEP_INTERVAL, "15"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qv::CRADuzuduDoc doc;
+        doc.OnNewDocument();
+        std::unique_ptr<CFormPageView> page = c.make(doc);
+        page->InitialisePage();
+        page->show();
+        page->LoadPage();
+        QStringList status;
+        QObject::connect(page.get(), &CFormPageView::statusMessage, [&status](const QString& t) { status << t; });
+        auto* edit = FindControlAs<QLineEdit>(page.get(), c.id);
+        ASSERT_NE(edit, nullptr);
+        TypeInto(edit, QString::fromLatin1(c.bad));
+        EXPECT_TRUE(page->IsMarked(c.id));
+        ASSERT_FALSE(status.isEmpty());
+        EXPECT_EQ(status.last(), LoadString(c.message));
+        TypeInto(edit, QString::fromLatin1(c.good));
+        EXPECT_FALSE(page->IsMarked(c.id));
+        EXPECT_EQ(page->GetMarkedCount(), 0);
+        EXPECT_EQ(status.last(), LoadString(qvid::IDS_READY));
+        EXPECT_TRUE(doc.IsModified());
+    }
+}
+
 TEST(PageBlinkAlert, WarningPeriodTakesTwoDigitsUpTo15)
 {
     const struct {
@@ -160,7 +231,7 @@ TEST(PageBlinkAlert, WarningPeriodTakesTwoDigitsUpTo15)
         f.page->LoadPage();
         auto* edit = f.Control<QLineEdit>(CPageBlinkAlert::IDC_WARN_TIME);
         EXPECT_EQ(edit->text(), QStringLiteral("5"));
-        TypeInto(edit, QString::fromLatin1(c.typed));
+        PasteOver(edit, QString::fromLatin1(c.typed)); // at once, as above
         EXPECT_EQ(edit->text(), QString::fromLatin1(c.shown));
         EXPECT_EQ(f.page->ValidatePage(true), c.ok);
         if (!c.ok) {
@@ -211,7 +282,7 @@ TEST(PagePowerOn, ListsPresentRelaysThenPresentOutputs)
         if (f.doc.Outputs().Exists(n))
             expected << QStringLiteral("MDC%1").arg(n + 1);
     EXPECT_GT(expected.size(), 8); // the master panel has dry contacts
-    EXPECT_EQ(Column(list, CPagePowerOn::kColumnRelay), expected);
+    EXPECT_EQ(Column(list, CPagePowerOn::kColumnDevice), expected);
     EXPECT_EQ(list->item(8, CPagePowerOn::kColumnBit)->data(Qt::UserRole).toInt(), 48);
 }
 
@@ -232,11 +303,11 @@ TEST(PagePowerOn, CheckBoxesShowTheStatesOfTheSelectedRows)
     for (QCheckBox* box : {off, last, on})
         EXPECT_FALSE(box->isEnabled()); // no row selected
 
-    ClickCell(list, 0, CPagePowerOn::kColumnRelay);
+    ClickCell(list, 0, CPagePowerOn::kColumnDevice);
     EXPECT_EQ(off->checkState(), Qt::Checked);
     EXPECT_EQ(last->checkState(), Qt::Unchecked);
-    ClickCell(list, 1, CPagePowerOn::kColumnRelay, Qt::ControlModifier);
-    ClickCell(list, 2, CPagePowerOn::kColumnRelay, Qt::ControlModifier);
+    ClickCell(list, 1, CPagePowerOn::kColumnDevice, Qt::ControlModifier);
+    ClickCell(list, 2, CPagePowerOn::kColumnDevice, Qt::ControlModifier);
     EXPECT_EQ(off->checkState(), Qt::PartiallyChecked);
     EXPECT_EQ(on->checkState(), Qt::PartiallyChecked);
     EXPECT_EQ(last->checkState(), Qt::Unchecked);
@@ -267,16 +338,113 @@ TEST(PagePowerOn, RebuildKeepsTheMarkOnTheSameDevice)
 {
     PowerFixture f;
     auto* list = f.Control<QTableWidget>(CPagePowerOn::IDC_LIST);
-    ClickCell(list, 8, CPagePowerOn::kColumnRelay); // MDC1 after MR01..MR08
-    ASSERT_EQ(list->item(8, CPagePowerOn::kColumnRelay)->text(), QStringLiteral("MDC1"));
+    ClickCell(list, 8, CPagePowerOn::kColumnDevice); // MDC1 after MR01..MR08
+    ASSERT_EQ(list->item(8, CPagePowerOn::kColumnDevice)->text(), QStringLiteral("MDC1"));
     ClickCheckBox(f.Control<QCheckBox>(CPagePowerOn::IDC_ON));
 
     f.doc.SetPanelConfig(2, 1, 1); // 16 master relays and a secondary panel
     f.page->PanelChanged();
     const int row = list->currentRow();
     ASSERT_GE(row, 0);
-    EXPECT_EQ(list->item(row, CPagePowerOn::kColumnRelay)->text(), QStringLiteral("MDC1"));
+    EXPECT_EQ(list->item(row, CPagePowerOn::kColumnDevice)->text(), QStringLiteral("MDC1"));
     EXPECT_EQ(list->item(row, CPagePowerOn::kColumnState)->text(), QStringLiteral("On")); // the working copy is kept
-    EXPECT_EQ(f.Control<QCheckBox>(CPagePowerOn::IDC_ON)->checkState(), Qt::Checked);
-    EXPECT_TRUE(Column(list, CPagePowerOn::kColumnRelay).contains(QStringLiteral("SR08")));
+    // The rows are new: none is selected, so the check boxes rest.
+    EXPECT_TRUE(list->selectionModel()->selectedRows().isEmpty());
+    EXPECT_FALSE(f.Control<QCheckBox>(CPagePowerOn::IDC_ON)->isEnabled());
+    EXPECT_TRUE(Column(list, CPagePowerOn::kColumnDevice).contains(QStringLiteral("SR08")));
+}
+
+// Both power-on pages take their working copy from the record at each load:
+// a change made under the page (Undo, Reload, another window) is what it
+// shows and what it stores, never an older copy of its own.
+TEST(PowerOnPages, EachLoadShowsAndStoresTheRecordAsItIsNow)
+{
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<CFormPageView>(qv::CRADuzuduDoc&)> make;
+        int list, lowBox, highBox;
+        const char* low;
+        const char* high;
+        std::function<uint32_t&(qv::CRADuzuduDoc&, bool state)> word; // the first word of FIXED or STATE
+    };
+    const Case cases[] = {
+        {"Power-on Settings", [](qv::CRADuzuduDoc& d) { return std::make_unique<CPagePowerOn>(d); },
+         CPagePowerOn::IDC_LIST, CPagePowerOn::IDC_OFF, CPagePowerOn::IDC_ON, "Off", "On",
+         [](qv::CRADuzuduDoc& d, bool state) -> uint32_t& {
+             return state ? d.Record().POWER_ON.STATE[0] : d.Record().POWER_ON.FIXED[0];
+         }},
+        {"Dimmer Power-on Settings", [](qv::CRADuzuduDoc& d) { return std::make_unique<CPageDimPowerOn>(d); },
+         CPageDimPowerOn::IDC_LIST, CPageDimPowerOn::IDC_ZERO, CPageDimPowerOn::IDC_MAX, "Zero", "Max",
+         [](qv::CRADuzuduDoc& d, bool state) -> uint32_t& {
+             return state ? d.Record().DIMPOWERON.STATE : d.Record().DIMPOWERON.FIXED;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qv::CRADuzuduDoc doc;
+        doc.OnNewDocument();
+        std::unique_ptr<CFormPageView> page = c.make(doc);
+        page->InitialisePage();
+        page->resize(800, 600);
+        page->show();
+        page->LoadPage();
+        auto* list = FindControlAs<QTableWidget>(page.get(), c.list);
+        ASSERT_NE(list, nullptr);
+        ClickCell(list, 0, CPowerOnPage::kColumnDevice);
+        ClickCheckBox(FindControlAs<QCheckBox>(page.get(), c.highBox));
+        EXPECT_EQ(list->item(0, CPowerOnPage::kColumnState)->text(), QString::fromLatin1(c.high));
+        ASSERT_TRUE(page->ValidatePage(true));
+        EXPECT_EQ(c.word(doc, false), 1u);
+        EXPECT_EQ(c.word(doc, true), 1u);
+
+        // The record goes back under the page, as Undo does it.
+        c.word(doc, false) = 0;
+        c.word(doc, true) = 0;
+        page->LoadPage();
+        EXPECT_EQ(Column(list, CPowerOnPage::kColumnState).mid(0, 2), QStringList({"Last", "Last"}));
+        ASSERT_TRUE(page->ValidatePage(true));
+        EXPECT_EQ(c.word(doc, false), 0u);
+        EXPECT_EQ(c.word(doc, true), 0u);
+
+        // Another window stores the second device's fixed low state.
+        c.word(doc, false) = 2;
+        page->LoadPage();
+        EXPECT_EQ(list->item(1, CPowerOnPage::kColumnState)->text(), QString::fromLatin1(c.low));
+        ClickCell(list, 0, CPowerOnPage::kColumnDevice);
+        ClickCheckBox(FindControlAs<QCheckBox>(page.get(), c.lowBox));
+        ASSERT_TRUE(page->ValidatePage(true));
+        EXPECT_EQ(c.word(doc, false), 3u);
+        EXPECT_EQ(c.word(doc, true), 0u);
+        EXPECT_EQ(list->item(0, CPowerOnPage::kColumnState)->text(), QString::fromLatin1(c.low));
+    }
+}
+
+// Information texts as corrected: said once, meaning what they say, spelt right.
+TEST(InformationTexts, AreTheCorrectedOnes)
+{
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<CFormPageView>(qv::CRADuzuduDoc&)> make;
+        const char* says;
+        const char* never;
+    };
+    const Case cases[] = {
+        {"Dimmer Power-on Settings", [](qv::CRADuzuduDoc& d) { return std::make_unique<CPageDimPowerOn>(d); },
+         "Configure dimmer level when power is restored after an outage, for dimmers that are not controlled by a "
+         "photocell.",
+         "restored when power is restored"},
+        {"Idle Timeout", [](qv::CRADuzuduDoc& d) { return std::make_unique<CPageIdleTimeout>(d); },
+         "after a period of inactivity.", "period of activity"},
+        {"Standard Holidays", [](qv::CRADuzuduDoc& d) { return std::make_unique<CPageStdHol>(d); },
+         "are automatically adjusted", "automatcially"},
+        {"Scenarios", [](qv::CRADuzuduDoc& d) { return std::make_unique<CPageScenarios>(d); },
+         "templates of common lighting configurations.", "configuraitons"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qv::CRADuzuduDoc doc;
+        const QString text = c.make(doc)->GetInfoText();
+        EXPECT_TRUE(text.contains(QString::fromLatin1(c.says))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QString::fromLatin1(c.never)));
+    }
 }

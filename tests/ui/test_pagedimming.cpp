@@ -387,7 +387,7 @@ TEST(PageDimPowerOn, ListsTheDimmersOfThePresentBoards)
         doc.Dimmers().SetName(17, "Stage");
         doc.Record().DIMPOWERON.FIXED = 1u << 17;
     });
-    const QStringList names = ColumnTexts(PowerOnList(f), CPageDimPowerOn::kDimmerColumn);
+    const QStringList names = ColumnTexts(PowerOnList(f), CPageDimPowerOn::kColumnDevice);
     ASSERT_EQ(names.size(), 16);
     QStringList labels;
     for (const QString& name : names)
@@ -395,8 +395,8 @@ TEST(PageDimPowerOn, ListsTheDimmersOfThePresentBoards)
     EXPECT_EQ(labels, QStringList({"DM11", "DM12", "DM13", "DM14", "DM15", "DM16", "DM17", "DM18", "DM31", "DM32",
                                    "DM33", "DM34", "DM35", "DM36", "DM37", "DM38"}));
     EXPECT_EQ(names[9], QStringLiteral("DM32 Stage"));
-    EXPECT_EQ(PowerOnList(f)->item(9, CPageDimPowerOn::kStateColumn)->text(), QStringLiteral("Zero"));
-    EXPECT_EQ(PowerOnList(f)->item(0, CPageDimPowerOn::kStateColumn)->text(), QStringLiteral("Last"));
+    EXPECT_EQ(PowerOnList(f)->item(9, CPageDimPowerOn::kColumnState)->text(), QStringLiteral("Zero"));
+    EXPECT_EQ(PowerOnList(f)->item(0, CPageDimPowerOn::kColumnState)->text(), QStringLiteral("Last"));
 }
 
 TEST(PageDimPowerOn, CheckBoxesShowTheSettingsOfTheSelection)
@@ -409,19 +409,19 @@ TEST(PageDimPowerOn, CheckBoxesShowTheSettingsOfTheSelection)
     f.page->LoadPage();
     QTableWidget* list = PowerOnList(f);
     EXPECT_EQ(BoxesOf(f), (Boxes{Qt::Unchecked, Qt::Unchecked, Qt::Unchecked, false}));
-    ClickCell(list, 0, CPageDimPowerOn::kDimmerColumn);
+    ClickCell(list, 0, CPageDimPowerOn::kColumnDevice);
     EXPECT_EQ(BoxesOf(f), (Boxes{Qt::Unchecked, Qt::Unchecked, Qt::Checked, true}));
-    ClickCell(list, 1, CPageDimPowerOn::kDimmerColumn, Qt::ControlModifier);
+    ClickCell(list, 1, CPageDimPowerOn::kColumnDevice, Qt::ControlModifier);
     EXPECT_EQ(BoxesOf(f), (Boxes{Qt::Unchecked, Qt::PartiallyChecked, Qt::PartiallyChecked, true}));
-    ClickCell(list, 2, CPageDimPowerOn::kDimmerColumn, Qt::ControlModifier);
+    ClickCell(list, 2, CPageDimPowerOn::kColumnDevice, Qt::ControlModifier);
     EXPECT_EQ(BoxesOf(f), (Boxes{Qt::PartiallyChecked, Qt::PartiallyChecked, Qt::PartiallyChecked, true}));
 
     // "Last" on the two Max dimmers clears both their bits.
-    ClickCell(list, 0, CPageDimPowerOn::kDimmerColumn);
-    ClickCell(list, 3, CPageDimPowerOn::kDimmerColumn, Qt::ControlModifier);
+    ClickCell(list, 0, CPageDimPowerOn::kColumnDevice);
+    ClickCell(list, 3, CPageDimPowerOn::kColumnDevice, Qt::ControlModifier);
     ClickCheckBox(f.Control<QCheckBox>(CPageDimPowerOn::IDC_LAST));
     EXPECT_EQ(BoxesOf(f), (Boxes{Qt::Unchecked, Qt::Checked, Qt::Unchecked, true}));
-    EXPECT_EQ(ColumnTexts(list, CPageDimPowerOn::kStateColumn).mid(0, 4),
+    EXPECT_EQ(ColumnTexts(list, CPageDimPowerOn::kColumnState).mid(0, 4),
               QStringList({"Last", "Last", "Zero", "Last"}));
     EXPECT_TRUE(f.doc.IsModified());
     ASSERT_TRUE(f.page->ValidatePage(true));
@@ -429,7 +429,7 @@ TEST(PageDimPowerOn, CheckBoxesShowTheSettingsOfTheSelection)
     EXPECT_EQ(f.doc.Record().DIMPOWERON.STATE, 0b0010u);
 
     // "Zero" sets FIXED and clears STATE.
-    ClickCell(list, 1, CPageDimPowerOn::kDimmerColumn);
+    ClickCell(list, 1, CPageDimPowerOn::kColumnDevice);
     ClickCheckBox(f.Control<QCheckBox>(CPageDimPowerOn::IDC_ZERO));
     EXPECT_EQ(BoxesOf(f), (Boxes{Qt::Checked, Qt::Unchecked, Qt::Unchecked, true}));
     ASSERT_TRUE(f.page->ValidatePage(true));
@@ -442,7 +442,7 @@ TEST(PageDimPowerOn, APanelChangeKeepsTheWorkingMasks)
     PowerOnFixture f([](qv::CRADuzuduDoc& doc) { doc.SetPanelConfig(1, 0, 0x3); });
     QTableWidget* list = PowerOnList(f);
     ASSERT_EQ(list->rowCount(), 16);
-    ClickCell(list, 9, CPageDimPowerOn::kDimmerColumn); // DM22
+    ClickCell(list, 9, CPageDimPowerOn::kColumnDevice); // DM22
     ClickCheckBox(f.Control<QCheckBox>(CPageDimPowerOn::IDC_MAX));
 
     f.doc.SetPanelConfig(1, 0, 0x1);
@@ -456,7 +456,7 @@ TEST(PageDimPowerOn, APanelChangeKeepsTheWorkingMasks)
 
     f.doc.SetPanelConfig(1, 0, 0x3);
     f.page->PanelChanged();
-    EXPECT_EQ(list->item(9, CPageDimPowerOn::kStateColumn)->text(), QStringLiteral("Max"));
+    EXPECT_EQ(list->item(9, CPageDimPowerOn::kColumnState)->text(), QStringLiteral("Max"));
 }
 
 TEST(PagePresets, ADimmerOfAMissingBoardIsKeptUntilChanged)
@@ -479,4 +479,77 @@ TEST(PagePresets, ADimmerOfAMissingBoardIsKeptUntilChanged)
     emit dimmer->activated(0);
     ASSERT_TRUE(f.page->ValidatePage(true));
     EXPECT_EQ(f.doc.Presets()[0].DEVICE[0], 0);
+}
+
+// With its board taken away, a page with no item left shows its disabled
+// controls empty, not the values of the item shown last.
+TEST(DimmingPages, NoItemLeftShowsEmptyControls)
+{
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<CFormIndexView>(qv::CRADuzuduDoc&)> make;
+        std::function<void(qv::CRADuzuduDoc&)> fill; // the first item, with values
+    };
+    const Case cases[] = {
+        {"Dimmers", [](qv::CRADuzuduDoc& d) { return std::make_unique<CPageDimmers>(d); },
+         [](qv::CRADuzuduDoc& d) {
+             qv::QVDimmerItem& item = d.Dimmers()[0];
+             item.DIMTOOFF = 1;
+             item.DTOFFLVL = 40;
+             item.DTOFFTM = 30;
+             item.FADEDNTM = 25;
+             item.RELAY = 1;
+             item.TASKLVL = 70;
+             item.RLMODE = 2;
+             d.Dimmers().SetName(0, "Stage");
+             d.Dimmers().SetValid(0);
+         }},
+        {"Dimmer Inputs", [](qv::CRADuzuduDoc& d) { return std::make_unique<CPageDiminps>(d); },
+         [](qv::CRADuzuduDoc& d) {
+             qv::QVDimInpItem& item = d.Diminps()[0];
+             item.TYPE[0] = 2; // Timed-ON-Only
+             item.INFO[0] = 45;
+             item.TYPE[1] = 0;
+             item.INFO[1] = 1; // temporary priority
+             item.DEVICE[1] = 2;
+             item.PRI_ON[2] = 3;
+             d.Diminps().SetName(0, "Door");
+             d.Diminps().SetValid(0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qv::CRADuzuduDoc doc;
+        doc.OnNewDocument();
+        c.fill(doc);
+        std::unique_ptr<CFormIndexView> page = c.make(doc);
+        page->InitialisePage();
+        page->show();
+        page->LoadPage();
+        ASSERT_EQ(page->GetCurrentItem(), 0);
+        ASSERT_EQ(FindControlAs<QLineEdit>(page.get(), qvid::IDC_ITEM_NAME)->text().isEmpty(), false);
+
+        doc.SetPanelConfig(1, 0, 0);
+        page->PanelChanged();
+        ASSERT_EQ(page->GetCurrentItem(), -1);
+        QWidget* area = page->GetItemList()->parentWidget();
+        int looked = 0;
+        for (QLineEdit* edit : area->findChildren<QLineEdit*>()) {
+            if (edit->parentWidget() && qobject_cast<QComboBox*>(edit->parentWidget()))
+                continue;
+            ++looked;
+            EXPECT_TRUE(edit->text().isEmpty()) << edit->objectName().toStdString() << " shows " << edit->text().toStdString();
+        }
+        for (QComboBox* combo : area->findChildren<QComboBox*>()) {
+            ++looked;
+            EXPECT_TRUE(combo->currentText().isEmpty()) << combo->objectName().toStdString() << " shows "
+                                                        << combo->currentText().toStdString();
+        }
+        for (QCheckBox* box : area->findChildren<QCheckBox*>()) {
+            ++looked;
+            EXPECT_FALSE(box->isChecked()) << box->objectName().toStdString();
+        }
+        EXPECT_GT(looked, 10);
+        EXPECT_TRUE(page->ValidatePage(true));
+    }
 }

@@ -183,6 +183,31 @@ TEST(PageHolSch, TimeTypeChoosesTheEntryAndTheStoredTime)
     EXPECT_EQ(f.doc.HolScheds()[0].ON, 0);
 }
 
+TEST(PageHolSch, ATimeTypeNoLineOffersIsKeptWithItsValue)
+{
+    // Types no line offers, as a damaged file may hold them: open #2 and 200.
+    PageFixture<CPageHolSch> f([](qv::CRADuzuduDoc& doc) {
+        qv::QVHolSchItem& s = doc.HolScheds()[0];
+        s.ON_TYPE = 5;
+        s.ON = 123;
+        s.OFF_TYPE = 200;
+        s.OFF = -77;
+        doc.HolScheds().SetValid(0);
+    });
+    f.page->LoadPage();
+    EXPECT_EQ(f.Control<QComboBox>(CPageHolSch::IDC_ON_TYPE)->currentIndex(), -1);
+    EXPECT_FALSE(f.Control<QLineEdit>(kOnTime)->isVisibleTo(f.page.get()));
+    EXPECT_FALSE(f.Control<QLineEdit>(kOnOffset)->isVisibleTo(f.page.get()));
+    ChooseLine(f.Control<QComboBox>(CPageHolSch::IDC_PRI_ON), 2); // an edit elsewhere on the item
+    ASSERT_TRUE(f.page->ValidatePage(true));
+    const qv::QVHolSchItem& s = f.doc.HolScheds()[0];
+    EXPECT_EQ(s.PRI_ON, 2);
+    EXPECT_EQ(s.ON_TYPE, 5);
+    EXPECT_EQ(s.ON, 123);
+    EXPECT_EQ(s.OFF_TYPE, 200);
+    EXPECT_EQ(s.OFF, -77);
+}
+
 TEST(PageHolSch, OffTimeIsCheckedOnlyOnceTheOnTimeReads)
 {
     PageFixture<CPageHolSch> f([](qv::CRADuzuduDoc& doc) {

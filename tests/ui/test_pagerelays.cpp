@@ -120,6 +120,75 @@ TEST(PageGroups, TickingARelayKeepsNoSelection)
     EXPECT_EQ(f.doc.Groups()[0].VALID, 1);
 }
 
+// Clicks the check box of a line of a check list.
+static void TickLine(QListWidget* list, int row)
+{
+    const QRect line = list->visualItemRect(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(line.left() + 10, line.center().y()));
+}
+
+TEST(PageGroups, TickingOneLineStoresExactlyItsBit)
+{
+    struct Case {
+        const char* name;
+        int list;
+        int row;
+        uint32_t relays0, relays1, dimmers;
+    };
+    const Case cases[] = {
+        {"relay MR02", CPageGroups::IDC_RELAYS, 1, 0x2, 0, 0},
+        {"relay SR24, the last of a full secondary panel", CPageGroups::IDC_RELAYS, 31, 0, 0x8000, 0},
+        {"dimmer DM13", CPageGroups::IDC_DIMMERS, 2, 0, 0, 0x4},
+        {"dimmer DM48, the last of board 4", CPageGroups::IDC_DIMMERS, 31, 0, 0, 0x80000000u},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GroupsFixture f([](qv::CRADuzuduDoc& doc) { doc.SetPanelConfig(1, 3, 0xF); }); // 8 + 24 relays, 4 boards
+        auto* list = f.Control<QListWidget>(c.list);
+        ASSERT_EQ(list->count(), 32);
+        list->scrollToItem(list->item(c.row));
+        TickLine(list, c.row);
+        ASSERT_EQ(list->item(c.row)->checkState(), Qt::Checked);
+        ASSERT_TRUE(f.page->ValidatePage(true));
+        const qv::QVGroupItem& g = f.doc.Groups()[0];
+        EXPECT_EQ(g.RELAYS[0], c.relays0);
+        EXPECT_EQ(g.RELAYS[1], c.relays1);
+        EXPECT_EQ(g.DIMMERS, c.dimmers);
+    }
+}
+
+TEST(PageGroups, DimmersOfABoardAddedOnPanelTypeCanBeGrouped)
+{
+    GroupsFixture f([](qv::CRADuzuduDoc& doc) {
+        doc.SetPanelConfig(1, 0, 0x1);
+        doc.Groups()[0].DIMMERS = 0x1; // DM11
+        doc.Groups().SetValid(0);
+    });
+    auto* dimmers = f.Control<QListWidget>(CPageGroups::IDC_DIMMERS);
+    ASSERT_EQ(dimmers->count(), 8);
+    f.page->hide(); // the board is added on Panel Type
+    f.doc.SetPanelConfig(1, 0, 0x3);
+    f.page->PanelChanged();
+    f.page->show();
+    f.page->LoadPage();
+    ASSERT_EQ(dimmers->count(), 16);
+    EXPECT_EQ(dimmers->item(8)->text().section(QLatin1Char(' '), 0, 0), QStringLiteral("DM21"));
+    EXPECT_EQ(dimmers->item(0)->checkState(), Qt::Checked);
+    TickLine(dimmers, 9); // DM22
+    ASSERT_TRUE(f.page->ValidatePage(true));
+    EXPECT_EQ(f.doc.Groups()[0].DIMMERS, 0x201u);
+
+    // The board taken away again: its channel leaves the list and the group.
+    f.page->hide();
+    f.doc.SetPanelConfig(1, 0, 0x1);
+    f.page->PanelChanged();
+    f.page->show();
+    f.page->LoadPage();
+    EXPECT_EQ(dimmers->count(), 8);
+    ASSERT_TRUE(f.page->ValidatePage(true));
+    EXPECT_EQ(f.doc.Groups()[0].DIMMERS, 0x1u);
+}
+
 TEST(PageGroups, DimLevelOutOfRangeKeepsTheOldLevel)
 {
     GroupsFixture f([](qv::CRADuzuduDoc& doc) { doc.Groups()[0].DIMON = 80; });

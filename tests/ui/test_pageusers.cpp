@@ -143,3 +143,32 @@ TEST(PageUsers, PasswordThatDoesNotReadKeepsTheStoredOne)
     EXPECT_EQ(f.page->GetFirstMessageId(), qvid::IDS_PASSWORD);
     EXPECT_EQ(f.doc.Users()[0].PASSWORD, 1234);
 }
+
+TEST(PageUsers, AUserComingIntoUseStartsAtLimitedHoweverTheDocumentWasMade)
+{
+    struct Case {
+        const char* name;
+        std::function<void(qv::CRADuzuduDoc&)> make;
+    };
+    const Case cases[] = {
+        {"a new document", [](qv::CRADuzuduDoc&) {}},
+        {"an opened file",
+         [](qv::CRADuzuduDoc& doc) {
+             ASSERT_TRUE(doc.LoadFromString("; QV configuration\r\n[USERS#1]\r\nNAME = \"Owner\"\r\nPASSWORD = 1\r\n"));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UsersFixture f(c.make);
+        f.page->LoadPage();
+        SelectUser(f, 2);
+        ASSERT_EQ(f.page->GetCurrentItem(), 2);
+        TypeInto(f.Control<QLineEdit>(qvid::IDC_ITEM_NAME), QStringLiteral("Night guard"));
+        TypeFromStart(Password(f), QStringLiteral("2468"));
+        ASSERT_TRUE(f.doc.Users().IsValid(2));
+        EXPECT_EQ(f.Control<QComboBox>(CPageUsers::IDC_LEVEL)->currentText(), QStringLiteral("Limited"));
+        ASSERT_TRUE(f.page->ValidatePage(true));
+        EXPECT_EQ(f.doc.Users()[2].USERLEVEL, 1);
+        EXPECT_EQ(f.doc.Users()[2].PASSWORD, 2468);
+    }
+}

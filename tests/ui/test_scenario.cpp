@@ -541,6 +541,41 @@ TEST(ScenarioDialog, SunRowsStoreTheirOffsetInTheFirstDay)
     EXPECT_EQ(f.dialog->GetFirstMessageId(), qvid::IDS_OFFSET);
 }
 
+// Every edit of a time row can be read whole: nothing lies over it, and it
+// holds its widest text.
+TEST(ScenarioDialog, TimeRowsKeepTheirEditsClear)
+{
+    struct Case {
+        const char* name;
+        int number;
+        int edit;  // the edit of the row
+        int after; // what follows it on the row
+        const char* widest;
+    };
+    const Case cases[] = {
+        {"sunset offset and its unit", 4, kOnOffset, CTimeEntryGroup::kBaseFirst + CTimeEntryGroup::kMinutesLabel,
+         "-999"},
+        {"sunrise offset and its unit", 4, CTimeEntryGroup::kBaseSecond + CTimeEntryGroup::kOffsetEdit,
+         CTimeEntryGroup::kBaseSecond + CTimeEntryGroup::kMinutesLabel, "-999"},
+        {"clock time and AM/PM", 15, kOffTime, kOffAmPm, "00:00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DialogFixture f(c.number);
+        QWidget* canvas = f.Edit(c.edit)->parentWidget();
+        auto* edit = f.Edit(c.edit);
+        QWidget* after = FindControlAs<QWidget>(canvas, c.after);
+        ASSERT_NE(after, nullptr);
+        ASSERT_TRUE(edit->isVisibleTo(f.dialog.get()) && after->isVisibleTo(f.dialog.get()));
+        EXPECT_LT(edit->geometry().right(), after->geometry().left());
+        EXPECT_LE(after->geometry().right(), canvas->width());
+        // The text area of the edit takes its widest text.
+        TypeInto(edit, QString::fromLatin1(c.widest));
+        const QRect text = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        EXPECT_LE(text.right(), edit->width()) << "text ends at " << text.right() << " in " << edit->width();
+    }
+}
+
 TEST(ScenarioDialog, PhotocellThresholdsByRange)
 {
     DialogFixture f(1);

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QSignalBlocker>
 #include <cmath>
 
 #include "codecombobox.h"
@@ -44,8 +45,10 @@ QString CFieldTable::FormatValue(const CFieldDesc& desc, int value)
 
 void CFieldTable::Show(CFormValidate& form) const
 {
-    if (!HasRecord())
+    if (!HasRecord()) {
+        ShowEmpty(form);
         return;
+    }
     for (int row = 0; row < RowCount(); ++row) {
         const CFieldDesc& desc = Desc(row);
         const int value = Get(row);
@@ -67,6 +70,23 @@ void CFieldTable::Show(CFormValidate& form) const
             if (auto* combo = qobject_cast<CCodeComboBox*>(control))
                 combo->SelectCode(value);
             break;
+        }
+    }
+}
+
+void CFieldTable::ShowEmpty(CFormValidate& form) const
+{
+    for (int row = 0; row < RowCount(); ++row) {
+        const CFieldDesc& desc = Desc(row);
+        QWidget* control = form.Control(desc.controlId);
+        if (IsEditRow(desc)) {
+            form.SetText(desc.controlId, QString());
+        } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+            const QSignalBlocker block(combo);
+            combo->setCurrentIndex(-1);
+        } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+            const QSignalBlocker block(button);
+            button->setChecked(false);
         }
     }
 }

@@ -110,8 +110,10 @@ public:
 
     // Text limits and allowed characters of the edits; once, at set-up.
     void Setup(CFormValidate& form) const;
-    // Copies the record into the controls.
+    // Copies the record into the controls; without a record the controls
+    // show nothing rather than the last item's values.
     void Show(CFormValidate& form) const;
+    void ShowEmpty(CFormValidate& form) const;
     // Reads and checks every row; rows that pass are written, a failing row
     // marks its control and keeps the stored value. True when all passed.
     bool Store(CFormValidate& form);

@@ -27,9 +27,11 @@ CFormIndexView::CFormIndexView(qv::CRADuzuduDoc& doc, const QString& caption, qv
     m_list->Bind(&m_array);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     AddAnchor(m_list, false, true);
-    listColumn->addWidget(m_list);
+    // The list takes the height there is, up to its maximum; below that
+    // maximum the rest stays empty.
+    listColumn->addWidget(m_list, 1);
     if (maxListHeight != INT_MAX)
-        listColumn->addStretch(1);
+        listColumn->addStretch(0);
     row->addLayout(listColumn);
 
     m_itemBody = new QVBoxLayout;

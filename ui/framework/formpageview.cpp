@@ -180,6 +180,11 @@ void CFormPageView::ObserveChanges(QLineEdit* edit)
     connect(edit, &QLineEdit::textEdited, this, [this] { MarkModified(); });
 }
 
+void CFormPageView::CheckWhileTyping(QLineEdit* edit)
+{
+    connect(edit, &QLineEdit::textEdited, this, [this] { ValidatePage(true); });
+}
+
 void CFormPageView::ObserveChanges(QPlainTextEdit* edit)
 {
     // Texts put in by loading are not edits.

@@ -107,6 +107,9 @@ protected:
     void ObserveChanges(QPlainTextEdit* edit);
     void ObserveChanges(QAbstractButton* button);
     void ObserveChanges(QComboBox* combo);
+    // User edits of the field re-check the page quietly: a value put right
+    // loses its mark, and the status bar its message, as it is typed.
+    void CheckWhileTyping(QLineEdit* edit);
 
     // Adds a field table: its edits get their limits, user edits of its
     // controls mark the page modified, the base LoadPage/LoadItem show it and

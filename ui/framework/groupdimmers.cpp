@@ -6,8 +6,10 @@
 void CGroupDimmers::FillDimmers(const qv::CRADuzuduDoc& doc, QListWidget* list)
 {
     m_dimmerList = list;
-    checklist::Fill(m_dimmerList, doc.Dimmers());
+    RefillDimmers(doc);
 }
+
+void CGroupDimmers::RefillDimmers(const qv::CRADuzuduDoc& doc) { checklist::Fill(m_dimmerList, doc.Dimmers()); }
 
 void CGroupDimmers::SetDimmerChecks(uint32_t mask) { checklist::SetChecks(m_dimmerList, mask); }
 

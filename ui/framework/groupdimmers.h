@@ -15,7 +15,10 @@ class CGroupDimmers {
 public:
     virtual ~CGroupDimmers() = default;
 
+    // Binds the list and fills it with the present channels, none selected.
     void FillDimmers(const qv::CRADuzuduDoc& doc, QListWidget* list);
+    // Fills the bound list anew, after a change of the dimming boards.
+    void RefillDimmers(const qv::CRADuzuduDoc& doc);
     void SetDimmerChecks(uint32_t mask);
     // Channels that are not listed read as not in the set.
     void ReadDimmerChecks(uint32_t& mask) const;

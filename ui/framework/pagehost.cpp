@@ -4,7 +4,11 @@
 #include <QLayout>
 #include <QScrollBar>
 #include <QWidgetItem>
+#include <algorithm>
 #include <vector>
+
+#include "qvcontrols.h"
+#include "qvids.h"
 
 // Lays out the current page alone over the whole canvas; the sizes it
 // reports are the current page's.
@@ -94,9 +98,30 @@ void CPageHost::SetCurrentPage(QWidget* page)
     m_layout->SetCurrent(page);
     if (page)
         page->show();
+    UpdateShownWidth();
     // A new page starts at its top.
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
+}
+
+void CPageHost::resizeEvent(QResizeEvent* event)
+{
+    QScrollArea::resizeEvent(event);
+    UpdateShownWidth();
+}
+
+void CPageHost::UpdateShownWidth()
+{
+    // A page wider than the pane scrolls sideways; its information line
+    // still wraps within what the pane shows of it.
+    if (!m_current)
+        return;
+    QWidget* info = FindControl(m_current, qvid::IDC_INFO);
+    if (!info)
+        return;
+    const QMargins margins = m_current->layout() ? m_current->layout()->contentsMargins() : QMargins();
+    info->setMaximumWidth(
+        std::max(info->minimumSizeHint().width(), viewport()->width() - margins.left() - margins.right()));
 }
 
 void CPageHost::OnFocusChanged(QWidget* now)

@@ -22,8 +22,13 @@ public:
     void SetCurrentPage(QWidget* page);
     QWidget* GetCurrentPage() const { return m_current; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void OnFocusChanged(QWidget* now);
+    // Tells the current page how wide the pane shows it.
+    void UpdateShownWidth();
 
     QWidget* m_canvas;
     CCurrentPageLayout* m_layout;

@@ -1,5 +1,7 @@
 #include "wraplabel.h"
 
+#include <algorithm>
+
 CWrapLabel::CWrapLabel(QWidget* parent) : QLabel(parent) { setWordWrap(true); }
 
 bool CWrapLabel::Key::operator==(const Key& other) const
@@ -15,6 +17,9 @@ CWrapLabel::Key CWrapLabel::CurrentKey() const
 
 int CWrapLabel::heightForWidth(int width) const
 {
+    // A layout offers the width of its column; a label kept narrower wraps
+    // at its own maximum.
+    width = std::min(width, maximumWidth());
     Key key = CurrentKey();
     if (!(key == m_key)) {
         m_key = std::move(key);

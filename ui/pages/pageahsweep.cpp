@@ -38,7 +38,7 @@ CPageAHSweep::CPageAHSweep(qv::CRADuzuduDoc& doc, QWidget* parent)
     countLabel->setBuddy(count);
     grid->addWidget(countLabel, 0, 0);
     grid->addWidget(count, 0, 1);
-    AddEditRow(grid, tr("Interval"), IDC_SWEEP_INT, tr("minutes"));
+    QLineEdit* interval = AddEditRow(grid, tr("Interval"), IDC_SWEEP_INT, tr("minutes"));
     m_type = WithId(new QComboBox(this), IDC_SWEEP_TYPE);
     for (const char* name : kTypes)
         m_type->addItem(tr(name));
@@ -77,6 +77,7 @@ CPageAHSweep::CPageAHSweep(qv::CRADuzuduDoc& doc, QWidget* parent)
             ComboField<&qv::QVSweep::SWEEP_TYPE>(IDC_SWEEP_TYPE),
         },
         [this] { return &GetDocument().Record().SWEEP; });
+    CheckWhileTyping(interval);
 
     // A new start type shows its entry at once (the field table marks the edit).
     connect(m_type, QOverload<int>::of(&QComboBox::activated), this, [this](int type) { m_time->SetMode(TimeMode(type)); });

@@ -3,16 +3,19 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
+#include "editfilter.h"
 #include "qvids.h"
 #include "raduzududoc.h"
 
 CPageBacklight::CPageBacklight(qv::CRADuzuduDoc& doc, QWidget* parent) : CFormPageView(doc, tr("Backlight"), parent)
 {
     auto* grid = new QGridLayout;
-    AddEditRow(grid, tr("On level"), IDC_ON_LEVEL, tr("%"));
-    AddEditRow(grid, tr("Dim level"), IDC_DIM_LEVEL, tr("%"));
-    AddEditRow(grid, tr("On time"), IDC_ON_TIME, tr("minutes"));
-    AddEditRow(grid, tr("Dim time"), IDC_DIM_TIME, tr("minutes"));
+    QLineEdit* const edits[] = {
+        AddEditRow(grid, tr("On level"), IDC_ON_LEVEL, tr("%")),
+        AddEditRow(grid, tr("Dim level"), IDC_DIM_LEVEL, tr("%")),
+        AddEditRow(grid, tr("On time"), IDC_ON_TIME, tr("minutes")),
+        AddEditRow(grid, tr("Dim time"), IDC_DIM_TIME, tr("minutes")),
+    };
     grid->setColumnStretch(3, 1);
     BodyLayout()->addLayout(grid);
     BodyLayout()->addStretch(1);
@@ -25,6 +28,8 @@ CPageBacklight::CPageBacklight(qv::CRADuzuduDoc& doc, QWidget* parent) : CFormPa
             IntField<&qv::QVPrefs::BL_DIM_TIME>(IDC_DIM_TIME, 0, 100, qvid::IDS_DIM_TIME, 3),
         },
         [this] { return &GetDocument().Record().PREFS; });
+    for (QLineEdit* edit : edits)
+        CheckWhileTyping(edit);
 }
 
 QString CPageBacklight::GetInfoText() const

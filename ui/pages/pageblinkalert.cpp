@@ -3,14 +3,15 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
+#include "editfilter.h"
 #include "qvids.h"
 #include "raduzududoc.h"
 
 CPageBlinkAlert::CPageBlinkAlert(qv::CRADuzuduDoc& doc, QWidget* parent) : CFormPageView(doc, tr("Blink Alert"), parent)
 {
     auto* grid = new QGridLayout;
-    AddEditRow(grid, tr("Warning period"), IDC_WARN_TIME, tr("minutes"));
-    AddEditRow(grid, tr("Override Time"), IDC_EXT_TIME, tr("minutes"));
+    QLineEdit* warning = AddEditRow(grid, tr("Warning period"), IDC_WARN_TIME, tr("minutes"));
+    QLineEdit* extension = AddEditRow(grid, tr("Override Time"), IDC_EXT_TIME, tr("minutes"));
     grid->setColumnStretch(3, 1);
     BodyLayout()->addLayout(grid);
     BodyLayout()->addStretch(1);
@@ -21,6 +22,8 @@ CPageBlinkAlert::CPageBlinkAlert(qv::CRADuzuduDoc& doc, QWidget* parent) : CForm
             IntField<&qv::QVBlinkAlert::EXT_TIME>(IDC_EXT_TIME, 0, 120, qvid::IDS_BLINK_OVERRIDE, 3),
         },
         [this] { return &GetDocument().Record().BLINK_ALERT; });
+    CheckWhileTyping(warning);
+    CheckWhileTyping(extension);
 }
 
 QString CPageBlinkAlert::GetInfoText() const

@@ -26,7 +26,9 @@ const char* const kPriorities[] = {QT_TRANSLATE_NOOP("CPageDiminps", "Low"),
                                    QT_TRANSLATE_NOOP("CPageDiminps", "High"),
                                    QT_TRANSLATE_NOOP("CPageDiminps", "Master")};
 constexpr int kNormal = 1;
-constexpr int kBlockColumns = 3;
+constexpr int kBlockColumns = 2; // three columns of blocks would not fit the window a document opens in
+constexpr int kBlockRowSpacing = 1; // pixels
+constexpr int kBlockMargin = 6;     // pixels
 constexpr int kDeviceChars = 12; // the device lists are this wide, longer names scroll
 
 using Row = CField<qv::QVDimInpItem>;
@@ -65,6 +67,9 @@ CPageDiminps::CPageDiminps(qv::CRADuzuduDoc& doc, QWidget* parent)
     for (int k = 0; k < qv::kDimInpSwitches; ++k) {
         auto* box = new QGroupBox(tr("Switch %1").arg(QChar('A' + k)), m_editArea);
         auto* grid = new QGridLayout(box);
+        // Close rows: the three rows of blocks fit the window a document opens in.
+        grid->setVerticalSpacing(kBlockRowSpacing);
+        grid->setContentsMargins(kBlockMargin, kBlockMargin, kBlockMargin, kBlockMargin);
         Block& b = m_blocks[k];
         b.type = WithId(new QComboBox(box), IDC_TYPE + k);
         for (const char* type : kTypes)
@@ -181,8 +186,14 @@ void CPageDiminps::LoadItem()
     m_editArea->setEnabled(current >= 0);
     if (QWidget* name = Control(qvid::IDC_ITEM_NAME))
         name->setEnabled(current >= 0);
-    if (current < 0)
+    if (current < 0) {
+        // Disabled and empty, like the other fields.
+        for (int k = 0; k < qv::kDimInpSwitches; ++k) {
+            SetText(IDC_ON_TIME + k, QString());
+            m_blocks[k].tempPriority->setChecked(false);
+        }
         return;
+    }
     const qv::QVDimInpItem& item = GetDocument().Diminps()[current];
     for (int k = 0; k < qv::kDimInpSwitches; ++k) {
         ShowBlock(k);

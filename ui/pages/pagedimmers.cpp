@@ -135,8 +135,10 @@ void CPageDimmers::LoadItem()
     m_editArea->setEnabled(current >= 0);
     if (QWidget* name = Control(qvid::IDC_ITEM_NAME))
         name->setEnabled(current >= 0);
-    if (current < 0)
+    if (current < 0) {
+        SetText(IDC_TASK_LEVEL, QString()); // disabled and empty, like the other fields
         return;
+    }
     // The level is shown straight in the photocell's range: a stored level
     // the range cannot read is shown (and marked), never lost.
     m_photoCode = m_photo->GetSelectedCode();

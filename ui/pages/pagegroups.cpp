@@ -73,9 +73,6 @@ CPageGroups::CPageGroups(qv::CRADuzuduDoc& doc, QWidget* parent)
     lists->addWidget(relays.first, 1);
     lists->addWidget(dimmers.first, 1);
     ItemLayout()->addLayout(lists, 1);
-    // A level is checked as it is typed.
-    for (QLineEdit* level : {onLevel, offLevel})
-        connect(level, &QLineEdit::textEdited, this, [this] { ValidatePage(true); });
 
     AddFields<qv::QVGroupItem>(
         {
@@ -84,6 +81,9 @@ CPageGroups::CPageGroups(qv::CRADuzuduDoc& doc, QWidget* parent)
             IntField<&qv::QVGroupItem::DIMOFF>(IDC_DIM_OFF, 0, 100, qvid::IDS_DIM_LEVEL, 3),
         },
         [this] { return CurrentGroup(); });
+    // A level is checked as it is typed.
+    CheckWhileTyping(onLevel);
+    CheckWhileTyping(offLevel);
 }
 
 QString CPageGroups::GetInfoText() const
@@ -116,11 +116,18 @@ void CPageGroups::OnPanelChanged()
     qv::QVGroupItem* group = CurrentGroup();
     // The list holds the user's edits only while the page is shown; otherwise
     // the record is the truth and an old list must not overwrite it.
-    if (group && isVisible())
+    if (group && isVisible()) {
         ReadRelayChecks(group->RELAYS);
+        ReadDimmerChecks(group->DIMMERS);
+    }
+    // Both lists show what the panel has now: relays of a smaller panel and
+    // channels of a removed board drop out, those added can be ticked.
     RefillRelays(GetDocument());
-    if (group)
+    RefillDimmers(GetDocument());
+    if (group) {
         SetRelayChecks(group->RELAYS);
+        SetDimmerChecks(group->DIMMERS);
+    }
 }
 
 void CPageGroups::LoadItem()

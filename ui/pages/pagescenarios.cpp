@@ -47,7 +47,7 @@ CPageScenarios::CPageScenarios(qv::CRADuzuduDoc& doc, QWidget* parent) : CFormPa
 QString CPageScenarios::GetInfoText() const
 {
     return tr("Create programming for inputs, schedules, and relays using templates of common lighting "
-              "configuraitons.");
+              "configurations.");
 }
 
 void CPageScenarios::OnInitialUpdate()

@@ -59,7 +59,7 @@ CPageStdHol::CPageStdHol(qv::CRADuzuduDoc& doc, QWidget* parent)
 QString CPageStdHol::GetInfoText() const
 {
     return tr("Choose which standard United States holidays are observed by the facility. Weekday holidays that "
-              "fall on a weekend are automatcially adjusted to the nearest Monday or Friday.");
+              "fall on a weekend are automatically adjusted to the nearest Monday or Friday.");
 }
 
 void CPageStdHol::OnInitialUpdate()

@@ -129,10 +129,13 @@ QFrame* CScnGroup::AddSeparator(int id)
     return line;
 }
 
-void CScnGroup::Place(int id, int x, int y, int width, int height) const
+int CScnGroup::Place(int id, int x, int y, int width, int height) const
 {
-    if (QWidget* w = m_dialog.Control(id))
-        w->setGeometry(x, y, width, height);
+    QWidget* w = m_dialog.Control(id);
+    if (!w)
+        return x + width;
+    w->setGeometry(x, y, width, height);
+    return x + w->width();
 }
 
 void CScnGroup::CreateSelectionRow(int labelId, int listId, const QString& caption)

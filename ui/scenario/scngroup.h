@@ -84,8 +84,9 @@ protected:
     CScnItemComboBox* AddItemCombo(int id);
     QPushButton* AddButton(int id, const QString& text);
     QFrame* AddSeparator(int id);
-    // Moves a control of the dialog; a missing control is skipped.
-    void Place(int id, int x, int y, int width, int height) const;
+    // Moves a control of the dialog; a missing control is skipped. Returns
+    // the control's right edge: a control of fixed width keeps its width.
+    int Place(int id, int x, int y, int width, int height) const;
 
     // The shared rows: a caption with an item list, "Name" with its edit,
     // a caption with a number edit and its unit, and a separating line.

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <algorithm>
 #include <cstring>
 
 #include "comboindex.h"
@@ -40,6 +41,8 @@ constexpr int kOffsetLabelX = 260;
 constexpr int kOffsetX = 295;
 constexpr int kOffsetWidth = 40;
 constexpr int kMinutesX = 339;
+constexpr int kMinutesWidth = 30;
+constexpr int kGap = 4; // between an edit and what follows it
 
 constexpr int kMorning = 8 * 60;
 constexpr int kEvening = 17 * 60;
@@ -125,14 +128,17 @@ void CScnSch::PlaceTimeRow(int row, int& y) const
         return;
     const int base = RowBase(row);
     Place(IDC_ROW_CAPTION + 10 * row, kRowCaptionX, y + 4, kClockX - kRowCaptionX, kLabelHeight);
+    // The time group gives its edits their widths for the font in use;
+    // what follows an edit starts after it, never under it.
     if (m_kind[row] == RowClock) {
-        Place(base + CTimeEntryGroup::kTimeEdit, kClockX, y + 2, kClockWidth, kEditHeight);
-        Place(base + CTimeEntryGroup::kAmPmEdit, kAmPmX, y + 2, kAmPmWidth, kEditHeight);
+        const int right = Place(base + CTimeEntryGroup::kTimeEdit, kClockX, y + 2, kClockWidth, kEditHeight);
+        Place(base + CTimeEntryGroup::kAmPmEdit, std::max(kAmPmX, right + kGap), y + 2, kAmPmWidth, kEditHeight);
     } else {
         Place(IDC_ROW_CAPTION + 10 * row, kRowCaptionX, y + 4, kOffsetLabelX - kRowCaptionX, kLabelHeight);
         Place(base + CTimeEntryGroup::kOffsetLabel, kOffsetLabelX, y + 4, kOffsetX - kOffsetLabelX, kLabelHeight);
-        Place(base + CTimeEntryGroup::kOffsetEdit, kOffsetX, y + 2, kOffsetWidth, kEditHeight);
-        Place(base + CTimeEntryGroup::kMinutesLabel, kMinutesX, y + 4, 30, kLabelHeight);
+        const int right = Place(base + CTimeEntryGroup::kOffsetEdit, kOffsetX, y + 2, kOffsetWidth, kEditHeight);
+        Place(base + CTimeEntryGroup::kMinutesLabel, std::max(kMinutesX, right + kGap), y + 4, kMinutesWidth,
+              kLabelHeight);
     }
     y += kTimeRow;
 }
