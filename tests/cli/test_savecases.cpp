@@ -550,7 +550,9 @@ void RunCases(uid_t user)
         if (c.setup) {
             const std::string why = c.setup(d);
             if (!why.empty()) {
-                std::cout << "[  SKIPPED ] case \"" << c.name << "\": " << why << "\n";
+                // Not GoogleTest's skip marker: ctest would take that line as the
+                // whole test skipped and hide the result of every other case.
+                std::cout << "(case not set up here) \"" << c.name << "\": " << why << "\n";
                 continue;
             }
         }
