@@ -7,6 +7,7 @@
 #include "qvdataarray.h"
 #include "qvphotocell.h"
 #include "qvreport.h"
+#include "qvtextenc.h"
 #include "qvtimerules.h"
 #include "raduzududoc.h"
 
@@ -394,7 +395,9 @@ std::string FormatFindingsText(const std::vector<QVFinding>& findings)
 {
     std::string out;
     for (const QVFinding& f : findings)
-        out += std::string(SeverityWord(f.severity)) + ' ' + f.where + ": " + f.message + '\n';
+        // A name's line break is shown escaped: one finding, one line.
+        out += std::string(SeverityWord(f.severity)) + ' ' + EscapeControls(f.where) + ": " +
+               EscapeControls(f.message) + '\n';
     return out;
 }
 

@@ -4,9 +4,11 @@
 #include <map>
 #include <utility>
 
+#include "qvcsv.h"
 #include "qvfile.h"
 #include "qvreport.h"
 #include "qvschema.h"
+#include "qvtextenc.h"
 #include "raduzududoc.h"
 
 namespace qv {
@@ -201,17 +203,6 @@ void CompareUnreported(const CRADuzuduDoc& a, const CRADuzuduDoc& b, std::vector
     }
 }
 
-std::string CsvField(const std::string& text)
-{
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"')
-            out += '"';
-        out += c;
-    }
-    return out + '"';
-}
-
 const char* KindWord(QVChange::Kind kind)
 {
     switch (kind) {
@@ -243,7 +234,9 @@ std::string FormatChangesText(const std::vector<QVChange>& changes)
     std::string out;
     std::string lastHeading;
     for (const QVChange& c : changes) {
-        const std::string heading = c.item.empty() ? c.section : c.section + ": " + c.item;
+        // A name's line break or tab is shown escaped, so that it cannot
+        // break a line of the output or forge another.
+        const std::string heading = EscapeControls(c.item.empty() ? c.section : c.section + ": " + c.item);
         if (c.kind != QVChange::Changed) {
             out += heading + " (" + KindWord(c.kind) + ")\n";
             lastHeading.clear();
@@ -252,17 +245,17 @@ std::string FormatChangesText(const std::vector<QVChange>& changes)
         if (heading != lastHeading)
             out += heading + "\n";
         lastHeading = heading;
-        out += "  " + c.label + ": " + c.before + " -> " + c.after + "\n";
+        out += "  " + EscapeControls(c.label) + ": " + EscapeControls(c.before) + " -> " + EscapeControls(c.after) + "\n";
     }
     return out;
 }
 
 std::string FormatChangesCsv(const std::vector<QVChange>& changes)
 {
-    std::string out = "\"Change\",\"Section\",\"Item\",\"Label\",\"Old\",\"New\"\r\n";
+    // Names and values hold the record's Windows-1252 texts; CSV is UTF-8.
+    std::string out = CsvRow({"Change", "Section", "Item", "Label", "Old", "New"});
     for (const QVChange& c : changes)
-        out += CsvField(KindWord(c.kind)) + ',' + CsvField(c.section) + ',' + CsvField(c.item) + ',' +
-               CsvField(c.label) + ',' + CsvField(c.before) + ',' + CsvField(c.after) + "\r\n";
+        out += RecordTextToUtf8(CsvRow({KindWord(c.kind), c.section, c.item, c.label, c.before, c.after}));
     return out;
 }
 

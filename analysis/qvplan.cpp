@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "qvcsv.h"
 #include "qvreport.h"
+#include "qvtextenc.h"
 #include "qvtimerules.h"
 #include "textformat.h"
 
@@ -368,17 +370,6 @@ void Pad(std::string& line, std::size_t width)
         line += ' ';
 }
 
-std::string CsvField(const std::string& text)
-{
-    std::string s = "\"";
-    for (char c : text) {
-        s += c;
-        if (c == '"')
-            s += '"';
-    }
-    return s + "\"";
-}
-
 } // namespace
 
 std::string FormatPlanText(const QVWeekPlan& plan, const QVRecord& rec)
@@ -424,24 +415,24 @@ std::string FormatPlanText(const QVWeekPlan& plan, const QVRecord& rec)
 
 std::string FormatPlanCsv(const QVWeekPlan& plan)
 {
-    std::string out = "\"Date\",\"Day\",\"Sunrise\",\"Sunset\",\"Holidays\",\"Item\",\"Name\",\"Runs\",\"ON\",\"OFF\","
-                      "\"Switches\",\"Notes\"\n";
+    std::string out = CsvRow({"Date", "Day", "Sunrise", "Sunset", "Holidays", "Item", "Name", "Runs", "ON", "OFF",
+                              "Switches", "Notes"});
     for (int di = -1; di < kPlanDays; ++di) {
         const QVPlanDay& day = di < 0 ? plan.dayBefore : plan.days[di];
-        const std::string dayFields =
-            CsvField(FormatIsoDate(day.date)) + "," + CsvField(WeekDayName(WeekDay(day.date))) + "," +
-            CsvField(day.sun.sunrise ? FormatPlanTime(*day.sun.sunrise, plan.time24) : "") + "," +
-            CsvField(day.sun.sunset ? FormatPlanTime(*day.sun.sunset, plan.time24) : "") + "," +
-            CsvField(HolidayNames(day));
+        const std::string date = FormatIsoDate(day.date);
+        const std::string sunrise = day.sun.sunrise ? FormatPlanTime(*day.sun.sunrise, plan.time24) : "";
+        const std::string sunset = day.sun.sunset ? FormatPlanTime(*day.sun.sunset, plan.time24) : "";
+        const std::string holidays = HolidayNames(day);
         for (const QVPlanRow& row : plan.rows) {
             const QVPlanEntry& e = di < 0 ? row.dayBefore : row.days[di];
             if (di < 0 && !RunsPastMidnight(e))
                 continue;
-            out += dayFields + "," + CsvField(row.label) + "," + CsvField(OneLine(row.name)) + "," +
-                   CsvField(e.runs ? "yes" : "no") + "," +
-                   CsvField(e.on ? FormatPlanTime(*e.on, plan.time24) : "") + "," +
-                   CsvField(e.off ? FormatPlanTime(*e.off, plan.time24) : "") + "," + CsvField(row.device) + "," +
-                   CsvField(Joined(e.notes, "; ")) + "\n";
+            // Names are the record's Windows-1252 texts; CSV is UTF-8.
+            out += RecordTextToUtf8(CsvRow({date, WeekDayName(WeekDay(day.date)), sunrise, sunset, holidays, row.label,
+                                            OneLine(row.name), e.runs ? "yes" : "no",
+                                            e.on ? FormatPlanTime(*e.on, plan.time24) : "",
+                                            e.off ? FormatPlanTime(*e.off, plan.time24) : "", row.device,
+                                            Joined(e.notes, "; ")}));
         }
     }
     return out;

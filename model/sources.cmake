@@ -11,6 +11,8 @@ set(QVMODEL_SOURCES
   qvoutputtype.h qvoutputtype.cpp
   qvscenario.h qvscenario.cpp
   qvdimrules.h qvdimrules.cpp
+  qvtextenc.h qvtextenc.cpp
+  qvcsv.h qvcsv.cpp
   raduzududoc.h raduzududoc.cpp
 )
 list(TRANSFORM QVMODEL_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)

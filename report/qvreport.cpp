@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "qvcsv.h"
 #include "qvdataarray.h"
 #include "qvphotocell.h"
+#include "qvtextenc.h"
 #include "raduzududoc.h"
 #include "textformat.h"
 
@@ -138,28 +140,10 @@ void CQVReport::Build()
 
 void CQVReport::AppendField(std::string_view text, int width)
 {
-    if (!m_csv) {
+    if (m_csv)
+        AppendCsvField(m_line, text);
+    else
         AppendPadded(m_line, text, width);
-        return;
-    }
-    m_line += '"';
-    AppendEscaped(text);
-    m_line += '"';
-}
-
-void CQVReport::AppendEscaped(std::string_view text)
-{
-    // Every text field is quoted, so only the quote itself needs doubling.
-    for (std::size_t start = 0;;) {
-        const std::size_t quote = text.find('"', start);
-        if (quote == std::string_view::npos) {
-            m_line.append(text.substr(start));
-            return;
-        }
-        m_line.append(text.substr(start, quote - start));
-        m_line.append(std::string_view("\"\"", 2));
-        start = quote + 1;
-    }
 }
 
 void CQVReport::StartKeyLine(std::string_view label)
@@ -170,7 +154,20 @@ void CQVReport::StartKeyLine(std::string_view label)
     m_line += m_csv ? ',' : ' ';
 }
 
-void CQVReport::EndLine() { AddTextView(m_line.view()); }
+void CQVReport::EndLine()
+{
+    // The report's own words are plain ASCII and hold no control character,
+    // so only the record's texts (names, site text) change here: in a text
+    // line a line break or tab of a name is shown escaped, so that it can
+    // neither break the line nor forge another; CSV is written in UTF-8.
+    const std::string_view line = m_line.view();
+    if (m_csv)
+        AddText(RecordTextToUtf8(line));
+    else if (HasControls(line))
+        AddText(EscapeControls(line));
+    else
+        AddTextView(line);
+}
 
 void CQVReport::AddEntry(QVReportEntry::Kind kind, std::string_view text, std::string_view value)
 {
@@ -201,11 +198,10 @@ void CQVReport::AddItemHeading(std::string_view kind, std::string_view id, std::
     m_line.clear();
     if (m_csv) {
         // Kind and identifier share the first field.
-        m_line += '"';
-        AppendEscaped(kind);
-        m_line += ' ';
-        AppendEscaped(id);
-        m_line += '"';
+        std::string first(kind);
+        first += ' ';
+        first += id;
+        AppendCsvField(m_line, first);
         if (!name.empty()) {
             m_line += ',';
             AppendField(name);
@@ -311,6 +307,10 @@ void CQVReport::AddTimeBlock(std::string_view firstLabel, std::string_view secon
     // The line of AddKeyValues, with the times written in place: a time's
     // text holds no quote, so in CSV mode it only needs its quotes around it.
     auto dayLine = [&](std::string_view name, int d) {
+        if (m_entries)
+            AddEntry(QVReportEntry::Key, name,
+                     FormatTime(block.ON_TYPE, block.ON[d], block.ON[0], time24) + " / " +
+                         FormatTime(block.OFF_TYPE, block.OFF[d], block.OFF[0], time24));
         StartKeyLine(name);
         const std::size_t start = m_line.size();
         if (m_csv)

@@ -119,8 +119,6 @@ private:
     // Appends a field to the current line as written in the current mode:
     // quoted with quotes doubled in CSV mode, padded to `width` in text mode.
     void AppendField(std::string_view text, int width = 0);
-    // Appends text with every double quote doubled.
-    void AppendEscaped(std::string_view text);
     // Starts a key line: two blanks and the padded label, or the empty first
     // field and the quoted label, each followed by the column separator.
     void StartKeyLine(std::string_view label);

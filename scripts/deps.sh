@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ libgtest-dev qt6-base-dev libqt6svg6 libxkbcommon-dev fonts-liberation2
-          libcli11-dev nlohmann-json3-dev libnova-dev libbenchmark-dev libinih-dev clang-14 libclang-rt-14-dev xvfb xauth poppler-utils)
+          libcli11-dev nlohmann-json3-dev libcsv-dev libnova-dev libbenchmark-dev libinih-dev clang-14 libclang-rt-14-dev xvfb xauth poppler-utils git)
 # Manual pages from --help, and the checks of the desktop files and the completion.
 packages+=(help2man desktop-file-utils appstream bash-completion)
 packages+=("$@")

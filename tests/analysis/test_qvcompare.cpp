@@ -58,6 +58,9 @@ TEST(Compare, ChangesInReportTerms)
         {"an item removed and one added",
          Replace(kBase, "[SCHEDULE#2]", "[SCHEDULE#5]"),
          "Schedules: Schedule S02 \"Parking\" (removed)\nSchedules: Schedule S05 \"Parking\" (added)\n"},
+        {"only the Mon-Fri time of a schedule",
+         Replace(kBase, "ON = 0 420 420 420 420 420 0", "ON = 0 480 480 480 480 480 0"),
+         "Schedules: Schedule S01 \"Lobby\"\n  Mon-Fri: 07:00 / UNDEFINED -> 08:00 / UNDEFINED\n"},
         {"a setting no report line shows", Replace(kBase, "[PREFS]\r\n", "[PREFS]\r\nBL_ON_LEVEL = 80\r\n"),
          std::string(kUnreportedSection) + ": PREFS\n  BL_ON_LEVEL: 100 -> 80\n"},
     };
@@ -67,6 +70,15 @@ TEST(Compare, ChangesInReportTerms)
         const auto second = Doc(c.second);
         EXPECT_EQ(FormatChangesText(CompareConfigurations(*first, *second)), c.text);
     }
+}
+
+TEST(Compare, OneDayTimeOfAFullWeekBlockIsAChange)
+{
+    const std::string week = Replace(kBase, "DAYS_TYPE = 1\r\nDAYS = 0x3E", "DAYS_TYPE = 3\r\nDAYS = 0x3E");
+    const auto first = Doc(week);
+    const auto second = Doc(Replace(week, "ON = 0 420 420 420 420 420 0", "ON = 0 420 420 480 420 420 0"));
+    EXPECT_EQ(FormatChangesText(CompareConfigurations(*first, *second)),
+              "Schedules: Schedule S01 \"Lobby\"\n  Wednesday: 07:00 / UNDEFINED -> 08:00 / UNDEFINED\n");
 }
 
 TEST(Compare, AFileAgainstItselfAfterAResaveIsTheSame)

@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "clirun.h"
 #include "testutil.h"
 
 using qvtest::DataPath;
@@ -19,35 +20,11 @@ using qvtest::FromLine2;
 using qvtest::ReadFile;
 using qvtest::TempDir;
 using qvtest::WriteFile;
+using clitest::Q;
+using clitest::Result;
+using clitest::RunCli;
 
 namespace {
-
-struct Result {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-// Runs the tool in `dir` with the given arguments (already quoted for the
-// shell), and `tail` after them (a pipe, another redirection); a run that
-// hangs is stopped after 20 seconds.
-Result RunCli(const TempDir& dir, const std::string& args, const std::string& tail = "")
-{
-    const std::string out = dir.File("stdout.txt"), err = dir.File("stderr.txt");
-    const std::string cmd = "cd '" + dir.Path().string() + "' && timeout -k 1 20 '" + RADUZUDU_CLI + "' " + args +
-                            " 2>'" + err + "'" + (tail.empty() ? " >'" + out + "'" : tail);
-    // Run by bash with pipefail: a pipe's status is the tool's.
-    const std::string script = dir.Path().string() + ".sh";
-    WriteFile(script, cmd + "\n");
-    const int raw = std::system(("bash -o pipefail '" + script + "'").c_str());
-    std::filesystem::remove(script);
-    Result r{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(out), ReadFile(err)};
-    std::filesystem::remove(out);
-    std::filesystem::remove(err);
-    return r;
-}
-
-std::string Q(const std::string& s) { return "'" + s + "'"; }
 
 TEST(Cli, NewWritesTheNewDocument)
 {
@@ -94,7 +71,7 @@ TEST(Cli, UnwritableOutputIsNamed)
 TEST(Cli, ReportModeFollowsTheOutputName)
 {
     TempDir dir;
-    const std::string text = ReadFile(DataPath("report/full.txt")), csv = ReadFile(DataPath("report/full.csv"));
+    const std::string text = ReadFile(DataPath("report/full-escaped.txt")), csv = ReadFile(DataPath("report/full.csv"));
     struct Case {
         std::string out, option;
         bool csv;
@@ -217,7 +194,7 @@ TEST(Cli, ReportToStandardOutputByItsName)
     const Result r =
         RunCli(dir, "report " + Q(DataPath("full.qv")) + " /dev/stdout", " | cat >" + Q(piped));
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_TRUE(ReadFile(piped) == ReadFile(DataPath("report/full.txt")));
+    EXPECT_TRUE(ReadFile(piped) == ReadFile(DataPath("report/full-escaped.txt")));
     EXPECT_TRUE(std::filesystem::is_symlink("/dev/stdout"));
 }
 

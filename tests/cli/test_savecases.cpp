@@ -289,7 +289,7 @@ std::vector<std::string> Report(const CaseDir& d, const std::string& out)
     return {RADUZUDU_CLI, "report", d.in, d.File(out)};
 }
 
-std::string Expected() { return ReadFile(DataPath("report/full.txt")); }
+std::string Expected() { return ReadFile(DataPath("report/full-escaped.txt")); }
 
 std::vector<std::string> Resave(const CaseDir& d, const std::string& out)
 {

@@ -37,7 +37,7 @@ TEST(ReportGolden, MatchesTheExpectedReports)
         bool csv;
         const char* expected;
     } cases[] = {
-        {"full.qv", false, "report/full.txt"},
+        {"full.qv", false, "report/full-escaped.txt"},
         {"full.qv", true, "report/full.csv"},
         {"new.qv", false, "report/new.txt"},
         {"new.qv", true, "report/new.csv"},
