@@ -26,6 +26,7 @@
 
 #include "aboutdlg.h"
 #include "analysiscommands.h"
+#include "namescommands.h"
 #include "childframe.h"
 #include "docundo.h"
 #include "editcommands.h"
@@ -137,6 +138,8 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent), m_mdiArea(new QMd
     CreateMenus();
     m_analysis = new CAnalysisCommands(this, m_fileMenu, m_saveReport, m_viewMenu);
     m_documentActions << m_analysis->DocumentActions();
+    m_names = new CNamesCommands(this, m_fileMenu, m_saveReport);
+    m_documentActions << m_names->DocumentActions();
     CreateToolBar();
     CreateStatusBar();
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::OnChildActivated);

@@ -17,6 +17,7 @@ class QMenu;
 class QPrinter;
 class QToolBar;
 class CAnalysisCommands;
+class CNamesCommands;
 class CChildFrame;
 class CEditCommands;
 class CFileWatch;
@@ -122,6 +123,7 @@ public:
     QMdiArea* MdiArea() const { return m_mdiArea; }
     // Check, compare and PDF export.
     CAnalysisCommands* Analysis() const { return m_analysis; }
+    CNamesCommands* Names() const { return m_names; }
     // The printer that Print Setup, Print and Print Preview share, made on
     // first use.
     QPrinter* Printer();
@@ -176,6 +178,7 @@ private:
     QMenu* m_windowMenu = nullptr;
     QMenu* m_viewMenu = nullptr;
     CAnalysisCommands* m_analysis = nullptr;
+    CNamesCommands* m_names = nullptr;
     QAction* m_recentSeparator = nullptr;
     QList<QAction*> m_recentActions;
     QList<QAction*> m_documentActions; // shown only while a document is open

@@ -163,15 +163,12 @@ std::string EscapeControls(std::string_view text)
     return out;
 }
 
-std::size_t Utf8Length(std::string_view utf8)
+bool IsAscii(std::string_view text)
 {
-    std::size_t n = 0;
-    for (std::size_t i = 0; i < utf8.size(); ++n) {
-        char32_t c = 0;
-        if (!NextUtf8(utf8, i, c))
-            ++i;
-    }
-    return n;
+    for (char ch : text)
+        if (static_cast<unsigned char>(ch) >= 0x80)
+            return false;
+    return true;
 }
 
 } // namespace qv

@@ -25,7 +25,7 @@ std::string EscapeControls(std::string_view text);
 // True when the text holds a control character EscapeControls would change.
 bool HasControls(std::string_view text);
 
-// Characters of a UTF-8 text (code points); malformed bytes count one each.
-std::size_t Utf8Length(std::string_view utf8);
+// True when every byte is below 0x80: the text reads the same in both.
+bool IsAscii(std::string_view text);
 
 } // namespace qv
