@@ -113,7 +113,7 @@ CNamesCommands::CNamesCommands(CMainFrame* frame, QMenu* fileMenu, QAction* afte
                 (this->*command)(child);
         };
     };
-    m_export = new QAction(CMainFrame::tr("Export &Names..."), this);
+    m_export = new QAction(CMainFrame::tr("Export Na&mes..."), this);
     m_export->setObjectName(QStringLiteral("fileExportNames"));
     m_export->setStatusTip(CMainFrame::tr("Write the names of the active document's items to a CSV file"));
     connect(m_export, &QAction::triggered, this, onChild(&CNamesCommands::ExportNames));

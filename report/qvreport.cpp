@@ -161,9 +161,12 @@ void CQVReport::EndLine()
     // line a line break or tab of a name is shown escaped, so that it can
     // neither break the line nor forge another; CSV is written in UTF-8.
     const std::string_view line = m_line.view();
-    if (m_csv && !IsAscii(line))
-        AddText(RecordTextToUtf8(line));
-    else if (HasControls(line))
+    if (m_csv) {
+        if (IsAscii(line))
+            AddTextView(line);
+        else
+            AddText(RecordTextToUtf8(line));
+    } else if (HasControls(line))
         AddText(EscapeControls(line));
     else
         AddTextView(line);

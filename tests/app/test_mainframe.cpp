@@ -68,7 +68,7 @@ TEST_F(MainFrame, MenusForNoDocumentAndForAnOpenDocument)
     EXPECT_EQ(VisibleMenus(bar), QStringList({"&File", "&Edit", "&View", "&Window", "&Help"}));
     EXPECT_EQ(VisibleEntries(Menu(bar, "&File")),
               QStringList({"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S", "Save &As...",
-                           "Save &Report As...", "Compare &With...", "Export Report as P&DF...", "&Print...\tCtrl+P",
+                           "Save &Report As...", "Export Na&mes...", "&Import Names...", "Compare &With...", "Export Report as P&DF...", "&Print...\tCtrl+P",
                            "Print Pre&view", "Print Set&up...", "E&xit"}));
     EXPECT_EQ(VisibleEntries(Menu(bar, "&Edit")),
               QStringList({"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V",
