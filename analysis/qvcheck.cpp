@@ -40,20 +40,32 @@ public:
     }
 
 private:
-    // The item's label and name as the report heads it.
-    static std::string Where(const char* kind, const CQVDataArray& array, int i)
-    {
-        const std::string name = array.GetName(i);
-        std::string where = std::string(kind) + ' ' + array.GetLabel(i);
-        if (!name.empty())
-            where += " \"" + name + '"';
-        return where;
-    }
+    // The item a finding is about, as the report heads it: its label and
+    // name are put together only when there is a finding, since most items
+    // have none and a check over many files makes this text for every item.
+    struct Where {
+        const char* kind;
+        const CQVDataArray* array = nullptr;
+        int index = 0;
 
-    void Add(QVFinding::Severity severity, const char* section, int item, const char* key, const std::string& where,
+        Where(const char* text) : kind(text) {}
+        Where(const char* itemKind, const CQVDataArray& items, int i) : kind(itemKind), array(&items), index(i) {}
+        std::string Text() const
+        {
+            if (!array)
+                return kind;
+            const std::string name = array->GetName(index);
+            std::string where = std::string(kind) + ' ' + array->GetLabel(index);
+            if (!name.empty())
+                where += " \"" + name + '"';
+            return where;
+        }
+    };
+
+    void Add(QVFinding::Severity severity, const char* section, int item, const char* key, const Where& where,
              const std::string& message)
     {
-        m_findings.push_back({severity, section, item, key, where, message});
+        m_findings.push_back({severity, section, item, key, where.Text(), message});
     }
 
     // A device reference of relays, groups and presets: the relay must exist
@@ -81,16 +93,24 @@ private:
                (presetsAllowed ? ", which names no relay, group or preset." : ", which names no relay or group.");
     }
 
-    void CheckDevice(const char* section, int item, const char* key, const std::string& where, int code,
-                     const std::string& what, bool presetsAllowed = true)
+    // `what` names the referring part; with `number` (from 1) it is followed
+    // by it, as a number or, with `letter`, as a letter from A.
+    void CheckDevice(const char* section, int item, const char* key, const Where& where, int code, const char* what,
+                     bool presetsAllowed = true, int number = 0, bool letter = false)
     {
+        if (code == 0)
+            return;
         const std::string problem = DeviceProblem(code, presetsAllowed);
-        if (!problem.empty())
-            Add(QVFinding::Error, section, item, key, where, what + " controls " + problem);
+        if (problem.empty())
+            return;
+        std::string text = what;
+        if (number != 0)
+            text += ' ' + (letter ? std::string(1, static_cast<char>('A' + number - 1)) : std::to_string(number));
+        Add(QVFinding::Error, section, item, key, where, text + " controls " + problem);
     }
 
     // A time type of Open #n or Close #n needs Open/Close item n in use.
-    void CheckOpenCloseRef(const char* section, int item, const char* key, const std::string& where, int type,
+    void CheckOpenCloseRef(const char* section, int item, const char* key, const Where& where, int type,
                            const char* what)
     {
         if (type < TT_OPEN1 || type > TT_CLOSE4)
@@ -103,7 +123,7 @@ private:
     }
 
     // A date of a date range that no calendar has (31 April, 30 February).
-    void CheckDateRange(const char* section, int item, const std::string& where, const uint8_t* range, const char* what)
+    void CheckDateRange(const char* section, int item, const Where& where, const uint8_t* range, const char* what)
     {
         static const int kDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
         if (range[0] == 0 && range[2] == 0)
@@ -126,7 +146,7 @@ private:
             m_usesSun = true;
     }
 
-    void CheckTimeBlock(const char* section, int item, const std::string& where, const QVTimeBlock& block,
+    void CheckTimeBlock(const char* section, int item, const Where& where, const QVTimeBlock& block,
                         const char* firstKey, const char* secondKey, const char* firstWhat, const char* secondWhat)
     {
         CheckOpenCloseRef(section, item, firstKey, where, block.ON_TYPE, firstWhat);
@@ -141,7 +161,7 @@ private:
         for (int i = 0; i < oc.GetCount(); ++i) {
             if (!oc.IsValid(i))
                 continue;
-            const std::string where = Where("Open/Close", oc, i);
+            const Where where("Open/Close", oc, i);
             NoteAstro(oc[i].TIME.ON_TYPE);
             NoteAstro(oc[i].TIME.OFF_TYPE);
             CheckDateRange("OPEN_CLOSE", i + 1, where, oc[i].TIME.DATE_RANGE, "Its date range");
@@ -168,7 +188,7 @@ private:
             if (!scheds.IsValid(i))
                 continue;
             const QVScheduleItem& s = scheds[i];
-            const std::string where = Where("Schedule", scheds, i);
+            const Where where("Schedule", scheds, i);
             if (s.DEVICE == 0)
                 Add(QVFinding::Warning, "SCHEDULE", i + 1, "DEVICE", where, "The schedule controls nothing.");
             CheckDevice("SCHEDULE", i + 1, "DEVICE", where, s.DEVICE, "The schedule");
@@ -186,7 +206,7 @@ private:
             if (!hs.IsValid(i))
                 continue;
             const QVHolSchItem& h = hs[i];
-            const std::string where = Where("Holiday Schedule", hs, i);
+            const Where where("Holiday Schedule", hs, i);
             if (h.DEVICE == 0)
                 Add(QVFinding::Warning, "HOL_SCH", i + 1, "DEVICE", where, "The holiday schedule controls nothing.");
             CheckDevice("HOL_SCH", i + 1, "DEVICE", where, h.DEVICE, "The holiday schedule");
@@ -207,7 +227,7 @@ private:
             if (!hd.IsValid(i))
                 continue;
             const QVHolidayItem& h = hd[i];
-            const std::string where = Where("Holiday", hd, i);
+            const Where where("Holiday", hd, i);
             if (h.SCHEDULE != 0 && !m_doc.HolScheds().IsValid(h.SCHEDULE - 1))
                 Add(QVFinding::Error, "HOLIDAY", i + 1, "SCHEDULE", where,
                     "The holiday runs holiday schedule " + m_doc.HolScheds().GetLabel(h.SCHEDULE - 1) +
@@ -240,7 +260,7 @@ private:
             if (!inputs.IsValid(i))
                 continue;
             const QVInputItem& in = inputs[i];
-            const std::string where = Where("Input", inputs, i);
+            const Where where("Input", inputs, i);
             if (in.DEVICE == 0)
                 Add(QVFinding::Warning, "INPUTS", i + 1, "DEVICE", where, "The input controls nothing.");
             CheckDevice("INPUTS", i + 1, "DEVICE", where, in.DEVICE, "The input");
@@ -265,7 +285,7 @@ private:
             if (!outputs.IsValid(i) || outputs[i].DEVICE == 0)
                 continue;
             const QVOutputItem& o = outputs[i];
-            const std::string where = Where("Output", outputs, i);
+            const Where where("Output", outputs, i);
             const int n = o.DEVICE - 1;
             if (o.CONTROL == kOutputBySchedule) {
                 if (!m_doc.Schedules().IsValid(n))
@@ -300,18 +320,18 @@ private:
             if (!presets.IsValid(i))
                 continue;
             const QVPresetItem& p = presets[i];
-            const std::string where = Where("Preset", presets, i);
+            const Where where("Preset", presets, i);
             for (int k = 0; k < kPresetSteps; ++k) {
-                const std::string what = "Action " + std::to_string(k + 1);
                 switch (p.ACTION[k]) {
                 case 1: case 2: case 5: case 6: case 7: // relay or group actions
-                    CheckDevice("PRESETS", i + 1, "DEVICE", where, p.DEVICE[k], what, false);
+                    CheckDevice("PRESETS", i + 1, "DEVICE", where, p.DEVICE[k], "Action", false, k + 1);
                     break;
                 case 4: { // run another preset
                     const int n = p.DEVICE[k] - 201;
                     if (p.DEVICE[k] != 0 && !presets.IsValid(n))
                         Add(QVFinding::Error, "PRESETS", i + 1, "DEVICE", where,
-                            what + " runs " + CQVReport::FormatDevice(p.DEVICE[k]) + ", which is not in use.");
+                            "Action " + std::to_string(k + 1) + " runs " + CQVReport::FormatDevice(p.DEVICE[k]) +
+                                ", which is not in use.");
                     break;
                 }
                 default:
@@ -336,7 +356,7 @@ private:
             if (!dimmers.IsValid(i))
                 continue;
             const QVDimmerItem& d = dimmers[i];
-            const std::string where = Where("Dimmer", dimmers, i);
+            const Where where("Dimmer", dimmers, i);
             CheckDevice("DIMMERS", i + 1, "RELAY", where, d.RELAY, "The dimmer's relay setting", false);
             if (d.PHOTO != 0) {
                 const int n = d.PHOTO - 1;
@@ -359,10 +379,9 @@ private:
         for (int i = 0; i < diminps.GetCount(); ++i) {
             if (!diminps.IsValid(i))
                 continue;
-            const std::string where = Where("Dimmer Input", diminps, i);
+            const Where where("Dimmer Input", diminps, i);
             for (int k = 0; k < kDimInpSwitches; ++k)
-                CheckDevice("DIMINPS", i + 1, "DEVICE", where, diminps[i].DEVICE[k],
-                            std::string("Switch ") + static_cast<char>('A' + k));
+                CheckDevice("DIMINPS", i + 1, "DEVICE", where, diminps[i].DEVICE[k], "Switch", true, k + 1, true);
         }
     }
 

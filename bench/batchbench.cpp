@@ -1,8 +1,10 @@
 // Times `check` over many files as raduzudu-cli runs it: 1,000 copies of the
 // full configuration fixture on disk, read only, read and checked on one
 // thread, and read and checked on two. Goals: checking takes at most 1.2 x
-// the time of reading alone, and two threads at most 0.6 x the time of one.
-// Each figure is the median wall time of several interleaved runs.
+// the time of reading alone (processor time, which other programs on a
+// shared machine disturb less than the clock), and two threads at most
+// 0.6 x the wall time of one. Each figure is the median of several
+// interleaved runs.
 
 #include <unistd.h>
 
@@ -10,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -24,12 +27,17 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+struct Times {
+    double wall = 0, cpu = 0; // seconds
+};
+
 // Reads every file, and with `check` checks it and makes its text as the
-// command prints it; returns the wall time in seconds.
-double Run(const std::vector<std::string>& files, unsigned threads, bool check)
+// command prints it.
+Times Run(const std::vector<std::string>& files, unsigned threads, bool check)
 {
     std::vector<std::size_t> sizes(files.size());
     const auto start = Clock::now();
+    const std::clock_t cpuStart = std::clock();
     qv::RunInOrder(
         files.size(), threads,
         [&](std::size_t i) {
@@ -42,13 +50,14 @@ double Run(const std::vector<std::string>& files, unsigned threads, bool check)
                              : static_cast<std::size_t>(doc.Record().PREFS.INFO_FLAGS);
         },
         [&](std::size_t) {});
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const Times times{std::chrono::duration<double>(Clock::now() - start).count(),
+                      static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC};
     std::size_t total = 0;
     for (std::size_t s : sizes)
         total += s;
     if (total == 0)
         std::fprintf(stderr, "(nothing computed)\n");
-    return seconds;
+    return times;
 }
 
 double Median(std::vector<double> v)
@@ -76,21 +85,26 @@ int main(int argc, char** argv)
     }
     Run(files, 1, true); // files into the page cache, code into memory
 
-    std::vector<double> read, check1, check2;
+    std::vector<double> readCpu, checkCpu, readWall, checkWall, check2Wall;
     for (int r = 0; r < rounds; ++r) {
-        read.push_back(Run(files, 1, false));
-        check1.push_back(Run(files, 1, true));
-        check2.push_back(Run(files, 2, true));
+        const Times read = Run(files, 1, false), check = Run(files, 1, true), check2 = Run(files, 2, true);
+        readCpu.push_back(read.cpu);
+        readWall.push_back(read.wall);
+        checkCpu.push_back(check.cpu);
+        checkWall.push_back(check.wall);
+        check2Wall.push_back(check2.wall);
     }
     std::filesystem::remove_all(dir);
 
-    const double tRead = Median(read), tCheck1 = Median(check1), tCheck2 = Median(check2);
-    const double checkRatio = tCheck1 / tRead, coreRatio = tCheck2 / tCheck1;
-    std::printf("%d copies of full.qv, median of %d runs (wall time)\n", copies, rounds);
-    std::printf("| run | time | ratio | goal |\n|---|---|---|---|\n");
-    std::printf("| read only, 1 thread | %.0f ms | 1.00 | |\n", tRead * 1000);
-    std::printf("| check, 1 thread | %.0f ms | %.2f to reading | at most 1.20 |\n", tCheck1 * 1000, checkRatio);
-    std::printf("| check, 2 threads | %.0f ms | %.2f to 1 thread | at most 0.60 |\n", tCheck2 * 1000, coreRatio);
+    const double checkRatio = Median(checkCpu) / Median(readCpu);
+    const double coreRatio = Median(check2Wall) / Median(checkWall);
+    std::printf("%d copies of full.qv, median of %d runs\n", copies, rounds);
+    std::printf("| run | processor time | wall time | ratio | goal |\n|---|---|---|---|---|\n");
+    std::printf("| read only, 1 thread | %.0f ms | %.0f ms | | |\n", Median(readCpu) * 1000, Median(readWall) * 1000);
+    std::printf("| check, 1 thread | %.0f ms | %.0f ms | %.2f (processor time to reading) | at most 1.20 |\n",
+                Median(checkCpu) * 1000, Median(checkWall) * 1000, checkRatio);
+    std::printf("| check, 2 threads | | %.0f ms | %.2f (wall time to 1 thread) | at most 0.60 |\n",
+                Median(check2Wall) * 1000, coreRatio);
     const bool met = checkRatio <= 1.2 && coreRatio <= 0.6;
     std::printf("%s\n", met ? "goals met" : "goals NOT met");
     return met ? 0 : 1;
