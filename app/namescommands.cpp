@@ -178,6 +178,9 @@ bool CNamesCommands::ImportNames(CChildFrame* child)
     // an edit; the whole import is one step that Undo takes back.
     emit view->documentModified();
     view->RecordChange(CMainFrame::tr("Import Names"));
-    view->ReloadCurrentPage();
+    // Every window of the document shows the new names.
+    for (CChildFrame* frame : m_frame->findChildren<CChildFrame*>())
+        if (&frame->GetDocument() == &doc)
+            frame->GetView()->ReloadCurrentPage();
     return true;
 }
