@@ -113,7 +113,8 @@ TEST(Names, ExportThenImportChangesNothingForEveryKind)
         k.array(*doc).SetName(k.index, "Caf\xE9 \x80 \"x\", y;");
     }
     SetText(doc->Record().PREFS.PANEL_NAME_S, "Annex \xC5");
-    const std::string before = doc->StoreToString();
+    const std::tm stamp = qvtest::FixedStamp(); // the first line holds the save time
+    const std::string before = doc->StoreToString(&stamp);
     const std::string csv = FormatNamesCsv(*doc);
     const QVNameImport plan = PlanNameImport(*doc, csv, false);
     EXPECT_TRUE(plan.changes.empty());
@@ -132,7 +133,7 @@ TEST(Names, ExportThenImportChangesNothingForEveryKind)
         ApplyNameImport(*other, back.changes);
         EXPECT_EQ(k.array(*other).GetName(k.index), "Caf\xE9 \x80 \"x\", y;");
     }
-    EXPECT_EQ(doc->StoreToString(), before); // planning never writes
+    EXPECT_EQ(doc->StoreToString(&stamp), before); // planning never writes
 }
 
 TEST(Names, ExportListsWhatThePanelHasWithItsUse)

@@ -70,14 +70,14 @@ TEST_F(NamesCommands, ExportThenImportChangesNothing)
     Trigger(QStringLiteral("fileExportNames"));
     const std::string csv = qvtest::ReadFile(m_dir.File("names.csv"));
     EXPECT_EQ(csv, qv::FormatNamesCsv(Doc()));
-    const std::string before = Doc().StoreToString();
+    const std::string before = qvtest::FromLine2(Doc().StoreToString());
     Import(csv, true, [](CNamesImportDialog& dialog) {
         EXPECT_EQ(dialog.ChangeList()->topLevelItemCount(), 0);
         EXPECT_EQ(dialog.ProblemList()->count(), 0);
         EXPECT_FALSE(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled());
     });
     EXPECT_EQ(m_previews, 1);
-    EXPECT_EQ(Doc().StoreToString(), before);
+    EXPECT_EQ(qvtest::FromLine2(Doc().StoreToString()), before);
     EXPECT_FALSE(Doc().IsModified());
     EXPECT_FALSE(Action(cmd::kEditUndo)->isEnabled());
 }
@@ -131,10 +131,10 @@ TEST_F(NamesCommands, SpreadsheetVariantsShowTheSameChange)
 TEST_F(NamesCommands, CancelAppliesNothing)
 {
     OpenCopy("site.qv");
-    const std::string before = Doc().StoreToString();
+    const std::string before = qvtest::FromLine2(Doc().StoreToString());
     Import("MR01,Other\r\n", false);
     EXPECT_EQ(m_previews, 1);
-    EXPECT_EQ(Doc().StoreToString(), before);
+    EXPECT_EQ(qvtest::FromLine2(Doc().StoreToString()), before);
     EXPECT_FALSE(Doc().IsModified());
 }
 
@@ -157,7 +157,7 @@ TEST_F(NamesCommands, RefusedRowsAreListedWithTheirLinesAndLeftOut)
          {"line 1: the name of MR01 holds U+4E2D, which the configuration cannot hold"}, {"G01"}},
     };
     OpenCopy("site.qv");
-    const std::string before = Doc().StoreToString();
+    const std::string before = qvtest::FromLine2(Doc().StoreToString());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // Looked at and cancelled: nothing is applied.
@@ -165,7 +165,7 @@ TEST_F(NamesCommands, RefusedRowsAreListedWithTheirLinesAndLeftOut)
             EXPECT_EQ(Problems(dialog.ProblemList()), c.problems);
             EXPECT_EQ(Column(dialog.ChangeList(), 0), c.changed);
         });
-        EXPECT_EQ(Doc().StoreToString(), before);
+        EXPECT_EQ(qvtest::FromLine2(Doc().StoreToString()), before);
         EXPECT_FALSE(Doc().IsModified());
     }
     // Accepted: the rows that can be imported are.
