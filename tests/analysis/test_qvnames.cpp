@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -223,6 +224,31 @@ TEST(Names, SpreadsheetFilesImportTheSame)
         ASSERT_EQ(plan.changes.size(), 1u);
         EXPECT_EQ(plan.changes[0].newName, expected);
     }
+}
+
+TEST(Names, ArbitraryBytesNeverCrashOrChangeTheDocument)
+{
+    // Pieces a names file is made of, and any byte, in random order.
+    const char* const pieces[] = {"MR01", "G05", "PANEL_NAME_M", "\"", "\"\"", ",", ";", "\r\n", "\n", "\r",
+                                  "\xEF\xBB\xBF", "\xC3\xA9", "\xE4\xB8\xAD", "\xF0\x9F", " ", "Label", "12345678901234567890"};
+    const auto doc = FullDoc();
+    const std::tm stamp = qvtest::FixedStamp();
+    const std::string before = doc->StoreToString(&stamp);
+    std::mt19937 random(27);
+    for (int run = 0; run < 2000; ++run) {
+        std::string csv;
+        const int parts = static_cast<int>(random() % 40);
+        for (int i = 0; i < parts; ++i) {
+            if (random() % 4 == 0)
+                csv += static_cast<char>(random() % 256);
+            else
+                csv += pieces[random() % (sizeof pieces / sizeof pieces[0])];
+        }
+        const QVNameImport plan = PlanNameImport(*doc, csv, run % 2 == 0);
+        for (const QVNameChange& c : plan.changes)
+            ASSERT_LE(c.newName.size(), static_cast<std::size_t>(kNameMax)) << csv;
+    }
+    EXPECT_EQ(doc->StoreToString(&stamp), before);
 }
 
 } // namespace
