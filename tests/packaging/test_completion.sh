@@ -36,23 +36,30 @@ while IFS='|' read -r line expected; do
         failures=$((failures + 1))
     fi
 done <<'CASES'
-raduzudu-cli |check diff new plan report resave
+raduzudu-cli |check diff names new plan report resave
 raduzudu-cli re|report resave
 raduzudu-cli -|--help
 raduzudu-cli new |a.qv b.QV sub
 raduzudu-cli check |a.qv b.QV sub
-raduzudu-cli check -|--help --json
+raduzudu-cli check -|--help --jobs --json
 raduzudu-cli check a|a.qv
 raduzudu-cli resave a.qv |a.qv b.QV sub
 raduzudu-cli report |a.qv b.QV sub
 raduzudu-cli report a.qv |a.qv b.QV c.txt sub
 raduzudu-cli report --csv a.qv c|c.txt
-raduzudu-cli report -|--csv --help
+raduzudu-cli report -|--csv --help --jobs --out-dir
 raduzudu-cli diff a.qv |a.qv b.QV sub
 raduzudu-cli diff -|--csv --help
-raduzudu-cli plan -|--csv --date --help
+raduzudu-cli plan -|--csv --date --help --jobs --out-dir
 raduzudu-cli plan --date |
 raduzudu-cli plan --date 2027-11-22 |a.qv b.QV sub
+raduzudu-cli report --out-dir |sub
+raduzudu-cli check --jobs |
+raduzudu-cli check --jobs 2 |a.qv b.QV sub
+raduzudu-cli names -|--help --import --use
+raduzudu-cli names a.qv |a.qv b.QV c.txt sub
+raduzudu-cli names --import |sub
+raduzudu-cli names --import x.csv |a.qv b.QV sub
 CASES
 [ "$failures" -eq 0 ] && echo "All completion cases pass."
 exit $((failures != 0))
