@@ -128,6 +128,14 @@ QVPanelConfig CRADuzuduDoc::RequiredConfig(const QVRecord& rec)
     for (int n = 0; n < kDimInpCount; ++n)
         if (rec.DIMINPS[n].VALID == 1)
             boards |= 1 << (n / 4);
+    // A group's dimming channels need their boards, as its relays need their
+    // panel: a channel of a missing board would not be listed on the Groups
+    // page, and storing the page would drop it from the group.
+    for (const QVGroupItem& g : rec.GROUPS)
+        if (g.VALID == 1)
+            for (int n = 0; n < kDimmerCount; ++n)
+                if (g.DIMMERS & (uint32_t{1} << n))
+                    boards |= 1 << (n / 8);
     cfg.masterType = master;
     cfg.secondaryType = secondary;
     cfg.dimmerBoards = boards;

@@ -6,12 +6,14 @@
 #include <cstring>
 #include <filesystem>
 #include <iterator>
+#include <memory>
 #include <streambuf>
 #include <sys/stat.h>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "qvschema.h"
 #include "raduzududoc.h"
 #include "testutil.h"
 
@@ -140,6 +142,11 @@ TEST(Document, OpenRaisesThePanel)
         {"SR17", "[RELAYS#41]\r\nFUNC = 1\r\n", 0, 3, 0, 0x041},
         {"group mask bit 40", "[GROUPS#1]\r\nRELAYS = 0 0x00000100\r\n", 0, 3, 0, 0x041},
         {"group not in use", "[GROUPS#1]\r\n", 0, 0, 0, 0x011},
+        // A group's dimmers need their boards as its relays need their panel.
+        {"group dimmer DM21", "[GROUPS#1]\r\nDIMMERS = 0x00000100\r\n", 0, 0, 2, 0x211},
+        {"group dimmers DM18 and DM48", "[GROUPS#2]\r\nDIMMERS = 0x80000080\r\n", 0, 0, 9, 0x911},
+        {"flags and group dimmer DM31", "[PREFS]\r\nINFO_FLAGS = 0x00000112\r\n[GROUPS#1]\r\nDIMMERS = 0x00010000\r\n",
+         1, 0, 5, 0x512},
         {"sweep relay 10", "[SWEEP]\r\nRELAYS = 0x00000200 0\r\n", 2, 0, 0, 0x013},
         {"DI21 and DM41", "[DIMINPS#5]\r\nTYPE = 1\r\n[DIMMERS#25]\r\nRLRATE = 1\r\n", 0, 0, 10, 0xA11},
         {"MI20 does not count", "[INPUTS#20]\r\nTYPE = 1\r\n", 0, 0, 0, 0x011},
@@ -172,6 +179,17 @@ TEST(Document, OpenRaisesThePanel)
         EXPECT_EQ(doc.GetPanel().dimmerBoards, c.boards) << c.what;
         EXPECT_EQ(doc.Record().PREFS.INFO_FLAGS, c.flags) << c.what;
     }
+}
+
+// Only groups in use count, as for their relays.
+TEST(Document, RequiredConfigSkipsDimmersOfGroupsNotInUse)
+{
+    auto rec = std::make_unique<QVRecord>();
+    ResetToDefaults(*rec);
+    rec->GROUPS[3].DIMMERS = 0xFF000000; // board 4, group not in use
+    rec->GROUPS[4].VALID = 1;
+    rec->GROUPS[4].DIMMERS = 0x00000200; // DM22
+    EXPECT_EQ(CRADuzuduDoc::RequiredConfig(*rec).dimmerBoards, 2);
 }
 
 TEST(Document, SetPanelConfigNotifiesOnlyOnChange)

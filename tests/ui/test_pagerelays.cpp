@@ -12,8 +12,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <array>
 
+#include "formtreeview.h"
 #include "inpschcombobox.h"
 #include "pagegroups.h"
 #include "pageoutputs.h"
@@ -23,6 +25,7 @@
 #include "qvids.h"
 #include "qvstrings.h"
 #include "raduzuduview.h"
+#include "testutil.h"
 #include "uitestutil.h"
 
 namespace {
@@ -187,6 +190,59 @@ TEST(PageGroups, DimmersOfABoardAddedOnPanelTypeCanBeGrouped)
     EXPECT_EQ(dimmers->count(), 8);
     ASSERT_TRUE(f.page->ValidatePage(true));
     EXPECT_EQ(f.doc.Groups()[0].DIMMERS, 0x1u);
+}
+
+// A hand-written file whose group G01 holds DM21 of a board that nothing else
+// in it configures: opening adds the board, so the channel is listed and
+// ticked, and looking at the group writes nothing back.
+TEST(PageGroups, LookingAtADimmerOfAnUnconfiguredBoardKeepsIt)
+{
+    const std::string source = qvtest::DataPath("groupdimmers.qv");
+    qvtest::TempDir dir;
+    qv::CRADuzuduDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(source));
+    CRADuzuduView view(doc, NavigationTable());
+    view.resize(1000, 700);
+    view.show();
+    QTreeWidget* tree = view.GetTreeView()->GetTree();
+    auto click = [tree](const QString& text) {
+        QTreeWidgetItem* item = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive).value(0);
+        ASSERT_NE(item, nullptr) << text.toStdString();
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(item).center());
+    };
+
+    MessageBoxCloser closer;
+    click(QStringLiteral("Groups"));
+    auto* page = qobject_cast<CPageGroups*>(view.GetCurrentPage());
+    ASSERT_NE(page, nullptr);
+    ClickCell(page->GetItemList(), 0, 0);
+    ASSERT_EQ(page->GetCurrentItem(), 0);
+    auto* dimmers = FindControlAs<QListWidget>(page, CPageGroups::IDC_DIMMERS);
+    EXPECT_EQ(dimmers->count(), 16);
+    const auto ticked = [dimmers](const QString& label) {
+        const auto found = dimmers->findItems(label, Qt::MatchStartsWith);
+        return !found.isEmpty() && found.first()->checkState() == Qt::Checked;
+    };
+    EXPECT_TRUE(ticked(QStringLiteral("DM11")));
+    EXPECT_TRUE(ticked(QStringLiteral("DM21")));
+
+    click(QStringLiteral("Outputs")); // leaving stores the page
+    EXPECT_NE(view.GetCurrentPage(), page);
+    EXPECT_TRUE(closer.texts.isEmpty()) << closer.texts.join(QStringLiteral("; ")).toStdString();
+    EXPECT_EQ(doc.Groups()[0].DIMMERS, 0x101u);
+    EXPECT_FALSE(doc.IsModified());
+
+    const std::string saved = dir.File("saved.qv");
+    std::string error;
+    ASSERT_TRUE(doc.OnSaveDocument(saved, &error)) << error;
+    // The panel recorded in the file grows by the board the group needs;
+    // every other line is as it was.
+    std::string expected = qvtest::FromLine2(qvtest::ReadFile(source));
+    const std::string flags = "INFO_FLAGS = 0x00000112";
+    const std::size_t at = expected.find(flags);
+    ASSERT_NE(at, std::string::npos);
+    expected.replace(at, flags.size(), "INFO_FLAGS = 0x00000312");
+    EXPECT_EQ(qvtest::FromLine2(qvtest::ReadFile(saved)), expected);
 }
 
 TEST(PageGroups, DimLevelOutOfRangeKeepsTheOldLevel)
