@@ -11,6 +11,7 @@ set(QVMODEL_SOURCES
   qvoutputtype.h qvoutputtype.cpp
   qvscenario.h qvscenario.cpp
   qvdimrules.h qvdimrules.cpp
+  qvitemref.h qvitemref.cpp
   raduzududoc.h raduzududoc.cpp
 )
 list(TRANSFORM QVMODEL_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
