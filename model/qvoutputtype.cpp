@@ -12,4 +12,13 @@ int OutputTypeToStore(int stored, bool momentary)
     return (momentary ? kOutputMomentary : 0) | closed;
 }
 
+int OutputRefCode(int control, int device) { return control * kOutputScheduleBase + device; }
+
+void SetOutputRef(int code, int& control, int& device)
+{
+    const bool schedule = code > kOutputScheduleBase;
+    control = schedule ? 1 : 0;
+    device = schedule ? code - kOutputScheduleBase : code;
+}
+
 } // namespace qv

@@ -47,4 +47,6 @@ int PhotocellPercent(int range, int value)
     return std::clamp(percent, 0, 100);
 }
 
+int ShownOffThreshold(int stored) { return stored != 0 ? stored : 1; }
+
 } // namespace qv

@@ -34,4 +34,8 @@ int PhotocellDisplayValue(int range, int percent);
 // the bottom stores 0.
 int PhotocellPercent(int range, int value);
 
+// A photocell's OFF threshold of 0 is shown as 1 (OFF must lie above an ON
+// of 0); the stored 0 is written back until the user edits the threshold.
+int ShownOffThreshold(int stored);
+
 } // namespace qv

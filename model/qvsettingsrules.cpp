@@ -71,11 +71,7 @@ void SetPowerOnState(QVPowerOn& power, int bit, PowerOnState state)
         on &= ~BitOf(bit);
 }
 
-void NormalizeSweepInterval(QVSweep& sweep)
-{
-    if (sweep.SWEEP_INT == 0)
-        sweep.SWEEP_INT = kSweepIntervalMin;
-}
+int ShownSweepInterval(int stored) { return stored == 0 ? kSweepIntervalMin : stored; }
 
 int SweepTimeType(int sweepType)
 {

@@ -31,8 +31,9 @@ constexpr int kPowerOnOutputBit = 48; // dry-contact output n is bit 48 + n; rel
 PowerOnState GetPowerOnState(const QVPowerOn& power, int bit);
 void SetPowerOnState(QVPowerOn& power, int bit, PowerOnState state);
 
-// Sweeps come at least one minute apart: a stored interval of 0 becomes 1.
-void NormalizeSweepInterval(QVSweep& sweep);
+// Sweeps come at least one minute apart: a stored interval of 0 is shown as
+// 1 (and written as 1 only once the user edits it).
+int ShownSweepInterval(int stored);
 constexpr int kSweepIntervalMin = 1;
 constexpr int kSweepIntervalMax = 120;
 // The time type behind a sweep start type: 0 none, 1 clock, 2..5 the close

@@ -91,4 +91,6 @@ int TimeZoneIndex(int timeZone)
     return index >= 0 && index < kTimeZoneCount ? index : -1;
 }
 
+int MaskingDaysType(int daysType) { return daysType == DT_UNDEFINED ? DT_MONFRI : daysType; }
+
 } // namespace qv

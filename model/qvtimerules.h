@@ -43,6 +43,10 @@ uint8_t NormalizeDays(uint8_t days, int daysType);
 // Both halves and the days of a block, by its own types.
 void NormalizeTimeBlock(QVTimeBlock& block);
 
+// The days type a masking schedule takes when masking is switched on: one
+// with no days type starts from the weekdays.
+int MaskingDaysType(int daysType);
+
 // Time zones: the Date/Time page lists GMT-12 .. GMT+12 (index 0..24) and
 // stores hours x 100. A stored 1..24 is read as a bare list index, anything
 // else by its hours (truncated toward zero); -1 when no entry fits.

@@ -13,6 +13,7 @@ set(QVMODEL_SOURCES
   qvdimrules.h qvdimrules.cpp
   qvtextenc.h qvtextenc.cpp
   qvcsv.h qvcsv.cpp
+  qvitemref.h qvitemref.cpp
   raduzududoc.h raduzududoc.cpp
 )
 list(TRANSFORM QVMODEL_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)

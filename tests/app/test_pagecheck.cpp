@@ -25,7 +25,9 @@ public:
     static constexpr int kHour = 9001;
     explicit HourPage(qv::CRADuzuduDoc& doc) : CFormPageView(doc, QStringLiteral("Hour"))
     {
-        BodyLayout()->addWidget(WithId(new QLineEdit(QStringLiteral("5"), this), kHour));
+        auto* hour = WithId(new QLineEdit(QStringLiteral("5"), this), kHour);
+        BodyLayout()->addWidget(hour);
+        ObserveChanges(hour); // typing is an edit: a bad hour then holds the user
     }
     bool StorePage() override
     {

@@ -4,7 +4,9 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "qvitemref.h"
 #include "raduzududoc.h"
 
 using namespace qv;
@@ -189,6 +191,52 @@ TEST(DeviceRef, TextAndValidity)
         EXPECT_EQ(DeviceRefText(c.code), c.text);
         EXPECT_EQ(IsValidDeviceRef(c.code), c.valid) << c.code;
     }
+}
+
+// What a reference field offers, in order, and why it does not offer a code.
+TEST(ItemRefs, OfferedCodesAndWhyOthersAreNot)
+{
+    CRADuzuduDoc doc;
+    doc.OnNewDocument(); // 8 master relays, no secondary panel, dimming board 1
+    doc.Groups().SetValid(1);
+    doc.Presets().SetValid(0);
+    doc.Inputs().SetValid(49); // MAX2
+    doc.Schedules().SetValid(5);
+
+    const CItemRefs devices = CItemRefs::RelayGroupPreset(doc, true);
+    const std::vector<int> offered = {1, 2, 3, 4, 5, 6, 7, 8, 102, 201};
+    EXPECT_EQ(devices.OfferedCodes(), offered);
+    EXPECT_EQ(CItemRefs::RelayGroupPreset(doc, false).OfferedCodes(), std::vector<int>(offered.begin(), offered.end() - 1));
+
+    struct Case {
+        int code;
+        RefState state;
+        const char* label;
+    };
+    const Case cases[] = {
+        {0, RefState::None, "0"},         {8, RefState::Offered, "MR08"},
+        {9, RefState::NotOnPanel, "MR09"}, {26, RefState::NotOnPanel, "SR02"},
+        {49, RefState::Unknown, "49"},    {103, RefState::NotInUse, "G03"},
+        {201, RefState::Offered, "PR01"}, {232, RefState::NotInUse, "PR32"},
+        {233, RefState::Unknown, "233"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(devices.StateOf(c.code), c.state);
+        EXPECT_EQ(devices.Label(c.code), c.label);
+    }
+
+    const CItemRefs drivers = CItemRefs::InputSchedule(doc);
+    EXPECT_EQ(drivers.OfferedCodes(), std::vector<int>({50, 106}));
+    EXPECT_EQ(drivers.StateOf(3), RefState::NotInUse);
+    EXPECT_EQ(drivers.StateOf(30), RefState::NotOnPanel); // SI06
+    EXPECT_EQ(drivers.StateOf(109), RefState::NotInUse);
+    EXPECT_EQ(drivers.LineText(106), "S06 ");
+
+    const CItemRefs dimmers = CItemRefs::Present(doc.Dimmers());
+    EXPECT_EQ(dimmers.OfferedCodes().size(), 8u);
+    EXPECT_EQ(dimmers.StateOf(9), RefState::NotOnPanel); // DM21
+    EXPECT_EQ(dimmers.Label(9), "DM21");
 }
 
 } // namespace

@@ -189,4 +189,28 @@ TEST(OutputType, ChoosingToggleOrMomentaryKeepsTheNormallyClosedBit)
     }
 }
 
+// Values shown normalised are written only once edited; these say what is shown.
+TEST(ShownValues, OffThresholdMaskingDaysAndOutputReference)
+{
+    EXPECT_EQ(ShownOffThreshold(0), 1);
+    EXPECT_EQ(ShownOffThreshold(40), 40);
+    EXPECT_EQ(MaskingDaysType(DT_UNDEFINED), DT_MONFRI);
+    EXPECT_EQ(MaskingDaysType(DT_FULLWEEK), DT_FULLWEEK);
+
+    struct Case {
+        int control, device, code;
+    };
+    for (const Case& c : {Case{0, 0, 0}, Case{0, 5, 5}, Case{1, 5, 105}, Case{1, 64, 164}}) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(OutputRefCode(c.control, c.device), c.code);
+        int control = -1;
+        int device = -1;
+        SetOutputRef(c.code, control, device);
+        EXPECT_EQ(control, c.control);
+        EXPECT_EQ(device, c.device);
+    }
+    // A control kind that is neither input nor schedule names no item.
+    EXPECT_EQ(OutputRefCode(2, 5), 205);
+}
+
 } // namespace

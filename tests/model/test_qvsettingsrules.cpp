@@ -79,12 +79,9 @@ TEST(PowerOn, ThreeStatesFromTwoBitsInBothWords)
 
 TEST(Sweep, IntervalZeroBecomesOneAndStartTypesMapToTimeTypes)
 {
-    QVSweep s{};
-    NormalizeSweepInterval(s);
-    EXPECT_EQ(s.SWEEP_INT, 1);
-    s.SWEEP_INT = 45;
-    NormalizeSweepInterval(s);
-    EXPECT_EQ(s.SWEEP_INT, 45);
+    EXPECT_EQ(ShownSweepInterval(0), 1);
+    EXPECT_EQ(ShownSweepInterval(45), 45);
+    EXPECT_EQ(ShownSweepInterval(200), 200); // shown as it is, to fail its check
 
     EXPECT_EQ(SweepTimeType(0), TT_UNDEFINED);
     EXPECT_EQ(SweepTimeType(1), TT_CLOCK);

@@ -1,12 +1,16 @@
-// Browsing a configuration and saving it changes nothing: every page loads
-// what the file holds and stores back exactly that.
+// Browsing a configuration and saving it changes nothing: every page and
+// every item loads what the file holds and stores back exactly that, and the
+// document is never marked modified by looking.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include <QTest>
 #include <QTreeWidget>
 
+#include "arraylistbox.h"
+#include "formindexview.h"
 #include "formpageview.h"
 #include "formtreeview.h"
 #include "pagetable.h"
@@ -17,44 +21,89 @@
 
 namespace {
 
-// A site as this editor writes it: items on every page, values in range,
-// a site text with bare line feeds near its length limit, and an output of
-// a normally-closed type.
-TEST(BrowseAndSave, PagingThroughEveryPageAndSavingKeepsTheFile)
+// Makes every line of the current item page's list current in turn, as the
+// Down key does; returns how many items that reached.
+int VisitEveryItem(CRADuzuduView& view)
 {
-    const std::string source = qvtest::DataPath("site.qv");
-    qvtest::TempDir dir;
-    const std::string saved = dir.File("saved.qv");
-
-    qv::CRADuzuduDoc doc;
-    ASSERT_TRUE(doc.OnOpenDocument(source));
-    CRADuzuduView view(doc, NavigationTable());
-    view.resize(900, 700);
-    view.show();
-    QWidget* tree = view.GetTreeView()->GetTree();
-    tree->setFocus();
-
-    MessageBoxCloser closer;
-    QStringList visited;
-    for (std::size_t i = 0; i < view.GetPages().size(); ++i) {
-        visited << view.GetCurrentPage()->GetCaption();
-        QTest::keyClick(tree, Qt::Key_PageDown);
+    auto* page = qobject_cast<CFormIndexView*>(view.GetCurrentPage());
+    if (!page)
+        return 0;
+    CArrayListBox* list = page->GetItemList();
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Home);
+    std::set<int> reached;
+    for (int row = 0; row < list->count(); ++row) {
+        reached.insert(page->GetCurrentItem());
+        QTest::keyClick(list, Qt::Key_Down);
     }
-    EXPECT_EQ(visited.size(), 26);
-    EXPECT_EQ(view.GetCurrentPage(), view.GetPages().back());
-    EXPECT_TRUE(closer.texts.isEmpty()) << closer.texts.join(QStringLiteral("; ")).toStdString();
+    EXPECT_EQ(static_cast<int>(reached.size()), list->count()) << page->GetCaption().toStdString();
+    return static_cast<int>(reached.size());
+}
 
-    std::string error;
-    ASSERT_TRUE(doc.OnSaveDocument(saved, &error)) << error;
-    const QStringList before = QString::fromStdString(qvtest::FromLine2(qvtest::ReadFile(source))).split(QStringLiteral("\r\n"));
-    const QStringList after = QString::fromStdString(qvtest::FromLine2(qvtest::ReadFile(saved))).split(QStringLiteral("\r\n"));
-    for (int line = 0; line < std::min(before.size(), after.size()); ++line)
-        if (before[line] != after[line]) {
-            ADD_FAILURE() << "line " << line + 2 << " was: " << before[line].toStdString()
-                          << "\n                now: " << after[line].toStdString();
-            break;
+TEST(BrowseAndSave, VisitingEveryPageAndItemAndSavingKeepsTheFile)
+{
+    struct Case {
+        const char* file;
+    };
+    const Case cases[] = {
+        // A site as this editor writes it: items on every page, values in
+        // range, a site text with bare line feeds near its length limit, and
+        // an output of a normally-closed type.
+        {"site.qv"},
+        // A site typed in by hand: references to items not in use or not on
+        // the panel on every item page, a masking days type of 0, weekday
+        // patterns without their day bits, a photocell OFF of 0, an output
+        // control kind no line offers, a password and a holiday year longer
+        // than their fields, a time kept under type "(none)", a sweep
+        // interval of 0 and a hidden masking time out of range.
+        {"handwritten.qv"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string source = qvtest::DataPath(c.file);
+        qvtest::TempDir dir;
+        const std::string saved = dir.File("saved.qv");
+
+        qv::CRADuzuduDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(source));
+        CRADuzuduView view(doc, NavigationTable());
+        view.resize(900, 700);
+        view.show();
+        QWidget* tree = view.GetTreeView()->GetTree();
+        tree->setFocus();
+
+        MessageBoxCloser closer;
+        QStringList pages;
+        int items = 0;
+        for (std::size_t i = 0; i < view.GetPages().size(); ++i) {
+            pages << view.GetCurrentPage()->GetCaption();
+            items += VisitEveryItem(view);
+            tree->setFocus();
+            QTest::keyClick(tree, Qt::Key_PageDown);
         }
-    EXPECT_EQ(after.size(), before.size());
+        EXPECT_EQ(pages.size(), 26);
+        EXPECT_TRUE(pages.contains(QStringLiteral("Scenarios")));
+        EXPECT_TRUE(pages.contains(QStringLiteral("Power-on Settings")));
+        EXPECT_TRUE(pages.contains(QStringLiteral("Dimmer Power-on Settings")));
+        EXPECT_GT(items, 100);
+        EXPECT_EQ(view.GetCurrentPage(), view.GetPages().back());
+        EXPECT_TRUE(closer.texts.isEmpty()) << closer.texts.join(QStringLiteral("; ")).toStdString();
+        EXPECT_FALSE(doc.IsModified());
+
+        std::string error;
+        ASSERT_TRUE(doc.OnSaveDocument(saved, &error)) << error;
+        const QStringList before =
+            QString::fromStdString(qvtest::FromLine2(qvtest::ReadFile(source))).split(QStringLiteral("\r\n"));
+        const QStringList after =
+            QString::fromStdString(qvtest::FromLine2(qvtest::ReadFile(saved))).split(QStringLiteral("\r\n"));
+        for (int line = 0; line < std::min(before.size(), after.size()); ++line)
+            if (before[line] != after[line]) {
+                ADD_FAILURE() << "line " << line + 2 << " was: " << before[line].toStdString()
+                              << "\n                now: " << after[line].toStdString();
+                break;
+            }
+        EXPECT_EQ(after.size(), before.size());
+    }
 }
 
 } // namespace

@@ -55,8 +55,9 @@ TEST(DateRangeGroup, StoresWhatIsTyped)
         {true, 2, {1, 1, 12, 31}, "3112", "0102", true, {12, 31, 2, 1}, 0},
         {true, 2, {1, 1, 12, 31}, "1231", nullptr, false, {}, qvid::IDS_MONTH},
         {true, 0, {1, 1, 12, 31}, "1225", "1226", true, {12, 25, 12, 26}, 0},
-        // "All Year" stores zeros; "One day" takes the end from the start.
-        {true, 1, {0, 0, 0, 0}, nullptr, nullptr, true, {0, 0, 0, 0}, 0},
+        // "All Year" as loaded leaves the stored range as it is (below,
+        // chosen it stores zeros); "One day" takes the end from the start.
+        {true, 1, {0, 5, 0, 0}, nullptr, nullptr, true, {99, 99, 99, 99}, 0},
         {false, 1, {7, 4, 7, 4}, "0705", nullptr, true, {7, 5, 7, 5}, 0},
         {false, 1, {7, 4, 7, 6}, nullptr, "0708", true, {7, 4, 7, 8}, 0},
     };
@@ -98,6 +99,24 @@ TEST(DateRangeGroup, AllYearHidesTheDatesAndUncheckingShowsTheWholeYear)
     EXPECT_TRUE(form.Edit(CDateRangeGroup::IDC_END)->isVisible());
     EXPECT_EQ(form.Edit(CDateRangeGroup::IDC_START)->text(), QStringLiteral("01/01"));
     EXPECT_EQ(form.Edit(CDateRangeGroup::IDC_END)->text(), QStringLiteral("12/31"));
+}
+
+TEST(DateRangeGroup, AllYearChosenStoresZerosAndAsLoadedKeepsTheRange)
+{
+    DateForm form(true, 1);
+    const Range stray = {0, 5, 0, 9}; // a whole year with stray days
+    form.dates.Load(stray.data());
+    Range out = stray;
+    ASSERT_TRUE(form.dates.Store(out.data()));
+    EXPECT_EQ(out, stray);
+
+    const Range spring = {3, 1, 5, 31};
+    form.dates.Load(spring.data());
+    QTest::mouseClick(form.Check(), Qt::LeftButton);
+    ASSERT_TRUE(form.Check()->isChecked());
+    out = spring;
+    ASSERT_TRUE(form.dates.Store(out.data()));
+    EXPECT_EQ(out, (Range{0, 0, 0, 0}));
 }
 
 TEST(DateRangeGroup, OneDayHidesOnlyTheEnd)

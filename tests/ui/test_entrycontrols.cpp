@@ -108,8 +108,11 @@ TEST(EntryControls, StoredClockTimeOutsideTheDayFailsItsCheck)
             t.DAYS_TYPE = qv::DT_MONFRI;
             t.ON[1] = static_cast<int16_t>(c.value);
         });
-        EXPECT_FALSE(f.page->ValidatePage(true)) << c.value << " " << c.is24;
+        // Marked and reported; not typed by the user, it does not hold the page.
+        f.page->ValidatePage(true);
+        EXPECT_TRUE(f.page->HasFailed()) << c.value << " " << c.is24;
         EXPECT_EQ(f.page->GetFirstMessageId(), c.message) << c.value << " " << c.is24;
+        EXPECT_EQ(f.doc.Schedules()[0].TIME.ON[1], c.value);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "qvcontrols.h"
 #include "raduzududoc.h"
 #include "raduzuduview.h"
+#include "uiformutil.h"
 #include "uitestutil.h"
 
 namespace {
@@ -40,13 +41,13 @@ TEST(FieldTables, EveryEditRowChecksItsLimitsAndStoresItsLowerLimit)
                 const int before = table->Get(row);
                 const int above = desc.high + 1; // one unit (a tenth for Tenths rows) past the top
                 edit->setMaxLength(32767); // the limit of characters is not what is checked here
-                edit->setText(CFieldTable::FormatValue(desc, above));
+                PasteOver(edit, CFieldTable::FormatValue(desc, above));
                 EXPECT_FALSE(page->ValidatePage(true));
                 EXPECT_EQ(page->GetFirstFailId(), desc.controlId);
                 EXPECT_EQ(page->GetFirstMessageId(), desc.messageId);
                 EXPECT_EQ(table->Get(row), before);
 
-                edit->setText(CFieldTable::FormatValue(desc, desc.low));
+                PasteOver(edit, CFieldTable::FormatValue(desc, desc.low));
                 EXPECT_TRUE(page->ValidatePage(true));
                 EXPECT_EQ(table->Get(row), desc.low);
                 page->LoadPage();

@@ -20,6 +20,7 @@
 #include "qvtext.h"
 #include "raduzududoc.h"
 #include "raduzuduview.h"
+#include "uiformutil.h"
 #include "uitestutil.h"
 
 namespace {
@@ -30,7 +31,9 @@ public:
     static constexpr int kHour = 9101;
     explicit TestIndexPage(qv::CRADuzuduDoc& doc) : CFormIndexView(doc, QStringLiteral("Items"), doc.Schedules())
     {
-        ItemLayout()->addWidget(WithId(new QLineEdit(QStringLiteral("1"), this), kHour));
+        auto* hour = WithId(new QLineEdit(QStringLiteral("1"), this), kHour);
+        ItemLayout()->addWidget(hour);
+        ObserveChanges(hour);
     }
     bool StorePage() override
     {
@@ -161,7 +164,7 @@ TEST_F(IndexFixture, ChangingItemLoadsWithoutMarkingItUsed)
 
 TEST_F(IndexFixture, FailingItemRefusesItemChange)
 {
-    hour->setText(QStringLiteral("24"));
+    TypeInto(hour, QStringLiteral("24"));
     MessageBoxCloser closer;
     ClickLine(5);
     ASSERT_EQ(closer.texts.size(), 1);
@@ -169,7 +172,7 @@ TEST_F(IndexFixture, FailingItemRefusesItemChange)
     EXPECT_EQ(page->GetCurrentItem(), 0);
     EXPECT_EQ(list->GetCurrentItem(), 0);
     EXPECT_EQ(hour->palette().color(QPalette::Base), CFormValidate::MarkColor());
-    hour->setText(QStringLiteral("7"));
+    TypeInto(hour, QStringLiteral("7"));
     ClickLine(5);
     EXPECT_EQ(page->GetCurrentItem(), 5);
     EXPECT_EQ(closer.texts.size(), 1);
@@ -204,4 +207,19 @@ TEST_F(IndexFixture, ContextMenuSelectsLineAndDeletes)
     EXPECT_EQ(page->GetCurrentItem(), 4);
     EXPECT_FALSE(doc.Schedules().IsValid(4));
     EXPECT_EQ(list->item(4)->text(), QStringLiteral("  S05 "));
+}
+
+// A failing value the user has not typed (one loaded that way) is marked but
+// does not hold the user; once the item is edited, it does.
+TEST_F(IndexFixture, FailingValueHoldsTheUserOnlyOnceTheItemIsEdited)
+{
+    hour->setText(QStringLiteral("24"));
+    MessageBoxCloser closer;
+    EXPECT_TRUE(page->ValidatePage(false));
+    EXPECT_TRUE(page->IsMarked(TestIndexPage::kHour));
+    EXPECT_TRUE(closer.texts.isEmpty());
+    name->setFocus();
+    QTest::keyClicks(name, QStringLiteral("x"));
+    EXPECT_FALSE(page->ValidatePage(false));
+    EXPECT_EQ(closer.texts, QStringList({QStringLiteral("Hour must be 0 to 23")}));
 }

@@ -151,6 +151,7 @@ TEST(FormValidate, AtMostTwentyControlsAreMarkedButThePageFails)
     page.InitialisePage();
     for (int i = 0; i < kEdits; ++i)
         FindControlAs<QLineEdit>(&page, kFirstEdit + i)->setText(QStringLiteral("x"));
+    page.MarkModified(); // as typing does: failures now hold the user
     EXPECT_FALSE(page.ValidatePage(true));
     EXPECT_EQ(page.GetMarkedCount(), CFormValidate::kMaxMarked);
     EXPECT_TRUE(page.IsPainted(19));
@@ -271,6 +272,23 @@ TEST(FormValidate, SetTextChangesOnlyDifferentTexts)
     form.Edit(0)->clear();
     QTest::keyClicks(form.Edit(0), QStringLiteral("12345"));
     EXPECT_EQ(form.Edit(0)->text(), QStringLiteral("123"));
+}
+
+// A value longer than its field's limit is shown whole, never cut; the next
+// value that fits brings the limit back, and typing keeps to it.
+TEST(FormValidate, LongerValuesShowWholeAndTheLimitComesBack)
+{
+    TestForm form;
+    form.LimitText(kFirstEdit, 4);
+    form.SetInt(kFirstEdit, 12345);
+    EXPECT_EQ(form.Edit(0)->text(), QStringLiteral("12345"));
+    form.LimitText(kFirstEdit, 4); // set up again while the long value shows
+    EXPECT_EQ(form.Edit(0)->text(), QStringLiteral("12345"));
+    form.SetInt(kFirstEdit, 42);
+    EXPECT_EQ(form.Edit(0)->maxLength(), 4);
+    form.Edit(0)->clear();
+    QTest::keyClicks(form.Edit(0), QStringLiteral("987654"));
+    EXPECT_EQ(form.Edit(0)->text(), QStringLiteral("9876"));
 }
 
 TEST(StringTable, MessagesTooltipsAndReady)

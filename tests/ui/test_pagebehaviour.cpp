@@ -46,13 +46,27 @@ QStringList Column(const QTableWidget* list, int column)
 
 } // namespace
 
-TEST(PageAHSweep, StoredIntervalZeroBecomesOne)
+// Shown as 1, a stored interval of 0 is written back as 0 until the user
+// edits the interval; so is a start time that "(disabled)" does not show.
+TEST(PageAHSweep, StoredIntervalZeroShowsAsOneAndIsKeptUntilEdited)
 {
-    SweepFixture f([](qv::CRADuzuduDoc& doc) { doc.Record().SWEEP.SWEEP_INT = 0; });
-    EXPECT_EQ(f.Control<QLineEdit>(CPageAHSweep::IDC_SWEEP_INT)->text(), QStringLiteral("1"));
+    SweepFixture f([](qv::CRADuzuduDoc& doc) {
+        doc.Record().SWEEP.SWEEP_INT = 0;
+        doc.Record().SWEEP.SWEEP_TYPE = 0;
+        doc.Record().SWEEP.SWEEP_TIME = 45;
+    });
+    auto* interval = f.Control<QLineEdit>(CPageAHSweep::IDC_SWEEP_INT);
+    f.page->LoadPage();
+    EXPECT_EQ(interval->text(), QStringLiteral("1"));
+    EXPECT_TRUE(f.page->ValidatePage(false));
+    EXPECT_EQ(f.doc.Record().SWEEP.SWEEP_INT, 0);
+    EXPECT_EQ(f.doc.Record().SWEEP.SWEEP_TIME, 45);
+    EXPECT_FALSE(f.doc.IsModified());
+
+    TypeInto(interval, QStringLiteral("1"));
+    EXPECT_TRUE(f.page->ValidatePage(false));
     EXPECT_EQ(f.doc.Record().SWEEP.SWEEP_INT, 1);
-    EXPECT_TRUE(f.page->ValidatePage(true));
-    EXPECT_EQ(f.doc.Record().SWEEP.SWEEP_INT, 1);
+    EXPECT_EQ(f.doc.Record().SWEEP.SWEEP_TIME, 45);
 }
 
 TEST(PageAHSweep, IntervalMustBeOneTo120)

@@ -32,7 +32,7 @@ TEST(PageDateTime, TimeZoneIndexAndValue)
         int stored;
         int index; // -1: no entry selected
         const char* text;
-        int storedBack;
+        int chosenBack; // stored once the user picks the line shown
     };
     const Case cases[] = {
         {-600, 6, "GMT-6   Central (US)", -600},
@@ -43,18 +43,28 @@ TEST(PageDateTime, TimeZoneIndexAndValue)
         {-1200, 0, "GMT-12 Eniwetok, Kwajalein", -1200},
         {1200, 24, "GMT+12 Auckland, Fiji", 1200},
         {0, 12, "GMT       London, Casablanca", 0},
-        // No entry stands for these: the stored value is kept.
+        // No entry stands for these.
         {1300, -1, "", 1300},
         {-2000, -1, "", -2000},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
         DateTimeFixture f([&](qv::CRADuzuduDoc& doc) { doc.Record().PREFS.TIME_ZONE = static_cast<int16_t>(c.stored); });
         auto* zone = f.Control<QComboBox>(CPageDateTime::IDC_TIME_ZONE);
         ASSERT_EQ(zone->count(), CPageDateTime::kZoneCount);
-        EXPECT_EQ(zone->currentIndex(), c.index) << c.stored;
-        EXPECT_EQ(zone->currentText(), QString::fromLatin1(c.text)) << c.stored;
+        EXPECT_EQ(zone->currentIndex(), c.index);
+        EXPECT_EQ(zone->currentText(), QString::fromLatin1(c.text));
+        // Looking keeps the stored value as it is ...
         ASSERT_TRUE(f.page->ValidatePage(true));
-        EXPECT_EQ(f.doc.Record().PREFS.TIME_ZONE, c.storedBack) << c.stored;
+        EXPECT_EQ(f.doc.Record().PREFS.TIME_ZONE, c.stored);
+        if (c.index < 0)
+            continue;
+        // ... and choosing the zone shown stores it in whole hours.
+        ChooseLine(zone, (c.index + 1) % CPageDateTime::kZoneCount);
+        ASSERT_TRUE(f.page->ValidatePage(true));
+        ChooseLine(zone, c.index);
+        ASSERT_TRUE(f.page->ValidatePage(true));
+        EXPECT_EQ(f.doc.Record().PREFS.TIME_ZONE, c.chosenBack);
     }
 }
 

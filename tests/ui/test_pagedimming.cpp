@@ -470,7 +470,7 @@ TEST(PagePresets, ADimmerOfAMissingBoardIsKeptUntilChanged)
     });
     f.page->LoadItem();
     QComboBox* dimmer = Combo(f, CPagePresets::IDC_DIMMER);
-    EXPECT_EQ(dimmer->currentText(), QStringLiteral("(none)"));
+    EXPECT_EQ(dimmer->currentText(), QStringLiteral("DM23 (not on this panel)"));
     ASSERT_TRUE(f.page->ValidatePage(true));
     EXPECT_EQ(f.doc.Presets()[0].DEVICE[0], 11);
 

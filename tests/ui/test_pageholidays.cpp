@@ -232,3 +232,55 @@ TEST(PageHolSch, OffTimeIsCheckedOnlyOnceTheOnTimeReads)
     EXPECT_EQ(f.doc.HolScheds()[0].ON, 15); // the ON time that read is kept
     EXPECT_EQ(f.doc.HolScheds()[0].OFF, 1020);
 }
+
+// A year longer than its field shows whole and fails its own check; looking
+// at it keeps it, editing the holiday means mending it first.
+TEST(PageHolDates, OverLongStoredYearShowsWholeAndBlocksOnlyOnceEdited)
+{
+    PageFixture<CPageHolDates> f([](qv::CRADuzuduDoc& doc) {
+        qv::QVHolidayItem& h = doc.HolDates()[0];
+        h.YEAR = 150;
+        const uint8_t range[4] = {7, 4, 7, 4};
+        std::copy(range, range + 4, h.DATE_RANGE);
+        doc.HolDates().SetValid(0);
+    });
+    MessageBoxCloser closer;
+    auto* year = f.Control<QLineEdit>(CPageHolDates::IDC_YEAR);
+    EXPECT_EQ(year->text(), QStringLiteral("150"));
+    EXPECT_TRUE(f.page->ValidatePage(false));
+    EXPECT_EQ(f.page->GetFirstMessageId(), qvid::IDS_YEAR);
+    EXPECT_TRUE(f.page->IsMarked(CPageHolDates::IDC_YEAR));
+    EXPECT_EQ(f.doc.HolDates()[0].YEAR, 150);
+    EXPECT_FALSE(f.doc.IsModified());
+
+    ChooseLine(f.Control<QComboBox>(CPageHolDates::IDC_SCHEDULE), 2);
+    EXPECT_FALSE(f.page->ValidatePage(false));
+    EXPECT_EQ(closer.texts, QStringList({QStringLiteral("Year must be 00 to 99")}));
+    EXPECT_EQ(f.doc.HolDates()[0].YEAR, 150);
+    EXPECT_EQ(f.doc.HolDates()[0].SCHEDULE, 2);
+}
+
+// A time with no entry keeps what is stored; choosing "(none)" stores 0.
+TEST(PageHolSch, TimeWithoutEntryIsKeptUntilItsTypeIsChosen)
+{
+    PageFixture<CPageHolSch> f([](qv::CRADuzuduDoc& doc) {
+        qv::QVHolSchItem& s = doc.HolScheds()[0];
+        s.ON_TYPE = qv::TT_UNDEFINED;
+        s.ON = 30;
+        s.OFF_TYPE = 7; // no line offers it
+        s.OFF = 17;
+        doc.HolScheds().SetValid(0);
+    });
+    ASSERT_TRUE(f.page->ValidatePage(false));
+    EXPECT_EQ(f.doc.HolScheds()[0].ON, 30);
+    EXPECT_EQ(f.doc.HolScheds()[0].OFF_TYPE, 7);
+    EXPECT_EQ(f.doc.HolScheds()[0].OFF, 17);
+    EXPECT_FALSE(f.doc.IsModified());
+
+    auto* onType = f.Control<QComboBox>(CPageHolSch::IDC_ON_TYPE);
+    ChooseLine(onType, qv::TT_CLOCK);
+    ChooseLine(onType, qv::TT_UNDEFINED);
+    ASSERT_TRUE(f.page->ValidatePage(false));
+    EXPECT_EQ(f.doc.HolScheds()[0].ON, 0);
+    EXPECT_EQ(f.doc.HolScheds()[0].OFF, 17);
+}

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -158,12 +159,13 @@ TEST(PageInputs, EachTypeShowsItsOwnControls)
 
 TEST(PageInputs, MaskingShowsTheMaskingSchedule)
 {
-    // Masking off with an undefined days pattern starts masking on weekdays.
+    // Masking off with an undefined days pattern starts masking on weekdays
+    // once switched on; looking leaves the pattern as it is.
     InputsFixture f([](qv::CRADuzuduDoc& doc) {
         doc.Inputs()[0].MASK.DAYS_TYPE = qv::DT_UNDEFINED;
         doc.Record().PREFS.TIME_24HR = 1;
     });
-    EXPECT_EQ(f.doc.Inputs()[0].MASK.DAYS_TYPE, qv::DT_MONFRI);
+    EXPECT_EQ(f.doc.Inputs()[0].MASK.DAYS_TYPE, qv::DT_UNDEFINED);
     auto shown = [&f](int id) { return FindControl(f.page.get(), id)->isVisible(); };
     ChooseLine(Combo(f, P::IDC_MASKING), 1);
     EXPECT_EQ(Combo(f, P::IDC_MASKING)->currentText(), QStringLiteral("ON + OFF"));
@@ -232,8 +234,11 @@ TEST(PageInputs, OnlyAnInputInUseKeepsTheUserOnThePage)
             in.VALID = inUse ? 1 : 0;
         });
         const int onTime = CTimeEntryGroup::kBaseFirst + CTimeEntryGroup::kTimeEdit;
-        Edit(f, onTime)->setText(QStringLiteral("25:00"));
-        Edit(f, CDateRangeGroup::IDC_START)->setText(QStringLiteral("13/01"));
+        // Typed into an input in use; shown so in one never edited.
+        if (inUse)
+            TypeFromStart(Edit(f, onTime), QStringLiteral("25"));
+        else
+            Edit(f, onTime)->setText(QStringLiteral("25:00"));
         EXPECT_EQ(f.page->ValidatePage(true), !inUse);
         // Either way the bad fields are marked and reported.
         EXPECT_EQ(f.page->GetFirstMessageId(), qvid::IDS_HOUR_24);
@@ -262,4 +267,135 @@ TEST(PageInputs, ListsTheInputsOfThePanel)
     f.page->PanelChanged();
     EXPECT_FALSE(labels().contains(QStringLiteral("MI05")));
     EXPECT_FALSE(labels().contains(QStringLiteral("SI01")));
+}
+
+// Looking at an input writes nothing back: whatever the page normalises for
+// showing (a masking days type, an OFF of 0, another type's leftovers, a
+// group not in use, a bad masking time while masking is off) stays in the
+// record exactly as it was loaded, and the document stays unmodified.
+TEST(PageInputs, LookingAtAnInputWritesNothing)
+{
+    struct Case {
+        const char* name;
+        std::function<void(qv::QVInputItem&)> make;
+    };
+    const Case cases[] = {
+        {"masking None with no days type",
+         [](qv::QVInputItem& i) {
+             i.TYPE = 1;
+             i.MASK.DAYS_TYPE = qv::DT_UNDEFINED;
+         }},
+        {"masking on, weekdays without day bits, Tuesday apart",
+         [](qv::QVInputItem& i) {
+             i.TYPE = 1;
+             i.MASK_TYPE = 1;
+             i.MASK.ON_TYPE = qv::TT_CLOCK;
+             i.MASK.OFF_TYPE = qv::TT_CLOCK;
+             i.MASK.DAYS_TYPE = qv::DT_MONFRI;
+             i.MASK.ON[1] = 480;
+             i.MASK.ON[2] = 500;
+             i.MASK.OFF[1] = 1020;
+             i.MASK.DATE_RANGE[1] = 5; // a whole year with a stray day
+         }},
+        {"photocell OFF of 0",
+         [](qv::QVInputItem& i) {
+             i.TYPE = kPhotocell;
+             i.RANGE = 3;
+             i.INFO3 = 5;
+             i.SENSORLVL = 25;
+         }},
+        {"switch with a photocell's leftovers",
+         [](qv::QVInputItem& i) {
+             i.INFO1 = 2;
+             i.INFO2 = 7;
+             i.RANGE = 3;
+         }},
+        {"group not in use", [](qv::QVInputItem& i) { i.DEVICE = 102; }},
+        {"bad masking time while masking is off",
+         [](qv::QVInputItem& i) {
+             i.MASK.ON_TYPE = qv::TT_CLOCK;
+             i.MASK.DAYS_TYPE = qv::DT_MONFRI;
+             i.MASK.ON[1] = 1500;
+         }},
+        {"timed-ON beyond its field", [](qv::QVInputItem& i) {
+             i.TYPE = 3;
+             i.INFO1 = 1500;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InputsFixture f([&c](qv::CRADuzuduDoc& doc) {
+            c.make(doc.Inputs()[1]);
+            doc.Inputs().SetValid(1);
+        });
+        MessageBoxCloser closer;
+        const qv::QVInputItem before = f.doc.Inputs()[1];
+        ClickCell(f.page->GetItemList(), 1, 0);
+        ASSERT_EQ(f.page->GetCurrentItem(), 1);
+        f.page->LoadPage();
+        EXPECT_TRUE(f.page->ValidatePage(false));
+        ClickCell(f.page->GetItemList(), 0, 0);
+        EXPECT_EQ(f.page->GetCurrentItem(), 0);
+        EXPECT_EQ(std::memcmp(&before, &f.doc.Inputs()[1], sizeof before), 0);
+        EXPECT_FALSE(f.doc.IsModified());
+        EXPECT_TRUE(closer.texts.isEmpty());
+    }
+}
+
+TEST(PageInputs, SwitchingMaskingOnStartsFromTheWeekdays)
+{
+    InputsFixture f([](qv::CRADuzuduDoc& doc) {
+        doc.Inputs()[0].MASK.DAYS_TYPE = qv::DT_UNDEFINED;
+        doc.Inputs().SetValid(0);
+    });
+    ChooseLine(Combo(f, P::IDC_MASKING), 1);
+    EXPECT_EQ(Combo(f, CSchedTimeEditor::IDC_DAYS_TYPE)->currentText(), QStringLiteral("Mon-Fri"));
+    ASSERT_TRUE(f.page->ValidatePage(false));
+    EXPECT_EQ(f.doc.Inputs()[0].MASK_TYPE, 1);
+    EXPECT_EQ(f.doc.Inputs()[0].MASK.DAYS_TYPE, qv::DT_MONFRI);
+    EXPECT_EQ(f.doc.Inputs()[0].MASK.DAYS, 0x3E);
+}
+
+TEST(PageInputs, PhotocellOffOfZeroShowsAsOneAndIsWrittenOnlyWhenEdited)
+{
+    InputsFixture f([](qv::CRADuzuduDoc& doc) {
+        doc.Inputs()[0].TYPE = kPhotocell;
+        doc.Inputs().SetValid(0);
+    });
+    EXPECT_EQ(Text(f, P::IDC_OFF_THRESH), QStringLiteral("1"));
+    ASSERT_TRUE(f.page->ValidatePage(false));
+    EXPECT_EQ(f.doc.Inputs()[0].INFO2, 0);
+    TypeInto(Edit(f, P::IDC_OFF_THRESH), QStringLiteral("50"));
+    ASSERT_TRUE(f.page->ValidatePage(false));
+    EXPECT_EQ(f.doc.Inputs()[0].INFO2, 50);
+    EXPECT_EQ(f.doc.Inputs()[0].INFO1, 0);
+}
+
+// A masking time typed wrong and then hidden by setting masking back to
+// "None" neither holds the user nor reaches the record.
+TEST(PageInputs, HiddenMaskingNeverBlocksAndKeepsItsStoredTimes)
+{
+    InputsFixture f([](qv::CRADuzuduDoc& doc) {
+        qv::QVInputItem& i = doc.Inputs()[0];
+        i.TYPE = 1;
+        i.MASK_TYPE = 1;
+        i.MASK.ON_TYPE = qv::TT_CLOCK;
+        i.MASK.DAYS_TYPE = qv::DT_MONFRI;
+        i.MASK.DAYS = 0x3E;
+        i.MASK.ON[1] = 480;
+        doc.Inputs().SetValid(0);
+    });
+    MessageBoxCloser closer;
+    auto* time = Edit(f, CTimeEntryGroup::kBaseFirst + CTimeEntryGroup::kTimeEdit);
+    ASSERT_TRUE(time->isVisibleTo(f.page.get()));
+    TypeFromStart(time, QStringLiteral("13"));
+    EXPECT_FALSE(f.page->ValidatePage(true));
+    EXPECT_EQ(f.page->GetFirstMessageId(), qvid::IDS_HOUR_12);
+
+    ChooseLine(Combo(f, P::IDC_MASKING), 0);
+    EXPECT_FALSE(time->isVisibleTo(f.page.get()));
+    EXPECT_TRUE(f.page->ValidatePage(false));
+    EXPECT_TRUE(closer.texts.isEmpty());
+    EXPECT_EQ(f.doc.Inputs()[0].MASK_TYPE, 0);
+    EXPECT_EQ(f.doc.Inputs()[0].MASK.ON[1], 480);
 }

@@ -36,6 +36,8 @@ using OutputsFixture = PageFixture<CPageOutputs>;
 // Chooses the drop-down line that carries `code`, with the keyboard.
 void ChooseCode(QComboBox* combo, int code)
 {
+    // The first line first: it lets go of a line of a code not offered.
+    ChooseLine(combo, 0);
     const int line = combo->findData(code);
     ASSERT_GE(line, 0) << "code " << code << " not listed";
     ChooseLine(combo, line);
@@ -372,4 +374,31 @@ TEST(PageOutputs, NothingToEditWithoutDryContacts)
     ClickCell(f.page->GetItemList(), 0, 0);
     EXPECT_EQ(f.page->GetCurrentItem(), 0);
     EXPECT_TRUE(f.Control<QComboBox>(CPageOutputs::IDC_TYPE)->isEnabled());
+}
+
+// An output driven by a control kind the page does not offer shows it as
+// such and keeps it until another line is picked.
+TEST(PageOutputs, ControlKindNotOfferedIsKeptUntilChanged)
+{
+    OutputsFixture f([](qv::CRADuzuduDoc& doc) {
+        qv::QVOutputItem& o = doc.Outputs()[0];
+        o.TYPE = 1;
+        o.CONTROL = 2;
+        o.DEVICE = 5;
+        doc.Outputs().SetValid(0);
+        doc.Inputs().SetValid(4); // MI05: what a kind of 0 would name
+    });
+    f.page->LoadPage();
+    auto* control = f.Control<QComboBox>(CPageOutputs::IDC_CONTROL);
+    EXPECT_EQ(control->currentText(), QStringLiteral("205 (no such item)"));
+    ASSERT_TRUE(f.page->ValidatePage(false));
+    EXPECT_EQ(f.doc.Outputs()[0].CONTROL, 2);
+    EXPECT_EQ(f.doc.Outputs()[0].DEVICE, 5);
+    EXPECT_EQ(f.doc.Outputs()[0].TYPE, 1);
+    EXPECT_FALSE(f.doc.IsModified());
+
+    ChooseCode(control, 5);
+    ASSERT_TRUE(f.page->ValidatePage(false));
+    EXPECT_EQ(f.doc.Outputs()[0].CONTROL, 0);
+    EXPECT_EQ(f.doc.Outputs()[0].DEVICE, 5);
 }

@@ -173,7 +173,7 @@ TEST(PageScheds, ControlListAndPriorities)
         doc.Schedules().SetValid(1);
     });
     auto* control = f.Control<CRlyGrpComboBox>(CPageScheds::IDC_CONTROL);
-    EXPECT_EQ(control->currentText(), QStringLiteral("(none)"));
+    EXPECT_EQ(control->currentText(), QStringLiteral("G05 (not in use)"));
 
     // The group is put in use on its page; back on this page the schedule
     // still names it.
@@ -183,16 +183,21 @@ TEST(PageScheds, ControlListAndPriorities)
     ASSERT_TRUE(f.page->ValidatePage(true));
     EXPECT_EQ(f.doc.Schedules()[0].DEVICE, 105);
 
-    // A relay the panel no longer has shows as "(none)" and is stored as 0.
+    // A relay the panel no longer has is named and kept.
     ClickCell(f.page->GetItemList(), 1, 0);
     ASSERT_EQ(f.page->GetCurrentItem(), 1);
-    EXPECT_EQ(control->currentText(), QStringLiteral("(none)"));
+    EXPECT_EQ(control->currentText(), QStringLiteral("MR20 (not on this panel)"));
     EXPECT_EQ(Combo(f, CPageScheds::IDC_PRI_ON)->currentText(), QStringLiteral("Master"));
     EXPECT_EQ(Combo(f, CPageScheds::IDC_PRI_OFF)->currentText(), QStringLiteral("Normal"));
     ChooseLine(Combo(f, CPageScheds::IDC_PRI_OFF), 2);
     ASSERT_TRUE(f.page->ValidatePage(true));
-    EXPECT_EQ(f.doc.Schedules()[1].DEVICE, 0);
+    EXPECT_EQ(f.doc.Schedules()[1].DEVICE, 20);
     EXPECT_EQ(f.doc.Schedules()[1].PRI_OFF, 2);
+    // Picking "(none)" lets go of it.
+    ChooseLine(control, 0);
+    ASSERT_TRUE(f.page->ValidatePage(true));
+    EXPECT_EQ(f.doc.Schedules()[1].DEVICE, 0);
+    EXPECT_EQ(control->findText(QStringLiteral("MR20 (not on this panel)")), -1);
 }
 
 TEST(PageScheds, LeavingWithABadHourIsRefused)

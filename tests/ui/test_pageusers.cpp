@@ -30,6 +30,14 @@ QLineEdit* Password(const UsersFixture& f) { return f.Control<QLineEdit>(CPageUs
 
 void SelectUser(const UsersFixture& f, int index) { ClickCell(f.page->GetItemList(), index, 0); }
 
+// An edit of the current user: a letter typed into its name.
+void EditName(const UsersFixture& f)
+{
+    auto* name = f.Control<QLineEdit>(qvid::IDC_ITEM_NAME);
+    name->setFocus();
+    QTest::keyClicks(name, QStringLiteral("x"));
+}
+
 } // namespace
 
 TEST(PageUsers, FirstUserIsAlwaysMaster)
@@ -43,8 +51,10 @@ TEST(PageUsers, FirstUserIsAlwaysMaster)
     auto* level = f.Control<QComboBox>(CPageUsers::IDC_LEVEL);
     EXPECT_EQ(level->currentText(), QStringLiteral("Master"));
     EXPECT_FALSE(level->isEnabled());
+    // Shown as a master user, the stored level is written back as it was.
     ASSERT_TRUE(f.page->ValidatePage(true));
-    EXPECT_EQ(f.doc.Users()[0].USERLEVEL, 0);
+    EXPECT_EQ(f.doc.Users()[0].USERLEVEL, 2);
+    EXPECT_FALSE(f.doc.IsModified());
 
     SelectUser(f, 1);
     ASSERT_EQ(f.page->GetCurrentItem(), 1);
@@ -95,6 +105,10 @@ TEST(PageUsers, PasswordInUseIsRefusedBothWays)
 TEST(PageUsers, FirstOfTwoEqualPasswordsFailsWhenRevisited)
 {
     UsersFixture f(UsersWith({{0, 5555}, {1, 5555}}));
+    // Marked as loaded; it holds the user once the user is edited.
+    EXPECT_TRUE(f.page->ValidatePage(true));
+    EXPECT_EQ(f.page->GetFirstMessageId(), qvid::IDS_PASSWORD_IN_USE);
+    EditName(f);
     EXPECT_FALSE(f.page->ValidatePage(true));
     EXPECT_EQ(f.page->GetFirstMessageId(), qvid::IDS_PASSWORD_IN_USE);
 }
@@ -122,6 +136,7 @@ TEST(PageUsers, DeletingAUserFreesItsPassword)
     MessageBoxCloser closer;
     SelectUser(f, 2);
     ASSERT_EQ(f.page->GetCurrentItem(), 2);
+    EditName(f);
     EXPECT_FALSE(f.page->ValidatePage(true));
     SelectUser(f, 1);
     EXPECT_EQ(f.page->GetCurrentItem(), 2); // refused while the clash stands
@@ -171,4 +186,39 @@ TEST(PageUsers, AUserComingIntoUseStartsAtLimitedHoweverTheDocumentWasMade)
         EXPECT_EQ(f.doc.Users()[2].USERLEVEL, 1);
         EXPECT_EQ(f.doc.Users()[2].PASSWORD, 2468);
     }
+}
+
+// A stored password longer than the field shows whole and fails its own
+// check; it is kept, and holds the user only once the user is edited. It
+// never clashes, cut, with another user's password.
+TEST(PageUsers, OverLongStoredPasswordShowsWholeAndBlocksOnlyOnceEdited)
+{
+    UsersFixture f(UsersWith({{0, 1234}, {1, 12345}}));
+    MessageBoxCloser closer;
+    SelectUser(f, 1);
+    ASSERT_EQ(f.page->GetCurrentItem(), 1);
+    EXPECT_EQ(Password(f)->text(), QStringLiteral("12345"));
+    EXPECT_TRUE(f.page->ValidatePage(false)); // looking: marked, not holding
+    EXPECT_EQ(f.page->GetFirstMessageId(), qvid::IDS_PASSWORD);
+    EXPECT_TRUE(f.page->IsMarked(CPageUsers::IDC_PASSWORD));
+    EXPECT_EQ(f.doc.Users()[1].PASSWORD, 12345);
+    EXPECT_FALSE(f.doc.IsModified());
+    EXPECT_TRUE(closer.texts.isEmpty());
+
+    // Back on the first user the field takes four characters again.
+    SelectUser(f, 0);
+    ASSERT_EQ(f.page->GetCurrentItem(), 0);
+    EXPECT_EQ(Password(f)->text(), QStringLiteral("1234"));
+    EXPECT_EQ(Password(f)->maxLength(), 4);
+
+    // Once the user is edited, the bad password must be mended first.
+    SelectUser(f, 1);
+    EditName(f);
+    EXPECT_FALSE(f.page->ValidatePage(false));
+    EXPECT_EQ(f.page->GetFirstMessageId(), qvid::IDS_PASSWORD);
+    EXPECT_EQ(closer.texts, QStringList({QStringLiteral("Password must be 0000 to 9999")}));
+    EXPECT_EQ(f.doc.Users()[1].PASSWORD, 12345);
+    TypeFromStart(Password(f), QStringLiteral("4321"));
+    EXPECT_TRUE(f.page->ValidatePage(false));
+    EXPECT_EQ(f.doc.Users()[1].PASSWORD, 4321);
 }

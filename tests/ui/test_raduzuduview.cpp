@@ -86,8 +86,10 @@ public:
     static constexpr int kHour = 9001;
     explicit CheckedPage(qv::CRADuzuduDoc& doc) : CFormPageView(doc, QStringLiteral("Checked"))
     {
-        BodyLayout()->addWidget(WithId(new QLineEdit(QStringLiteral("5"), this), kHour));
+        auto* hour = WithId(new QLineEdit(QStringLiteral("5"), this), kHour);
+        BodyLayout()->addWidget(hour);
         BodyLayout()->addStretch(1);
+        ObserveChanges(hour);
     }
     bool StorePage() override
     {
@@ -307,8 +309,9 @@ TEST(MainView, SaveIsRefusedWhileCurrentPageFails)
     qv::CRADuzuduDoc doc;
     CRADuzuduView view(doc, kCheckedTable);
     auto* page = static_cast<CheckedPage*>(view.GetCurrentPage());
-    page->Hour()->setText(QStringLiteral("-1"));
-    doc.SetModifiedFlag(true);
+    page->Hour()->clear();
+    QTest::keyClicks(page->Hour(), QStringLiteral("-1"));
+    ASSERT_TRUE(doc.IsModified());
 
     MessageBoxCloser closer;
     EXPECT_FALSE(doc.CanSave());
@@ -318,7 +321,8 @@ TEST(MainView, SaveIsRefusedWhileCurrentPageFails)
     ASSERT_EQ(closer.texts.size(), 2);
     EXPECT_EQ(closer.texts[1], QStringLiteral("Hour must be 0 to 23"));
 
-    page->Hour()->setText(QStringLiteral("0"));
+    page->Hour()->clear();
+    QTest::keyClicks(page->Hour(), QStringLiteral("0"));
     EXPECT_TRUE(doc.OnSaveDocument(path));
     EXPECT_TRUE(std::filesystem::exists(path));
 }

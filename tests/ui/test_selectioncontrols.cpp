@@ -15,6 +15,8 @@
 #include "rlygrpcombobox.h"
 #include "uiformutil.h"
 
+#include <QTest>
+
 namespace {
 
 using Lines = std::vector<std::pair<QString, int>>;
@@ -57,29 +59,79 @@ TEST(SelectionControls, RelayGroupListShowsPresentRelaysAndItemsInUse)
     EXPECT_EQ(LinesOf(noPresets), Lines(expected.begin(), expected.end() - 1));
 }
 
-TEST(SelectionControls, CodeNoLongerListedFallsBackToNone)
+// A stored code the list does not offer is shown on a line that names it and
+// says why, stays selected (and given back) through refills, and goes away
+// once the user picks another line.
+TEST(SelectionControls, CodeNotOfferedIsShownAndKeptUntilAnotherLineIsPicked)
+{
+    struct Case {
+        const char* name;
+        int code;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"group not in use", 102, "G02 (not in use)"},
+        {"relay beyond the master panel", 20, "MR20 (not on this panel)"},
+        {"relay of a missing secondary panel", 26, "SR02 (not on this panel)"},
+        {"preset not in use", 203, "PR03 (not in use)"},
+        {"code that names no item", 77, "77 (no such item)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewDoc d;
+        d.doc.SetPanelConfig(1, 0, 1); // 8 master relays, no secondary panel
+        d.doc.Groups().SetValid(4);
+        CRlyGrpComboBox combo;
+        combo.Fill(d.doc);
+        const int offered = combo.count();
+        combo.SelectCode(c.code);
+        EXPECT_EQ(combo.currentText(), QString::fromLatin1(c.text));
+        EXPECT_EQ(combo.GetSelectedCode(), c.code);
+        EXPECT_EQ(combo.count(), offered + 1);
+
+        // A refill (the page shown again) keeps it ...
+        combo.Fill(d.doc);
+        EXPECT_EQ(combo.currentText(), QString::fromLatin1(c.text));
+        EXPECT_EQ(combo.GetSelectedCode(), c.code);
+
+        // ... and picking another line lets go of it.
+        combo.setFocus();
+        QTest::keyClick(&combo, Qt::Key_End);
+        EXPECT_EQ(combo.GetSelectedCode(), 105);
+        EXPECT_EQ(combo.count(), offered);
+        EXPECT_EQ(combo.findText(QString::fromLatin1(c.text)), -1);
+    }
+}
+
+TEST(SelectionControls, CodeThatComesIntoUseTakesItsOwnLine)
 {
     NewDoc d;
-    d.doc.SetPanelConfig(3, 0, 1); // 24 master relays
-    d.doc.Groups().SetValid(4);
     CRlyGrpComboBox combo;
     combo.Fill(d.doc);
-    combo.SelectCode(20);
-    EXPECT_EQ(combo.GetSelectedCode(), 20);
-    combo.SelectCode(103); // a group not in use is not listed
-    EXPECT_EQ(combo.GetSelectedCode(), 0);
-    combo.SelectCode(105);
-    EXPECT_EQ(combo.currentText(), QStringLiteral("G05 "));
-
-    // Refilling keeps a code that is still listed ...
+    combo.SelectCode(103);
+    EXPECT_EQ(combo.currentText(), QStringLiteral("G03 (not in use)"));
+    d.doc.Groups().SetValid(2);
+    d.doc.Groups().SetName(2, "Hall");
     combo.Fill(d.doc);
-    EXPECT_EQ(combo.GetSelectedCode(), 105);
-    // ... and falls back to "(none)" for one that went away.
-    combo.SelectCode(20);
-    d.doc.SetPanelConfig(1, 0, 1); // 8 master relays
-    combo.Fill(d.doc);
-    EXPECT_EQ(combo.GetSelectedCode(), 0);
+    EXPECT_EQ(combo.currentText(), QStringLiteral("G03 Hall"));
+    EXPECT_EQ(combo.GetSelectedCode(), 103);
+    EXPECT_EQ(combo.findText(QStringLiteral("G03 (not in use)")), -1);
+    combo.SelectCode(0);
     EXPECT_EQ(combo.currentText(), QStringLiteral("(none)"));
+}
+
+TEST(SelectionControls, InputScheduleListNamesWhyAnItemIsNotOffered)
+{
+    NewDoc d; // 8 master relays: MI01..MI08 and MAX1..MAX4, no secondary panel
+    CInpSchComboBox combo;
+    combo.Fill(d.doc);
+    combo.SelectCode(2);
+    EXPECT_EQ(combo.currentText(), QStringLiteral("MI02 (not in use)"));
+    combo.SelectCode(30);
+    EXPECT_EQ(combo.currentText(), QStringLiteral("SI06 (not on this panel)"));
+    combo.SelectCode(109);
+    EXPECT_EQ(combo.currentText(), QStringLiteral("S09 (not in use)"));
+    EXPECT_EQ(combo.count(), 2); // "(none)" and the one line of the stored code
 }
 
 TEST(SelectionControls, InputScheduleAndPresentItemLists)

@@ -1,12 +1,15 @@
 #pragma once
-// A drop-down list whose lines carry the codes stored in the record, with
-// "(none)" (code 0) always first.
+// An item drop-down: a list whose lines carry the item-reference codes stored
+// in the record, with "(none)" (code 0) always first.
 
 #include <QComboBox>
-#include <vector>
 
-#include "qvdataarray.h"
+#include "qvitemref.h"
 
+// A stored code that the list does not offer (an item not in use or not on
+// this panel) is never dropped: it shows as a line of its own that names it
+// and says why it is not offered ("G02 (not in use)"), stays selected and is
+// given back until the user picks another line, which removes it.
 class CCodeComboBox : public QComboBox {
     Q_OBJECT
 public:
@@ -14,38 +17,31 @@ public:
 
     explicit CCodeComboBox(QWidget* parent = nullptr);
 
-    // Selects "(none)", then the first line with this code, if any.
+    // Selects the line of this code: "(none)" for 0, an offered item's line,
+    // or the line of an unoffered code.
     void SelectCode(int code);
     // The code of the selected line, 0 when nothing is selected.
     int GetSelectedCode() const;
-    // With keeping on, a code that no line shows (an item of a board or panel
-    // that is not configured) shows "(none)" but is given back by
-    // GetSelectedCode until the user chooses a line, so browsing never drops
-    // a reference. Off by default: the code then falls back to 0.
-    void SetKeepUnlisted(bool keep) { m_keepUnlisted = keep; }
+    // The code of the line that shows a code the list does not offer, 0 when
+    // there is none.
+    int GetUnlistedCode() const { return m_unlisted; }
+    // The text of the line of an unoffered code.
+    static QString UnlistedText(const qv::CItemRefs& refs, int code);
 
 protected:
-    struct Line {
-        QString text;
-        int code;
-    };
-    // Replaces the lines by "(none)" and `lines`, keeping the selected code
-    // when it is still listed and falling back to "(none)" otherwise.
-    void SetLines(const std::vector<Line>& lines);
-    // Lines for the items of `array` that pass `take`, coded index + `base`.
-    template <class Take>
-    static void AddItems(std::vector<Line>& lines, const qv::CQVDataArray& array, int base, Take take);
-    static QString ItemText(const qv::CQVDataArray& array, int index);
+    // Replaces the lines by "(none)" and the offered items of `refs`,
+    // keeping the selected code.
+    void SetRefs(qv::CItemRefs refs);
+    // For a list that picks an item to create rather than showing a stored
+    // reference (the scenario wizard): a code it does not offer selects
+    // "(none)" instead of a line of its own.
+    void SetOfferedOnly(bool offeredOnly) { m_offeredOnly = offeredOnly; }
 
 private:
-    bool m_keepUnlisted = false;
-    int m_unlisted = 0; // the kept code, 0 when none
-};
+    void OnActivated(int line);
+    void RemoveUnlisted();
 
-template <class Take>
-void CCodeComboBox::AddItems(std::vector<Line>& lines, const qv::CQVDataArray& array, int base, Take take)
-{
-    for (int i = 0; i < array.GetCount(); ++i)
-        if (take(i))
-            lines.push_back({ItemText(array, i), i + base});
-}
+    qv::CItemRefs m_refs;
+    int m_unlisted = 0; // the code of the unoffered line, 0 when none
+    bool m_offeredOnly = false;
+};

@@ -66,6 +66,7 @@ void CDateRangeGroup::Load(const uint8_t range[4])
         m_range[i] = range[i];
     if (m_wholeYearAllowed) {
         m_checked = !(range[0] != 0 && range[2] != 0);
+        m_loadedWholeYear = m_checked;
         if (m_checked) {
             // A whole year shows as 1 January to 31 December once unchecked.
             m_range[0] = 1;
@@ -132,8 +133,11 @@ bool CDateRangeGroup::ReadDate(int controlId, int& month, int& day)
 bool CDateRangeGroup::Store(uint8_t range[4])
 {
     if (m_wholeYearAllowed && m_checked) {
-        for (int i = 0; i < 4; ++i)
-            range[i] = 0;
+        // A whole year as it was loaded (any range with a zero month) is
+        // kept as it is; one the user chose is stored as 0, 0, 0, 0.
+        if (!m_loadedWholeYear)
+            for (int i = 0; i < 4; ++i)
+                range[i] = 0;
         return true;
     }
     int startMonth = 0, startDay = 0, endMonth = 0, endDay = 0;

@@ -57,6 +57,7 @@ private:
     bool m_wholeYearAllowed = true;
     int m_format = 1;
     bool m_checked = false;
+    bool m_loadedWholeYear = false; // "All Year" as loaded
     uint8_t m_range[4] = {1, 1, 12, 31};
     QGridLayout* m_layout;
     QCheckBox* m_check;

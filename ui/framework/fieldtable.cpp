@@ -40,7 +40,32 @@ QString CFieldTable::FormatValue(const CFieldDesc& desc, int value)
 {
     if (desc.kind == CFieldKind::Tenths)
         return QString::asprintf("%.1f", value / 10.0);
-    return QString::number(value);
+    return QString::number(desc.shown ? desc.shown(value) : value);
+}
+
+bool CFieldTable::ShowsStored(CFormValidate& form, const CFieldDesc& desc, int stored)
+{
+    QWidget* control = form.Control(desc.controlId);
+    switch (desc.kind) {
+    case CFieldKind::Int:
+    case CFieldKind::Tenths:
+        return form.GetText(desc.controlId) == FormatValue(desc, stored);
+    case CFieldKind::ComboIndex: {
+        // A stored value no line offers selects no line.
+        const auto* combo = qobject_cast<const QComboBox*>(control);
+        return !combo || combo->currentIndex() < 0 || combo->currentIndex() == stored;
+    }
+    case CFieldKind::Check: {
+        const auto* button = qobject_cast<const QAbstractButton*>(control);
+        const bool on = desc.bit ? (static_cast<unsigned>(stored) & desc.bit) != 0 : stored != 0;
+        return !button || button->isChecked() == on;
+    }
+    case CFieldKind::Code: {
+        const auto* combo = qobject_cast<const CCodeComboBox*>(control);
+        return !combo || combo->GetSelectedCode() == stored;
+    }
+    }
+    return false;
 }
 
 void CFieldTable::Show(CFormValidate& form) const
@@ -141,12 +166,21 @@ bool CFieldTable::Store(CFormValidate& form)
         return true;
     bool ok = true;
     for (int row = 0; row < RowCount(); ++row) {
+        const CFieldDesc& desc = Desc(row);
+        // A hidden or disabled control is not the user's to edit: its
+        // stored value is kept and never holds the user on the page.
+        QWidget* control = form.Control(desc.controlId);
+        QWidget* owner = form.GetValidateOwner();
+        if (control && owner && (!control->isVisibleTo(owner) || !control->isEnabledTo(owner)))
+            continue;
         const int stored = Get(row);
         int value = stored;
-        if (ReadRow(form, Desc(row), stored, value))
-            Set(row, value);
-        else
+        // An unchanged row is still checked, so a bad stored value is marked.
+        const bool unchanged = !form.IsTouched(desc.controlId) && ShowsStored(form, desc, stored);
+        if (!ReadRow(form, desc, stored, value))
             ok = false;
+        else if (!unchanged)
+            Set(row, value);
     }
     return ok;
 }

@@ -32,6 +32,9 @@ struct CFieldDesc {
     int messageId = 0; // check message of Int and Tenths rows
     int maxChars = 0;  // text limit of an edit, 0 for none
     unsigned bit = 0;  // Check: the bit of the field it sets, 0 for the whole field
+    // Int: the value shown for a stored value the field does not take as it
+    // is (a record rule in the model); nullptr shows the stored value.
+    int (*shown)(int stored) = nullptr;
 };
 
 template <class Rec>
@@ -69,29 +72,29 @@ CField<typename Access::Record> MakeField(const CFieldDesc& desc)
     return {desc, &Access::Get, &Access::Set};
 }
 template <auto Member>
-auto IntField(int id, int low, int high, int messageId, int maxChars = 0)
+auto IntField(int id, int low, int high, int messageId, int maxChars = 0, int (*shown)(int) = nullptr)
 {
-    return MakeField<CFieldMember<Member>>({id, CFieldKind::Int, low, high, messageId, maxChars, 0});
+    return MakeField<CFieldMember<Member>>({id, CFieldKind::Int, low, high, messageId, maxChars, 0, shown});
 }
 template <auto Member>
 auto TenthsField(int id, int lowTenths, int highTenths, int messageId, int maxChars = 0)
 {
-    return MakeField<CFieldMember<Member>>({id, CFieldKind::Tenths, lowTenths, highTenths, messageId, maxChars, 0});
+    return MakeField<CFieldMember<Member>>({id, CFieldKind::Tenths, lowTenths, highTenths, messageId, maxChars, 0, nullptr});
 }
 template <auto Member>
 auto ComboField(int id)
 {
-    return MakeField<CFieldMember<Member>>({id, CFieldKind::ComboIndex, 0, 0, 0, 0, 0});
+    return MakeField<CFieldMember<Member>>({id, CFieldKind::ComboIndex, 0, 0, 0, 0, 0, nullptr});
 }
 template <auto Member>
 auto CheckField(int id, unsigned bit = 0)
 {
-    return MakeField<CFieldMember<Member>>({id, CFieldKind::Check, 0, 1, 0, 0, bit});
+    return MakeField<CFieldMember<Member>>({id, CFieldKind::Check, 0, 1, 0, 0, bit, nullptr});
 }
 template <auto Member>
 auto CodeField(int id)
 {
-    return MakeField<CFieldMember<Member>>({id, CFieldKind::Code, 0, 0, 0, 0, 0});
+    return MakeField<CFieldMember<Member>>({id, CFieldKind::Code, 0, 0, 0, 0, 0, nullptr});
 }
 
 // One table bound to the record it edits, without its record type: what the
@@ -114,11 +117,17 @@ public:
     // show nothing rather than the last item's values.
     void Show(CFormValidate& form) const;
     void ShowEmpty(CFormValidate& form) const;
-    // Reads and checks every row; rows that pass are written, a failing row
-    // marks its control and keeps the stored value. True when all passed.
+    // Reads and checks every row whose control shows and is enabled. A row
+    // the user has edited (or that no longer shows the stored value) is
+    // written when it passes; a row that still shows what was loaded keeps
+    // the stored value as it is (looking never writes), and a failing row
+    // marks its control and keeps it too. Hidden and disabled controls are
+    // neither checked nor written. True when all passed.
     bool Store(CFormValidate& form);
     // The text an edit row shows for a stored value.
     static QString FormatValue(const CFieldDesc& desc, int value);
+    // Whether a row's control still shows the stored value as loading shows it.
+    static bool ShowsStored(CFormValidate& form, const CFieldDesc& desc, int stored);
     // Reads one row from its control, with its checks.
     static bool ReadRow(CFormValidate& form, const CFieldDesc& desc, int stored, int& value);
 };

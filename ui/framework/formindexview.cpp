@@ -123,6 +123,7 @@ void CFormIndexView::MarkModified()
 
 void CFormIndexView::LoadItem()
 {
+    ClearUserEdited(); // another item, or the same one afresh
     m_name = m_current >= 0 ? FromRecordText(m_array.GetName(m_current)) : QString();
     SetText(qvid::IDC_ITEM_NAME, m_name);
     ShowFields();

@@ -105,7 +105,11 @@ void CFormPageView::PanelChanged()
     emit panelChanged();
 }
 
-void CFormPageView::LoadPage() { ShowFields(); }
+void CFormPageView::LoadPage()
+{
+    ClearUserEdited();
+    ShowFields();
+}
 
 void CFormPageView::ShowFields()
 {
@@ -137,6 +141,7 @@ bool CFormPageView::CanDeleteItem() const { return false; }
 
 void CFormPageView::MarkModified()
 {
+    m_userEdited = true;
     m_doc.SetModifiedFlag(true);
     emit documentModified();
     emit commandStateChanged();
@@ -148,7 +153,9 @@ bool CFormPageView::ValidatePage(bool quiet)
 {
     BeginChecks();
     // Until its set-up the page's controls hold nothing to store.
-    const bool ok = !m_initialised || StorePage();
+    const bool passed = !m_initialised || StorePage();
+    // Values that fail are marked and shown in the status bar either way.
+    const bool ok = passed || !m_userEdited;
     EndChecks(quiet || ok);
     if (ok && m_initialised)
         emit pageStored(quiet);
@@ -177,7 +184,7 @@ void CFormPageView::AddAnchor(QWidget* control, bool stretchWidth, bool stretchH
 
 void CFormPageView::ObserveChanges(QLineEdit* edit)
 {
-    connect(edit, &QLineEdit::textEdited, this, [this] { MarkModified(); });
+    connect(edit, &QLineEdit::textEdited, this, [this, edit] { OnUserEdit(edit); });
 }
 
 void CFormPageView::CheckWhileTyping(QLineEdit* edit)
@@ -188,18 +195,24 @@ void CFormPageView::CheckWhileTyping(QLineEdit* edit)
 void CFormPageView::ObserveChanges(QPlainTextEdit* edit)
 {
     // Texts put in by loading are not edits.
-    connect(edit, &QPlainTextEdit::textChanged, this, [this] {
+    connect(edit, &QPlainTextEdit::textChanged, this, [this, edit] {
         if (!IsSettingText())
-            MarkModified();
+            OnUserEdit(edit);
     });
 }
 
 void CFormPageView::ObserveChanges(QAbstractButton* button)
 {
-    connect(button, &QAbstractButton::clicked, this, [this] { MarkModified(); });
+    connect(button, &QAbstractButton::clicked, this, [this, button] { OnUserEdit(button); });
 }
 
 void CFormPageView::ObserveChanges(QComboBox* combo)
 {
-    connect(combo, QOverload<int>::of(&QComboBox::activated), this, [this] { MarkModified(); });
+    connect(combo, QOverload<int>::of(&QComboBox::activated), this, [this, combo] { OnUserEdit(combo); });
+}
+
+void CFormPageView::OnUserEdit(QWidget* control)
+{
+    Touch(ControlId(control));
+    MarkModified();
 }

@@ -57,7 +57,19 @@ public:
     // OnPanelChanged, then panelChanged: how the main view tells the page.
     void PanelChanged();
     // BeginChecks, StorePage, EndChecks: the check run on leaving a page.
+    // A failing value holds the user on the page only once they have edited
+    // the page (or, on an item page, the current item): until then what was
+    // loaded is marked and kept as it is, since looking never writes.
     bool ValidatePage(bool quiet);
+    // Whether the user has edited the page (item pages: the current item)
+    // since it was last loaded; MarkModified sets it.
+    bool IsUserEdited() const { return m_userEdited; }
+    // Forgets the user's edits: the page (or item) is loaded afresh.
+    void ClearUserEdited()
+    {
+        m_userEdited = false;
+        ForgetTouches();
+    }
 
     qv::CRADuzuduDoc& GetDocument() const { return m_doc; }
     CRADuzuduView* GetMainView() const { return m_view; }
@@ -110,6 +122,8 @@ protected:
     // User edits of the field re-check the page quietly: a value put right
     // loses its mark, and the status bar its message, as it is typed.
     void CheckWhileTyping(QLineEdit* edit);
+    // A user edit of a control: the control is touched and the page modified.
+    void OnUserEdit(QWidget* control);
 
     // Adds a field table: its edits get their limits, user edits of its
     // controls mark the page modified, the base LoadPage/LoadItem show it and
@@ -128,6 +142,7 @@ private:
     CRADuzuduView* m_view = nullptr;
     QString m_caption;
     bool m_initialised = false;
+    bool m_userEdited = false;
     QLabel* m_title;
     QLabel* m_info;
     QVBoxLayout* m_body;

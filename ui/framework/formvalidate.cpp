@@ -9,6 +9,7 @@
 #include <QTextEdit>
 #include <QVariant>
 #include <QWidget>
+#include <algorithm>
 #include <climits>
 
 #include "msgbox.h"
@@ -20,6 +21,15 @@
 namespace {
 
 constexpr char kSavedPalette[] = "qvPaletteBeforeMark";
+// The text limit of an edit while it shows a longer value.
+constexpr char kOwnLimit[] = "qvOwnTextLimit";
+
+// The limit an edit has of its own, also while it shows a longer value.
+int OwnLimit(const QLineEdit* e)
+{
+    const QVariant own = e->property(kOwnLimit);
+    return own.isValid() ? own.toInt() : e->maxLength();
+}
 
 bool IsEditControl(const QWidget* w)
 {
@@ -66,6 +76,17 @@ void CFormValidate::Paint(int controlId, bool marked) const
         w->setPalette(saved.typeId() == QMetaType::QPalette ? saved.value<QPalette>() : QPalette());
         w->setProperty(kSavedPalette, QVariant());
     }
+}
+
+void CFormValidate::Touch(int controlId)
+{
+    if (controlId != 0 && !IsTouched(controlId))
+        m_touched.push_back(controlId);
+}
+
+bool CFormValidate::IsTouched(int controlId) const
+{
+    return std::find(m_touched.begin(), m_touched.end(), controlId) != m_touched.end();
 }
 
 bool CFormValidate::IsMarked(int controlId) const
@@ -200,11 +221,26 @@ bool CFormValidate::ReadReal(int controlId, float& value, int messageId)
 void CFormValidate::SetText(int controlId, const QString& text)
 {
     QWidget* w = Control(controlId);
-    if (!w || GetControlText(w) == text)
+    if (!w)
         return;
-    m_settingText = true;
-    SetControlText(w, text);
-    m_settingText = false;
+    // A value longer than its field shows whole, so that it fails its own
+    // check instead of being cut; a value that fits brings the field's own
+    // limit back.
+    auto* e = qobject_cast<QLineEdit*>(w);
+    const int limit = e ? OwnLimit(e) : 0;
+    if (e && text.size() > limit) {
+        e->setProperty(kOwnLimit, limit);
+        e->setMaxLength(static_cast<int>(text.size()));
+    }
+    if (GetControlText(w) != text) {
+        m_settingText = true;
+        SetControlText(w, text);
+        m_settingText = false;
+    }
+    if (e && text.size() <= limit && e->property(kOwnLimit).isValid()) {
+        e->setMaxLength(limit);
+        e->setProperty(kOwnLimit, QVariant());
+    }
 }
 
 void CFormValidate::SetInt(int controlId, int value, const char* format)
@@ -220,8 +256,16 @@ void CFormValidate::SetReal(int controlId, double value, const char* format)
 void CFormValidate::LimitText(int controlId, int characters)
 {
     QWidget* w = Control(controlId);
-    if (auto* e = qobject_cast<QLineEdit*>(w))
-        e->setMaxLength(characters);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        // A longer text already shown stays whole until a value that fits replaces it.
+        if (e->text().size() > characters) {
+            e->setProperty(kOwnLimit, characters);
+            e->setMaxLength(static_cast<int>(e->text().size()));
+        } else {
+            e->setProperty(kOwnLimit, QVariant());
+            e->setMaxLength(characters);
+        }
+    }
     else if (auto* m = qobject_cast<CMultiLineEdit*>(w))
         m->SetMaxLength(characters);
 }

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QString>
 #include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -58,13 +59,21 @@ public:
     // True while SetText changes a control, so change handlers can tell
     // loading from typing.
     bool IsSettingText() const { return m_settingText; }
+    // Controls the user has edited since the page or item was loaded: a
+    // control that was not edited and still shows the stored value writes
+    // nothing back.
+    void Touch(int controlId);
+    bool IsTouched(int controlId) const;
+    void ForgetTouches() { m_touched.clear(); }
+
     // The owner's control with this id, or nullptr.
     QWidget* Control(int controlId) const;
+    // The page or dialog whose controls are checked.
+    QWidget* GetValidateOwner() const { return m_owner; }
 
 protected:
     ~CFormValidate() = default;
 
-    QWidget* GetValidateOwner() const { return m_owner; }
     void SetValidateOwner(QWidget* owner) { m_owner = owner; }
     void ShowStatus(const QString& text) const;
 
@@ -77,5 +86,6 @@ private:
     int m_markedCount = 0;
     int m_marked[kMaxMarked] = {};
     bool m_settingText = false;
+    std::vector<int> m_touched;
     std::function<void(const QString&)> m_statusSink;
 };

@@ -26,13 +26,18 @@ void Show(CFormValidate& form, int editId, int unitId, int range, int percent)
     if (auto* filter = qobject_cast<CEditFilter*>(form.Control(editId)))
         filter->SetAllowedChars(row.decimal ? QStringLiteral(".0123456789") : QStringLiteral("0123456789"));
     form.LimitText(editId, row.maxChars);
-    const int value = qv::PhotocellDisplayValue(range, percent);
-    if (row.decimal)
-        form.SetReal(editId, value / 10.0, "%.1f");
-    else
-        form.SetInt(editId, value);
+    form.SetText(editId, Text(range, percent));
     if (unitId)
         form.SetText(unitId, QString::fromLatin1(row.unit));
+}
+
+QString Text(int range, int percent)
+{
+    const qv::QVPhotocellRange& row = RangeRow(range);
+    if (!qv::PhotocellRange(range))
+        range = qv::kPhotocellPercentRange;
+    const int value = qv::PhotocellDisplayValue(range, percent);
+    return row.decimal ? QString::asprintf("%.1f", value / 10.0) : QString::number(value);
 }
 
 bool Read(CFormValidate& form, int editId, int range, int& percent)

@@ -3,6 +3,8 @@
 // photocell range: the edit's allowed characters, limit and text, its unit
 // label, and the check that reads it back as a stored percentage.
 
+#include <QString>
+
 class CFormValidate;
 
 namespace photocelllevel {
@@ -11,6 +13,8 @@ namespace photocelllevel {
 // the range's text limit), shows the stored percentage in range units and
 // puts "%" or "fc" in the unit label (unitId 0 for none).
 void Show(CFormValidate& form, int editId, int unitId, int range, int percent);
+// The text Show puts in the edit for a stored percentage.
+QString Text(int range, int percent);
 // Reads the edit in the range's units: 0 up to the range's top (a decimal
 // for the decimal range), with the range's message. On success `percent`
 // is the stored percentage; on failure it is left alone.

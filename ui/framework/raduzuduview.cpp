@@ -214,6 +214,7 @@ void CRADuzuduView::ReloadCurrentPage()
 {
     if (!m_current)
         return;
+    m_current->ClearUserEdited();
     m_current->LoadPage();
     m_current->ValidatePage(true);
     emit commandStateChanged();
@@ -265,6 +266,7 @@ bool CRADuzuduView::SetCurrentPage(CFormPageView* page)
         m_pageArea->SetCurrentPage(page);
         m_current = page;
         m_treeView->SelectPage(page);
+        page->ClearUserEdited();
         page->LoadPage();
         page->ValidatePage(true); // values already out of range are marked at once
     }

@@ -11,6 +11,8 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 
+#include <algorithm>
+
 #include "comboindex.h"
 #include "qvtimerules.h"
 #include "formpageview.h"
@@ -349,6 +351,17 @@ void CSchedTimeEditor::OnDaysTypeChanged()
     ApplyDaySelection();
 }
 
+void CSchedTimeEditor::SetDaysType(int daysType)
+{
+    if (daysType == m_daysType)
+        return;
+    SelectComboIndex(m_daysCombo, daysType);
+    m_daysType = daysType;
+    m_owner.MarkModified();
+    RebuildDayList();
+    ApplyDaySelection();
+}
+
 void CSchedTimeEditor::OnHolidayClicked()
 {
     m_holiday = m_holidayCheck->isChecked();
@@ -362,6 +375,7 @@ void CSchedTimeEditor::OnHolidayClicked()
 void CSchedTimeEditor::Load(const qv::QVTimeBlock& block)
 {
     m_block = block;
+    m_loaded = block;
     m_firstType = block.ON_TYPE;
     m_secondType = block.OFF_TYPE;
     m_daysType = block.DAYS_TYPE;
@@ -377,17 +391,28 @@ void CSchedTimeEditor::Load(const qv::QVTimeBlock& block)
 }
 
 
+bool CSchedTimeEditor::IsChanged() const
+{
+    return m_firstType != m_loaded.ON_TYPE || m_secondType != m_loaded.OFF_TYPE || m_daysType != m_loaded.DAYS_TYPE ||
+           m_block.DAYS != m_loaded.DAYS || !std::equal(m_block.ON, m_block.ON + kDays, m_loaded.ON) ||
+           !std::equal(m_block.OFF, m_block.OFF + kDays, m_loaded.OFF);
+}
+
 bool CSchedTimeEditor::Store(qv::QVTimeBlock& block)
 {
+    int value = 0;
+    const bool firstOk = m_firstGroup->Read(value);
+    const bool secondOk = m_secondGroup->Read(value);
+    // Looking never writes: days and times are normalised only once the
+    // user has changed something in them.
+    if (!IsChanged())
+        return firstOk && secondOk;
+
     qv::QVTimeBlock out = m_block;
     out.ON_TYPE = static_cast<uint8_t>(m_firstType);
     out.OFF_TYPE = static_cast<uint8_t>(m_secondType);
     out.DAYS_TYPE = static_cast<uint8_t>(m_daysType);
     qv::NormalizeTimeBlock(out);
-
-    int value = 0;
-    const bool firstOk = m_firstGroup->Read(value);
-    const bool secondOk = m_secondGroup->Read(value);
 
     block.ON_TYPE = out.ON_TYPE;
     block.OFF_TYPE = out.OFF_TYPE;

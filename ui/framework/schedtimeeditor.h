@@ -41,9 +41,15 @@ public:
               const QString& firstLabel = QString(), const QString& secondLabel = QString());
     void Set24Hour(bool is24);
     void Load(const qv::QVTimeBlock& block);
-    // Writes types, days and times (not the date range) into `block`, also
-    // when a time fails to read; returns false then.
+    // Writes types, days and times (not the date range) into `block`,
+    // normalised, also when a time fails to read; returns false then. A
+    // block the user has not changed since Load is left exactly as it is.
     bool Store(qv::QVTimeBlock& block);
+    // Whether types, days or times differ from what Load was given.
+    bool IsChanged() const;
+    int GetDaysType() const { return m_daysType; }
+    // Changes the days type as the days drop-down does.
+    void SetDaysType(int daysType);
     void RebuildDayList();
 
     // The text of one cell of the day list.
@@ -74,6 +80,7 @@ private:
 
     CFormPageView& m_owner;
     qv::QVTimeBlock m_block = {};
+    qv::QVTimeBlock m_loaded = {}; // the block as loaded
     int m_firstType = 0;
     int m_secondType = 0;
     CTimeEntryGroup* m_firstGroup;

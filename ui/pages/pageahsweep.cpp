@@ -73,7 +73,7 @@ CPageAHSweep::CPageAHSweep(qv::CRADuzuduDoc& doc, QWidget* parent)
         {
             ComboField<&qv::QVSweep::SWEEP_NUM>(IDC_SWEEP_NUM),
             IntField<&qv::QVSweep::SWEEP_INT>(IDC_SWEEP_INT, qv::kSweepIntervalMin, qv::kSweepIntervalMax,
-                                              qvid::IDS_SWEEP_INTERVAL, kIntervalChars),
+                                              qvid::IDS_SWEEP_INTERVAL, kIntervalChars, &qv::ShownSweepInterval),
             ComboField<&qv::QVSweep::SWEEP_TYPE>(IDC_SWEEP_TYPE),
         },
         [this] { return &GetDocument().Record().SWEEP; });
@@ -112,9 +112,7 @@ void CPageAHSweep::OnInitialUpdate()
 
 void CPageAHSweep::LoadPage()
 {
-    qv::QVSweep& sweep = GetDocument().Record().SWEEP;
-    // Sweeps come at least a minute apart; the record keeps 1 from now on.
-    qv::NormalizeSweepInterval(sweep);
+    const qv::QVSweep& sweep = GetDocument().Record().SWEEP;
     CFormPageView::LoadPage();
     m_time->Set24Hour(GetDocument().Record().PREFS.TIME_24HR != 0);
     m_time->SetMode(TimeMode(sweep.SWEEP_TYPE));
@@ -145,8 +143,10 @@ bool CPageAHSweep::StorePage()
     int time = 0;
     if (!m_time->Read(time))
         return false;
-    // A start type no line offers (a damaged file) shows no entry and keeps its time.
-    if (qv::SweepTimeType(sweep.SWEEP_TYPE) >= 0)
+    // A start type no line offers (a damaged file) shows no entry and keeps
+    // its time; so does "(disabled)" until the user picks it.
+    if (qv::SweepTimeType(sweep.SWEEP_TYPE) >= 0 &&
+        (m_time->GetMode() != CTimeEntryGroup::ModeNone || IsTouched(IDC_SWEEP_TYPE)))
         sweep.SWEEP_TIME = static_cast<int16_t>(time);
     return ok;
 }

@@ -130,12 +130,16 @@ bool CPageDateTime::StorePage()
     const bool ok = CFormPageView::StorePage();
     ReadControls();
     qv::QVPrefs& prefs = GetDocument().Record().PREFS;
-    prefs.TIME_24HR = m_timeFormat == 1 ? 1 : 0;
-    prefs.USE_DST = m_useDst ? 1 : 0;
-    // A stored value that no control shows is kept as it is.
-    if (m_dateFormat >= 0)
+    // Only a choice that differs from what the stored value shows is
+    // written: a stored value that no control shows as it is (a time zone
+    // between whole hours, a flag other than 0 or 1) is kept as it is.
+    if (m_timeFormat != (prefs.TIME_24HR ? 1 : 0))
+        prefs.TIME_24HR = m_timeFormat == 1 ? 1 : 0;
+    if (m_useDst != (prefs.USE_DST != 0))
+        prefs.USE_DST = m_useDst ? 1 : 0;
+    if (m_dateFormat >= 0 && m_dateFormat != prefs.DATE_FMT)
         prefs.DATE_FMT = static_cast<uint8_t>(m_dateFormat);
-    if (m_zoneIndex >= 0)
+    if (m_zoneIndex >= 0 && m_zoneIndex != ZoneIndex(prefs.TIME_ZONE))
         prefs.TIME_ZONE = static_cast<int16_t>(ZoneValue(m_zoneIndex));
     return ok;
 }

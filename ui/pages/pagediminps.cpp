@@ -77,7 +77,6 @@ CPageDiminps::CPageDiminps(qv::CRADuzuduDoc& doc, QWidget* parent)
         b.device = WithId(new CRlyGrpComboBox(box), IDC_DEVICE + k);
         b.device->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         b.device->setMinimumContentsLength(kDeviceChars);
-        b.device->SetKeepUnlisted(true); // kept until changed, never dropped by browsing
         auto* onTimeLabel = WithId(new QLabel(tr("ON time"), box), IDC_ON_TIME_LABEL + k);
         auto* onTime = WithId(new CEditFilter(box), IDC_ON_TIME + k);
         onTime->SetAllowedChars(QStringLiteral("0123456789"));

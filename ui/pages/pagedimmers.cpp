@@ -91,10 +91,6 @@ CPageDimmers::CPageDimmers(qv::CRADuzuduDoc& doc, QWidget* parent)
             return current >= 0 ? &GetDocument().Dimmers()[current] : nullptr;
         });
     ObserveChanges(task);
-    // A reference to an item the panel does not have is kept until changed.
-    for (CCodeComboBox* combo : {static_cast<CCodeComboBox*>(m_relay), static_cast<CCodeComboBox*>(m_photo),
-                                 static_cast<CCodeComboBox*>(m_rlSwitch)})
-        combo->SetKeepUnlisted(true);
     connect(m_photo, QOverload<int>::of(&QComboBox::activated), this, &CPageDimmers::OnPhotocellChanged);
 }
 
@@ -173,10 +169,15 @@ bool CPageDimmers::StorePage()
         return ok;
     qv::QVDimmerItem& item = GetDocument().Dimmers()[current];
     int percent = item.TASKLVL;
+    // A level the user has not edited is kept as stored, also where the
+    // range shows it rounded or at its top.
+    const bool keep = !IsTouched(IDC_TASK_LEVEL) && GetText(IDC_TASK_LEVEL) == photocelllevel::Text(m_range, item.TASKLVL);
     // A channel not in use is not written, so its level does not hold the page.
-    if (photocelllevel::Read(*this, IDC_TASK_LEVEL, m_range, percent))
-        item.TASKLVL = static_cast<uint8_t>(percent);
-    else if (GetDocument().Dimmers().IsValid(current))
+    if (photocelllevel::Read(*this, IDC_TASK_LEVEL, m_range, percent)) {
+        if (!keep)
+            item.TASKLVL = static_cast<uint8_t>(percent);
+    } else if (GetDocument().Dimmers().IsValid(current)) {
         ok = false;
+    }
     return ok;
 }

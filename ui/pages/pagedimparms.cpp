@@ -15,7 +15,6 @@ CPageDimParms::CPageDimParms(qv::CRADuzuduDoc& doc, QWidget* parent)
     auto* grid = new QGridLayout;
     m_input = WithId(new CIsVisibleComboBox(this), IDC_INPUT);
     m_input->Bind(&doc.Inputs());
-    m_input->SetKeepUnlisted(true); // an input the panel lacks is kept until changed
     auto* inputLabel = new QLabel(tr("Demand Response input"), this);
     inputLabel->setBuddy(m_input);
     grid->addWidget(inputLabel, 0, 0);
@@ -52,7 +51,7 @@ void CPageDimParms::OnInitialUpdate()
 void CPageDimParms::LoadPage()
 {
     // Inputs present for the panel, in use or not; an input that is no
-    // longer present shows "(none)".
+    // longer present shows on a line of its own and is kept.
     m_input->Fill();
     CFormPageView::LoadPage();
 }

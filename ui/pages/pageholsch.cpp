@@ -146,17 +146,18 @@ bool CPageHolSch::StorePage()
     if (current < 0)
         return ok;
     qv::QVHolSchItem& item = GetDocument().HolScheds()[current];
-    // A type no line offers (a damaged file) shows no entry and keeps its time.
+    // A time with no entry (type "(none)", or a type no line offers from a
+    // damaged file) keeps what is stored until the user picks its type.
     int on = 0;
     if (!m_onTime->Read(on))
         return false;
-    if (item.ON_TYPE < kTypeCount)
+    if (item.ON_TYPE < kTypeCount && (m_onTime->GetMode() != CTimeEntryGroup::ModeNone || IsTouched(IDC_ON_TYPE)))
         item.ON = static_cast<int16_t>(on);
     // The OFF time is read only once the ON time reads, so one message at a time.
     int off = 0;
     if (!m_offTime->Read(off))
         return false;
-    if (item.OFF_TYPE < kTypeCount)
+    if (item.OFF_TYPE < kTypeCount && (m_offTime->GetMode() != CTimeEntryGroup::ModeNone || IsTouched(IDC_OFF_TYPE)))
         item.OFF = static_cast<int16_t>(off);
     return ok;
 }

@@ -14,6 +14,7 @@
 #include "qvphotocell.h"
 #include "raduzududoc.h"
 #include "rlygrpcombobox.h"
+#include "qvtimerules.h"
 #include "schedtimeeditor.h"
 
 namespace {
@@ -276,11 +277,15 @@ void CPageInputs::ShowControls()
 
 void CPageInputs::OnMaskingChanged()
 {
+    const bool wasOn = !m_maskBox->isHidden();
     ShowControls();
-    if (SelectedMasking() != 0) {
-        m_dates->Display();
-        m_editor->RebuildDayList();
-    }
+    if (SelectedMasking() == 0)
+        return;
+    // Masking switched on starts from a weekday pattern.
+    if (!wasOn)
+        m_editor->SetDaysType(qv::MaskingDaysType(m_editor->GetDaysType()));
+    m_dates->Display();
+    m_editor->RebuildDayList();
 }
 
 void CPageInputs::OnRangeChanged(int range)
@@ -319,64 +324,92 @@ void CPageInputs::LoadItem()
 
     m_shownRange = photocell ? item.RANGE : 0;
     SelectComboIndex(m_range, m_shownRange);
-    int percent[LevelCount] = {0, 1, 0, 0};
-    if (photocell) {
-        percent[LevelOn] = item.INFO1;
-        percent[LevelOff] = item.INFO2 != 0 ? item.INFO2 : 1;
-        percent[LevelSensor] = item.SENSORLVL;
-        percent[LevelDesign] = item.DESIGNLVL;
-    }
+    int percent[LevelCount] = {0, qv::ShownOffThreshold(0), 0, 0};
+    if (photocell)
+        ShownLevels(item, percent);
     ShowLevels(percent);
     ShowNumber(IDC_OFF_DELAY, QString::number(photocell ? item.INFO3 : 0), kOffDelayChars);
 
-    // Masking switched on later starts from a weekday pattern.
-    if (input && input->MASK_TYPE == 0 && input->MASK.DAYS_TYPE == qv::DT_UNDEFINED)
-        input->MASK.DAYS_TYPE = qv::DT_MONFRI;
     m_editor->Load(item.MASK);
     m_dates->Load(item.MASK.DATE_RANGE);
     ShowControls();
 }
 
+void CPageInputs::ShownLevels(const qv::QVInputItem& item, int percent[LevelCount])
+{
+    percent[LevelOn] = item.INFO1;
+    percent[LevelOff] = qv::ShownOffThreshold(item.INFO2);
+    percent[LevelSensor] = item.SENSORLVL;
+    percent[LevelDesign] = item.DESIGNLVL;
+}
+
+bool CPageInputs::ShowsNumber(int controlId, int stored) const
+{
+    return !IsTouched(controlId) && GetText(controlId) == QString::number(stored);
+}
+
 bool CPageInputs::StorePage()
 {
+    qv::QVInputItem* input = CurrentInput();
+    const int storedType = input ? input->TYPE : 0;
     bool ok = CFormIndexView::StorePage();
     const int current = GetCurrentItem();
-    qv::QVInputItem* input = CurrentInput();
     if (!input)
         return ok;
-    // Device, priorities, type and masking are stored by the field table.
-    const int switchType = m_switchType->currentIndex() >= 0 ? m_switchType->currentIndex() : input->INFO1;
-    input->RANGE = 0;
-    input->INFO1 = 0;
-    input->INFO2 = 0;
-    input->INFO3 = 0;
+    // Device, priorities, type and masking are stored by the field table. A
+    // new type brings the settings of its own controls; otherwise only what
+    // the user changed is written, and a stored value is kept as it is.
+    const bool retyped = input->TYPE != storedType;
+    if (retyped) {
+        input->RANGE = 0;
+        input->INFO1 = 0;
+        input->INFO2 = 0;
+        input->INFO3 = 0;
+    }
     switch (input->TYPE) {
     case kSwitch:
-        input->INFO1 = static_cast<uint16_t>(switchType);
+        if (m_switchType->currentIndex() >= 0 && (retyped || IsTouched(IDC_SWITCH_TYPE)))
+            input->INFO1 = static_cast<uint16_t>(m_switchType->currentIndex());
         break;
     case qv::kInputTypePhotocell: {
+        // A new range re-expresses every level, so all of them are written.
+        const bool rescaled = retyped || m_shownRange != input->RANGE;
         input->RANGE = static_cast<uint8_t>(m_shownRange);
+        int shown[LevelCount] = {};
+        ShownLevels(*input, shown);
         int percent[LevelCount] = {};
         bool read[LevelCount] = {};
         for (int level = 0; level < LevelCount; ++level) {
-            read[level] = ReadLevel(kLevelEdits[level], percent[level]);
+            const int id = kLevelEdits[level];
+            const bool keep = !rescaled && !IsTouched(id) && GetText(id) == photocelllevel::Text(ShownRange(), shown[level]);
+            read[level] = ReadLevel(id, percent[level]);
             ok = read[level] && ok;
+            if (!read[level] || keep)
+                continue;
+            switch (level) {
+            case LevelOn:
+                input->INFO1 = static_cast<uint16_t>(percent[level]);
+                break;
+            case LevelOff:
+                input->INFO2 = static_cast<uint8_t>(percent[level]);
+                break;
+            case LevelSensor:
+                input->SENSORLVL = static_cast<uint8_t>(percent[level]);
+                break;
+            default:
+                input->DESIGNLVL = static_cast<uint8_t>(percent[level]);
+                break;
+            }
         }
-        // A threshold that fails stores 0; a sensor or design level keeps its value.
-        if (read[LevelOn])
-            input->INFO1 = static_cast<uint16_t>(percent[LevelOn]);
-        if (read[LevelOff])
-            input->INFO2 = static_cast<uint8_t>(percent[LevelOff]);
-        if (read[LevelSensor])
-            input->SENSORLVL = static_cast<uint8_t>(percent[LevelSensor]);
-        if (read[LevelDesign])
-            input->DESIGNLVL = static_cast<uint8_t>(percent[LevelDesign]);
+        const bool keepDelay = !retyped && ShowsNumber(IDC_OFF_DELAY, input->INFO3);
         int delay = 0;
         if (ReadInt(IDC_OFF_DELAY, delay, qvid::IDS_OFF_DELAY) &&
-            CheckIntRange(IDC_OFF_DELAY, delay, qvid::IDS_OFF_DELAY, 0, kOffDelayMax))
-            input->INFO3 = static_cast<uint8_t>(delay);
-        else
+            CheckIntRange(IDC_OFF_DELAY, delay, qvid::IDS_OFF_DELAY, 0, kOffDelayMax)) {
+            if (!keepDelay)
+                input->INFO3 = static_cast<uint8_t>(delay);
+        } else {
             ok = false;
+        }
         if (read[LevelOn] && read[LevelOff] && percent[LevelOn] >= percent[LevelOff]) {
             AddError(IDC_ON_THRESH, qvid::IDS_OFF_ABOVE_ON);
             ok = false;
@@ -385,20 +418,27 @@ bool CPageInputs::StorePage()
     }
     case kTimedOnOff:
     case kTimedExtend: {
+        const bool keep = !retyped && ShowsNumber(IDC_ON_TIME, input->INFO1);
         int minutes = 0;
         if (ReadInt(IDC_ON_TIME, minutes, qvid::IDS_TIMED_ON) &&
-            CheckIntRange(IDC_ON_TIME, minutes, qvid::IDS_TIMED_ON, 0, kOnTimeMax))
-            input->INFO1 = static_cast<uint16_t>(minutes);
-        else
+            CheckIntRange(IDC_ON_TIME, minutes, qvid::IDS_TIMED_ON, 0, kOnTimeMax)) {
+            if (!keep)
+                input->INFO1 = static_cast<uint16_t>(minutes);
+        } else {
             ok = false;
+        }
         break;
     }
     default:
         break;
     }
-    // Both parts of the masking schedule are checked, so every bad field is marked.
-    ok = m_editor->Store(input->MASK) && ok;
-    ok = m_dates->Store(input->MASK.DATE_RANGE) && ok;
+    // The masking schedule counts only while masking is on: hidden, it is
+    // neither checked nor written. Both parts are checked, so every bad
+    // field is marked.
+    if (SelectedMasking() != 0) {
+        ok = m_editor->Store(input->MASK) && ok;
+        ok = m_dates->Store(input->MASK.DATE_RANGE) && ok;
+    }
     // An input that was never edited never keeps the user on the page; its
     // failures are still marked and shown in the status bar.
     return ok || !GetArray().IsValid(current);

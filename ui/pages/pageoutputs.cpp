@@ -83,8 +83,7 @@ void CPageOutputs::LoadItem()
     if (!output)
         return;
     m_type->setCurrentIndex(qv::IsMomentaryOutput(output->TYPE) ? kMomentaryLine : kToggleLine);
-    m_control->SelectCode(output->CONTROL == 1 ? output->DEVICE + CInpSchComboBox::kScheduleBase - 1
-                                               : output->DEVICE);
+    m_control->SelectCode(qv::OutputRefCode(output->CONTROL, output->DEVICE));
 }
 
 bool CPageOutputs::StorePage()
@@ -96,9 +95,14 @@ bool CPageOutputs::StorePage()
     // The drop-down offers toggle or momentary only; a normally-closed output
     // stays normally closed.
     output->TYPE = static_cast<uint8_t>(qv::OutputTypeToStore(output->TYPE, m_type->currentIndex() == kMomentaryLine));
+    // What drives the output is written only when another line was picked.
     const int code = m_control->GetSelectedCode();
-    const bool schedule = code >= CInpSchComboBox::kScheduleBase;
-    output->CONTROL = schedule ? 1 : 0;
-    output->DEVICE = static_cast<uint8_t>(schedule ? code - CInpSchComboBox::kScheduleBase + 1 : code);
+    if (code != qv::OutputRefCode(output->CONTROL, output->DEVICE)) {
+        int control = 0;
+        int device = 0;
+        qv::SetOutputRef(code, control, device);
+        output->CONTROL = static_cast<uint8_t>(control);
+        output->DEVICE = static_cast<uint8_t>(device);
+    }
     return ok;
 }

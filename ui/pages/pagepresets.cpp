@@ -51,8 +51,6 @@ Combo* Narrow(Combo* combo)
 {
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     combo->setMinimumContentsLength(kListChars);
-    // A reference to an item the panel does not have is kept until changed.
-    combo->SetKeepUnlisted(true);
     return combo;
 }
 

@@ -33,25 +33,25 @@ constexpr int kConfirmButtonHeight = 25;
 
 void CScnItemComboBox::FillInputs(const qv::CRADuzuduDoc& doc)
 {
-    std::vector<Line> lines;
-    AddItems(lines, doc.Inputs(), kRelayCodeBase, [&doc](int i) { return doc.Inputs().Exists(i); });
-    SetLines(lines);
+    qv::CItemRefs refs;
+    refs.Add(doc.Inputs(), kRelayCodeBase, false);
+    SetRefs(std::move(refs));
 }
 
 void CScnItemComboBox::FillSchedules(const qv::CRADuzuduDoc& doc)
 {
-    std::vector<Line> lines;
-    AddItems(lines, doc.Schedules(), kRelayCodeBase, [](int) { return true; });
-    SetLines(lines);
+    qv::CItemRefs refs;
+    refs.Add(doc.Schedules(), kRelayCodeBase, false);
+    SetRefs(std::move(refs));
 }
 
 void CScnItemComboBox::FillDevices(const qv::CRADuzuduDoc& doc)
 {
-    std::vector<Line> lines;
-    AddItems(lines, doc.RelayFunc(), kRelayCodeBase, [&doc](int i) { return doc.RelayFunc().Exists(i); });
+    qv::CItemRefs refs;
+    refs.Add(doc.RelayFunc(), kRelayCodeBase, false);
     // Every group, in use or not: a scenario may create it.
-    AddItems(lines, doc.Groups(), kGroupCodeBase, [](int) { return true; });
-    SetLines(lines);
+    refs.Add(doc.Groups(), kGroupCodeBase, false);
+    SetRefs(std::move(refs));
 }
 
 CScnGroup::CScnGroup(CScnDialog& dialog) : m_dialog(dialog) {}

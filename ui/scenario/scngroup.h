@@ -26,7 +26,9 @@ struct QVScenarioSet;
 class CScnItemComboBox : public CCodeComboBox {
     Q_OBJECT
 public:
-    explicit CScnItemComboBox(QWidget* parent = nullptr) : CCodeComboBox(parent) {}
+    // The wizard creates what it picks: a code the list does not offer
+    // selects "(none)", so the step asks for a choice.
+    explicit CScnItemComboBox(QWidget* parent = nullptr) : CCodeComboBox(parent) { SetOfferedOnly(true); }
 
     // Inputs present on the panels, coded index + 1.
     void FillInputs(const qv::CRADuzuduDoc& doc);
