@@ -9,8 +9,8 @@ CPrintModule* PrintModule(QString* error)
     static CPrintModule* module = nullptr;
     static QString failure;
     if (!module && failure.isEmpty()) {
-        // The module's place relative to the program: lib/raduzudu beside
-        // bin/ once installed, and the same under the build folder. It stays
+        // The module's place relative to the program: lib/raduzudu/plugins
+        // beside bin/ once installed, and the same under the build folder. It stays
         // loaded for the rest of the run.
         const QString path = QDir::cleanPath(QCoreApplication::applicationDirPath() +
                                              QStringLiteral("/" RADUZUDU_MODULE_RELDIR "/libraduzuduprint.so"));
