@@ -248,7 +248,8 @@ bool CAnalysisCommands::ExportPdf(CChildFrame* child)
     if (name.isEmpty())
         return false;
     QString error;
-    if (!PrintModule()->WriteReportPdf(child->GetDocument(), name, &error)) {
+    CPrintModule* module = PrintModule(&error);
+    if (!module || !module->WriteReportPdf(child->GetDocument(), name, &error)) {
         QMessageBox box(QMessageBox::Warning, m_frame->windowTitle(),
                         CMainFrame::tr("Cannot create the report file %1.").arg(QDir::toNativeSeparators(name)),
                         QMessageBox::Ok, m_frame);

@@ -429,8 +429,13 @@ void CMainFrame::CreateStatusBar()
 
 QPrinter* CMainFrame::Printer()
 {
-    if (!m_printer)
-        m_printer = PrintModule()->NewPrinter();
+    if (!m_printer) {
+        QString why;
+        if (CPrintModule* module = PrintModule(&why))
+            m_printer = module->NewPrinter();
+        else
+            ShowMessage(tr("Printing is not available."), why);
+    }
     return m_printer;
 }
 
@@ -693,8 +698,11 @@ void CMainFrame::PrintReport(bool preview)
     CChildFrame* child = ActiveChild();
     if (!child || !child->GetView()->ValidateCurrentPage(false))
         return;
+    QPrinter* printer = Printer();
+    if (!printer)
+        return;
     const CPrintModule::Outcome outcome =
-        PrintModule()->PrintReport(this, Printer(), child->GetDocument(), DocTitle(child->GetDocument()), preview);
+        PrintModule()->PrintReport(this, printer, child->GetDocument(), DocTitle(child->GetDocument()), preview);
     if (outcome == CPrintModule::Outcome::Failed)
         ShowMessage(tr("The report could not be printed."));
 }
@@ -739,7 +747,8 @@ CHelpWindow* CMainFrame::ShowHelp()
 
 void CMainFrame::OnPrintSetup()
 {
-    PrintModule()->PageSetup(this, Printer());
+    if (QPrinter* printer = Printer())
+        PrintModule()->PageSetup(this, printer);
 }
 
 void CMainFrame::ShowMessage(const QString& text, const QString& detail)

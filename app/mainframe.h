@@ -125,7 +125,7 @@ public:
     CAnalysisCommands* Analysis() const { return m_analysis; }
     CNamesCommands* Names() const { return m_names; }
     // The printer that Print Setup, Print and Print Preview share, made on
-    // first use.
+    // first use; null (after saying why) when printing is not available.
     QPrinter* Printer();
 
 protected:
@@ -199,7 +199,7 @@ private:
     // The document window the user was last in, and its document.
     QPointer<CChildFrame> m_lastActive;
     std::weak_ptr<qv::CRADuzuduDoc> m_lastActiveDoc;
-    QPrinter* m_printer = nullptr; // made and freed by the print functions
+    QPrinter* m_printer = nullptr; // made and freed by the print module
     const CNavEntry* m_navTable = nullptr;
     FileNameDialog m_openDialog;
     FileNameDialog m_saveDialog;

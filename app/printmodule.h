@@ -1,10 +1,12 @@
 #pragma once
-// Printing, print preview, page set-up and the report as a PDF file, behind
-// one small interface: the windows and the command line reach the print
-// system through it alone and never use a print class themselves.
+// Printing, print preview, page set-up and the report as a PDF file live in
+// a module of their own, loaded on first use: the print system's libraries
+// then cost nothing to an editor that only edits. The program reaches the
+// module through this interface alone and never uses a print class itself.
 
 #include <QSizeF>
 #include <QString>
+#include <QtPlugin>
 
 class QPainter;
 class QPrinter;
@@ -63,6 +65,10 @@ public:
                                const QString& path, QString* error) = 0;
 };
 
-// The program's print functions; never null, as they are part of the
-// program (`error` is never written).
+// The module is a Qt plugin offering this interface.
+#define RADUZUDU_PRINT_MODULE_IID "com.velmora.raduzudu.PrintModule/1.0"
+Q_DECLARE_INTERFACE(CPrintModule, RADUZUDU_PRINT_MODULE_IID)
+
+// The module, loaded with QPluginLoader on the first call; null, with the
+// reason in `error`, when it cannot be loaded (a broken installation).
 CPrintModule* PrintModule(QString* error = nullptr);

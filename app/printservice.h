@@ -1,10 +1,16 @@
 #pragma once
-// The print functions behind CPrintModule: the print, preview and page
+// The print module's side of CPrintModule: the print, preview and page
 // set-up dialogs, printing on the default printer and the PDF report.
+
+#include <QObject>
 
 #include "printmodule.h"
 
-class CPrintService : public CPrintModule {
+class CPrintService : public QObject, public CPrintModule {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID RADUZUDU_PRINT_MODULE_IID)
+    Q_INTERFACES(CPrintModule)
+
 public:
     QPrinter* NewPrinter() override;
     void DeletePrinter(QPrinter* printer) override;

@@ -31,6 +31,17 @@ constexpr int kStartUpWorkAfterMs = 500;
 
 void ErrorLine(const QString& text) { std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData()); }
 
+// The print module for a command-line job; null, after saying why, when it
+// cannot be loaded.
+CPrintModule* CommandLinePrintModule()
+{
+    QString why;
+    CPrintModule* module = PrintModule(&why);
+    if (!module)
+        ErrorLine(QApplication::translate("CRADuzuduApp", "Printing is not available: %1").arg(why));
+    return module;
+}
+
 void DefineOptions(QCommandLineParser& parser)
 {
     parser.setApplicationDescription(
@@ -165,8 +176,11 @@ int CRADuzuduApp::ExportPdf(const QString& in, const QString& out)
         return 1;
     }
     doc.SetTitle(info.fileName().toStdString());
+    CPrintModule* module = CommandLinePrintModule();
+    if (!module)
+        return 1;
     QString error;
-    if (!PrintModule()->WriteReportPdf(doc, out, &error)) {
+    if (!module->WriteReportPdf(doc, out, &error)) {
         ErrorLine(out + QStringLiteral(": ") + error);
         return 1;
     }
@@ -193,7 +207,9 @@ int CRADuzuduApp::PrintFiles(const QStringList& files)
         doc->SetTitle(info.fileName().toStdString());
         docs.emplace_back(file, std::move(doc));
     }
-    CPrintModule* module = PrintModule();
+    CPrintModule* module = CommandLinePrintModule();
+    if (!module)
+        return 1;
     if (!module->HasDefaultPrinter()) {
         ErrorLine(QApplication::translate("CRADuzuduApp", "No printer is installed: nothing was printed."));
         return 1;

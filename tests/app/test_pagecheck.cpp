@@ -38,8 +38,8 @@ public:
 };
 
 const CNavEntry kHourTable[] = {
-    {1, 1, "Hour", nullptr, &MakePage<HourPage>},
-    {0, 0, nullptr, nullptr, nullptr},
+    {1, "Hour", nullptr, &MakePage<HourPage>},
+    {0, nullptr, nullptr, nullptr},
 };
 
 // Closes a print preview as soon as it shows; counts them.

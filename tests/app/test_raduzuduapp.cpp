@@ -132,17 +132,36 @@ TEST_F(RADuzuduApp, PrintWithoutAPrinterSaysSoAndFails)
     EXPECT_EQ(errors.trimmed(), "No printer is installed: nothing was printed.");
 }
 
-// The print system and the sun-time library are linked like every other
-// library: the loader brings them in with the program, nothing loads them
-// by hand later.
-TEST_F(RADuzuduApp, TheProgramLinksThePrintAndSunTimeLibraries)
+// Printing lives in a Qt plugin that the program loads when it first
+// prints, so starting the program loads no print library; the sun-time
+// library is linked like any other.
+TEST_F(RADuzuduApp, TheProgramStartsWithoutThePrintLibrariesAndLinksTheSunTimeOne)
 {
     QProcessEnvironment trace;
     trace.insert(QStringLiteral("LD_TRACE_LOADED_OBJECTS"), QStringLiteral("1"));
     QString errors, loaded;
     ASSERT_EQ(RunProgram({}, &errors, &loaded, QStringLiteral(RADUZUDU_PROGRAM), trace), 0) << errors.toStdString();
-    for (const char* library : {"libQt6Widgets", "libQt6PrintSupport", "libnova"})
-        EXPECT_TRUE(loaded.contains(QLatin1String(library))) << library << "\n" << loaded.toStdString();
+    EXPECT_TRUE(loaded.contains(QLatin1String("libQt6Widgets"))) << loaded.toStdString();
+    EXPECT_TRUE(loaded.contains(QLatin1String("libnova"))) << loaded.toStdString();
+    EXPECT_FALSE(loaded.contains(QLatin1String("PrintSupport"))) << loaded.toStdString();
+    EXPECT_FALSE(loaded.contains(QLatin1String("raduzuduprint"))) << loaded.toStdString();
+}
+
+// A program whose print module is missing (a broken installation) still
+// starts, and a print command says why it cannot print and writes nothing.
+TEST_F(RADuzuduApp, WithoutItsPrintModuleTheProgramSaysSoAndWritesNothing)
+{
+    const QString copy = QString::fromStdString(m_dir.File("bin/raduzudu"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(copy).path()));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(RADUZUDU_PROGRAM), copy));
+    const QString pdf = QString::fromStdString(m_dir.File("report.pdf"));
+    QString errors, output;
+    EXPECT_EQ(RunProgram({"--pdf", QString::fromStdString(qvtest::DataPath("full.qv")), pdf}, &errors, nullptr, copy), 1);
+    EXPECT_TRUE(errors.contains(QLatin1String("Printing is not available: "))) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QLatin1String("libraduzuduprint.so"))) << errors.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    EXPECT_EQ(RunProgram({"--version"}, &errors, &output, copy), 0);
+    EXPECT_EQ(output.trimmed(), "RIZOdevov Version 2.07a");
 }
 
 // A file that cannot be read is named first, printer or not; nothing is

@@ -58,9 +58,9 @@ public:
 };
 
 const CNavEntry kTable[] = {
-    {1, 1, "Items", nullptr, &MakePage<TestIndexPage>},
-    {1, 2, "Outs", nullptr, &MakePage<TestOutputsPage>},
-    {0, 0, nullptr, nullptr, nullptr},
+    {1, "Items", nullptr, &MakePage<TestIndexPage>},
+    {1, "Outs", nullptr, &MakePage<TestOutputsPage>},
+    {0, nullptr, nullptr, nullptr},
 };
 
 struct IndexFixture : ::testing::Test {

@@ -107,9 +107,9 @@ CFormPageView* MakeOther(qv::CRADuzuduDoc& doc, const CNavEntry&)
 }
 
 const CNavEntry kCheckedTable[] = {
-    {1, 1, "Checked", nullptr, &MakePage<CheckedPage>},
-    {1, 2, "Other", nullptr, &MakeOther},
-    {0, 0, nullptr, nullptr, nullptr},
+    {1, "Checked", nullptr, &MakePage<CheckedPage>},
+    {1, "Other", nullptr, &MakeOther},
+    {0, nullptr, nullptr, nullptr},
 };
 
 } // namespace

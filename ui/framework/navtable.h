@@ -17,7 +17,6 @@ using CPageFactory = CFormPageView* (*)(qv::CRADuzuduDoc& doc, const CNavEntry& 
 // row of level 0 without caption.
 struct CNavEntry {
     int level;
-    int dialogId;        // the page's form id, 0 for labels
     const char* caption; // tree text of labels and of the pages built by the generic page
     const char* info;    // info line of the generic page
     CPageFactory factory;

@@ -12,7 +12,6 @@ class CTimeEntryGroup;
 class CPageAHSweep : public CFormPageView, public CGroupRelays {
     Q_OBJECT
 public:
-    static constexpr int kDialogId = 1700;
     static constexpr int IDC_SWEEP_NUM = 1701;
     static constexpr int IDC_SWEEP_INT = 1702;
     static constexpr int IDC_SWEEP_TYPE = 1703;

@@ -12,7 +12,6 @@ class CEditFilter;
 class CPageAstroClock : public CFormPageView {
     Q_OBJECT
 public:
-    static constexpr int kDialogId = 1400;
     static constexpr int IDC_CITY = 1401;
     static constexpr int IDC_LATITUDE = 1402;
     static constexpr int IDC_LONGITUDE = 1403;

@@ -7,7 +7,6 @@
 class CPageBacklight : public CFormPageView {
     Q_OBJECT
 public:
-    static constexpr int kDialogId = 2200;
     static constexpr int IDC_ON_LEVEL = 2201;
     static constexpr int IDC_DIM_LEVEL = 2202;
     static constexpr int IDC_ON_TIME = 2203;

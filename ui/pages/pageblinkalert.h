@@ -7,7 +7,6 @@
 class CPageBlinkAlert : public CFormPageView {
     Q_OBJECT
 public:
-    static constexpr int kDialogId = 1800;
     static constexpr int IDC_WARN_TIME = 1801;
     static constexpr int IDC_EXT_TIME = 1802;
 

@@ -11,7 +11,6 @@ class QComboBox;
 class CPageDateTime : public CFormPageView {
     Q_OBJECT
 public:
-    static constexpr int kDialogId = 1300;
     static constexpr int IDC_DST = 1301;
     static constexpr int IDC_DATE_YMD = 1302; // 1302..1304: date formats 0..2
     static constexpr int IDC_TIME_AMPM = 1305;

@@ -13,7 +13,6 @@ class CRlyGrpComboBox;
 class CPageDiminps : public CFormIndexView {
     Q_OBJECT
 public:
-    static constexpr int kDialogId = 3600;
     static constexpr int kMaxListHeight = 212; // pixels
     // Switch k (0 for A .. 5 for F) adds k to each id.
     static constexpr int IDC_TYPE = 3611;

@@ -12,7 +12,6 @@ class CRlyGrpComboBox;
 class CPageDimmers : public CFormIndexView {
     Q_OBJECT
 public:
-    static constexpr int kDialogId = 3500;
     static constexpr int kMaxListHeight = 420; // pixels
     static constexpr int IDC_DIM_TO_OFF = 3501;
     static constexpr int IDC_DTOFF_LEVEL = 3502;

@@ -9,7 +9,6 @@ class CIsVisibleComboBox;
 class CPageDimParms : public CFormPageView {
     Q_OBJECT
 public:
-    static constexpr int kDialogId = 3400;
     static constexpr int IDC_INPUT = 3401;
     static constexpr int IDC_LEVEL = 3402;
     static constexpr int IDC_LEVEL_LABEL = 2960;

@@ -9,7 +9,6 @@
 class CPageDimPowerOn : public CPowerOnPage {
     Q_OBJECT
 public:
-    static constexpr int kDialogId = 3800;
     static constexpr int IDC_LIST = 3801;
     static constexpr int IDC_ZERO = 3802;
     static constexpr int IDC_LAST = 3803;

@@ -12,7 +12,6 @@ class QListWidget;
 class CPageGroups : public CFormIndexView, public CGroupRelays, public CGroupDimmers {
     Q_OBJECT
 public:
-    static constexpr int kDialogId = 2410;
     static constexpr int IDC_RELAY_BOX = 2402;
     static constexpr int IDC_RELAYS_ALL = 2403;
     static constexpr int IDC_RELAYS_NONE = 2404;

@@ -11,7 +11,6 @@ class CEditFilter;
 class CPageHolDates : public CFormIndexView {
     Q_OBJECT
 public:
-    static constexpr int kDialogId = 2700;
     static constexpr int IDC_SCHEDULE = 2703;
     static constexpr int IDC_YEAR = 2704;
     static constexpr int kYearChars = 2;

@@ -13,7 +13,6 @@ class CTimeEntryGroup;
 class CPageHolSch : public CFormIndexView {
     Q_OBJECT
 public:
-    static constexpr int kDialogId = 2800;
     static constexpr int kListMaxHeight = 70; // pixels: four items
     static constexpr int IDC_CONTROL = 2802;
     static constexpr int IDC_PRI_ON = 2803;

@@ -7,7 +7,6 @@
 class CPageIdleTimeout : public CFormPageView {
     Q_OBJECT
 public:
-    static constexpr int kDialogId = 2100;
     static constexpr int IDC_UI_TIMEOUT = 2101;
 
     explicit CPageIdleTimeout(qv::CRADuzuduDoc& doc, QWidget* parent = nullptr);

@@ -16,7 +16,6 @@ class CSchedTimeEditor;
 class CPageInputs : public CFormIndexView {
     Q_OBJECT
 public:
-    static constexpr int kDialogId = 2990;
     static constexpr int IDC_TYPE = 2901;
     static constexpr int IDC_CONTROL = 2902;
     static constexpr int IDC_PRI_ON = 2903;

@@ -9,7 +9,6 @@ class CTimeBlockFields;
 class CPageOpenClose : public CFormIndexView {
     Q_OBJECT
 public:
-    static constexpr int kDialogId = 1500;
     // The item list shows the four items whole, no more (in the form's
     // 13-pixel lines; see CFormIndexView).
     static constexpr int kMaxListHeight = 56;

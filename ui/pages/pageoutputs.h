@@ -11,7 +11,6 @@ class CInpSchComboBox;
 class CPageOutputs : public CFormIndexView {
     Q_OBJECT
 public:
-    static constexpr int kDialogId = 3000;
     static constexpr int kMaxListHeight = 82; // pixels: six outputs at most
     static constexpr int IDC_TYPE = 3003;
     static constexpr int IDC_CONTROL = 3004;

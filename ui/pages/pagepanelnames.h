@@ -6,7 +6,6 @@
 class CPagePanelNames : public CFormPageView {
     Q_OBJECT
 public:
-    static constexpr int kDialogId = 1600;
     static constexpr int IDC_MASTER_NAME = 1601;
     static constexpr int IDC_SECONDARY_LABEL = 1602;
     static constexpr int IDC_SECONDARY_NAME = 1603;

@@ -10,7 +10,6 @@ class QCheckBox;
 class CPagePanelType : public CFormPageView {
     Q_OBJECT
 public:
-    static constexpr int kDialogId = 1110;
     static constexpr int IDC_MASTER_4 = 1101;    // 1101..1104: 4, 8, 16, 24 relays
     static constexpr int IDC_SECONDARY_NONE = 1105; // 1105..1108: none, 8, 16, 24 relays
     static constexpr int IDC_BOARD_1 = 1111;     // 1111..1114: dimming boards 1..4

@@ -7,7 +7,6 @@
 class CPagePowerOn : public CPowerOnPage {
     Q_OBJECT
 public:
-    static constexpr int kDialogId = 1900;
     static constexpr int IDC_LIST = 1901;
     static constexpr int IDC_OFF = 1902;
     static constexpr int IDC_LAST = 1903;

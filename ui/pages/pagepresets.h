@@ -13,7 +13,6 @@ class CRlyGrpComboBox;
 class CPagePresets : public CFormIndexView {
     Q_OBJECT
 public:
-    static constexpr int kDialogId = 3200;
     static constexpr int kMaxListHeight = 420; // pixels
     // Action k (0..7) adds k to each id.
     static constexpr int IDC_ACTION = 3211;

@@ -9,7 +9,6 @@ class QButtonGroup;
 class CPageRelayFunc : public CFormIndexView {
     Q_OBJECT
 public:
-    static constexpr int kDialogId = 2000;
     static constexpr int IDC_NO_BLINK = 2003; // the four functions are 2003..2006
     static constexpr int IDC_BLINK = 2004;
     static constexpr int IDC_HID = 2005;

@@ -12,7 +12,6 @@ class QPushButton;
 class CPageScenarios : public CFormPageView {
     Q_OBJECT
 public:
-    static constexpr int kDialogId = 2300;
     static constexpr int IDC_LIST = 2301;
     static constexpr int IDC_CREATE = 2302;
     static constexpr int IDC_DESCRIPTION = 2303;

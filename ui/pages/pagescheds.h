@@ -11,7 +11,6 @@ class CTimeBlockFields;
 class CPageScheds : public CFormIndexView {
     Q_OBJECT
 public:
-    static constexpr int kDialogId = 2500;
     static constexpr int IDC_CONTROL = 2503;
     static constexpr int IDC_PRI_ON = 2504;
     static constexpr int IDC_PRI_OFF = 2505;

@@ -6,7 +6,6 @@
 class CPageSiteInfo : public CFormPageView {
     Q_OBJECT
 public:
-    static constexpr int kDialogId = 1200;
     static constexpr int IDC_SITE_TEXT = 1201;
     static constexpr int kMaxCharacters = 200;
 

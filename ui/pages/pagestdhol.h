@@ -10,7 +10,6 @@ class QListWidget;
 class CPageStdHol : public CFormPageView {
     Q_OBJECT
 public:
-    static constexpr int kDialogId = 2600;
     static constexpr int IDC_HOLIDAY_LIST = 2601;
     static constexpr int IDC_DESCRIPTION = 2602;
 

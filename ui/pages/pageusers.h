@@ -10,7 +10,6 @@ class CEditFilter;
 class CPageUsers : public CFormIndexView {
     Q_OBJECT
 public:
-    static constexpr int kDialogId = 3100;
     static constexpr int kListMaxHeight = 134; // pixels: the ten users
     static constexpr int IDC_LEVEL = 3103;
     static constexpr int IDC_PASSWORD = 3104;
