@@ -16,6 +16,7 @@
 #include "comboindex.h"
 #include "qvtimerules.h"
 #include "formpageview.h"
+#include "accessibility.h"
 #include "qvcontrols.h"
 #include "timeentrygroup.h"
 
@@ -165,9 +166,9 @@ void CSchedTimeEditor::UpdateLabels()
         const QString& text = first ? m_firstText : m_secondText;
         QLabel* label = first ? m_firstLabel : m_secondLabel;
         if (oneDay && qv::IsClockType(Type(first)))
-            label->setText(tr("%1 (%2)").arg(text, m_dayList->item(rows.front(), 0)->text()));
+            SetTextKeepingMnemonic(label, tr("%1 (%2)").arg(text, m_dayList->item(rows.front(), 0)->text()));
         else
-            label->setText(text);
+            SetTextKeepingMnemonic(label, text);
     }
 }
 
