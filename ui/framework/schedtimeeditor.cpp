@@ -17,6 +17,7 @@
 #include "qvtimerules.h"
 #include "formpageview.h"
 #include "accessibility.h"
+#include "focusannounce.h"
 #include "qvcontrols.h"
 #include "timeentrygroup.h"
 
@@ -77,7 +78,7 @@ CSchedTimeEditor::CSchedTimeEditor(CFormPageView& owner) : QObject(&owner), m_ow
     m_secondGroup = new CTimeEntryGroup(owner, page, CTimeEntryGroup::kBaseSecond);
     m_daysCombo = new QComboBox(page);
     m_holidayCheck = new QCheckBox(tr("Blocked by holidays"), page);
-    m_dayList = new QTableWidget(0, 3, page);
+    m_dayList = new CFocusAnnounced<QTableWidget>(0, 3, page);
     m_dayList->setAccessibleName(tr("Days and their times"));
     SetControlId(m_firstCombo, IDC_FIRST_TYPE);
     SetControlId(m_secondCombo, IDC_SECOND_TYPE);
