@@ -410,6 +410,44 @@ bool HasErrors(const std::vector<QVFinding>& findings)
 
 const char* SeverityWord(QVFinding::Severity severity) { return severity == QVFinding::Error ? "ERROR" : "WARNING"; }
 
+std::string FindingItemLabel(const CRADuzuduDoc& doc, const QVFinding& finding)
+{
+    const struct {
+        const char* section;
+        const CQVDataArray& array;
+    } arrays[] = {
+        {"OPEN_CLOSE", doc.OpenClose()}, {"RELAYS", doc.RelayFunc()}, {"GROUPS", doc.Groups()},
+        {"SCHEDULE", doc.Schedules()},   {"HOLIDAY", doc.HolDates()},  {"HOL_SCH", doc.HolScheds()},
+        {"INPUTS", doc.Inputs()},        {"OUTPUTS", doc.Outputs()},   {"USERS", doc.Users()},
+        {"PRESETS", doc.Presets()},      {"DIMMERS", doc.Dimmers()},   {"DIMINPS", doc.Diminps()},
+    };
+    if (finding.item < 1)
+        return {};
+    for (const auto& a : arrays)
+        if (finding.section == a.section && finding.item <= a.array.GetCount())
+            return a.array.GetLabel(finding.item - 1);
+    return {};
+}
+
+std::vector<std::string> NewErrorItems(const CRADuzuduDoc& doc, const std::vector<QVFinding>& before,
+                                       const std::vector<QVFinding>& after)
+{
+    const auto same = [](const QVFinding& a, const QVFinding& b) {
+        return a.severity == b.severity && a.section == b.section && a.item == b.item && a.key == b.key &&
+               a.message == b.message;
+    };
+    std::vector<std::string> labels;
+    for (const QVFinding& f : after) {
+        if (f.severity != QVFinding::Error ||
+            std::any_of(before.begin(), before.end(), [&](const QVFinding& b) { return same(b, f); }))
+            continue;
+        const std::string label = FindingItemLabel(doc, f);
+        if (!label.empty() && std::find(labels.begin(), labels.end(), label) == labels.end())
+            labels.push_back(label);
+    }
+    return labels;
+}
+
 std::string FormatFindingsText(const std::vector<QVFinding>& findings)
 {
     std::string out;

@@ -30,4 +30,12 @@ bool HasErrors(const std::vector<QVFinding>& findings);
 std::string FormatFindingsText(const std::vector<QVFinding>& findings);
 const char* SeverityWord(QVFinding::Severity severity); // "ERROR" or "WARNING"
 
+// The label of the item a finding is about ("S05"); empty for a setting.
+std::string FindingItemLabel(const CRADuzuduDoc& doc, const QVFinding& finding);
+// The items that have an error in `after` they did not have in `before`:
+// after deleting an item, those still referring to it. Labels in the
+// findings' order, each once.
+std::vector<std::string> NewErrorItems(const CRADuzuduDoc& doc, const std::vector<QVFinding>& before,
+                                       const std::vector<QVFinding>& after);
+
 } // namespace qv

@@ -1,6 +1,7 @@
 #include "analysiscommands.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QDialog>
 #include <QDataStream>
 #include <QDialogButtonBox>
@@ -13,6 +14,9 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMessageBox>
+#include <QSignalBlocker>
+#include <QStatusBar>
+#include <QTimer>
 #include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -52,7 +56,13 @@ constexpr int kItemRole = Qt::UserRole + 1;
 CCheckDock::CCheckDock(CMainFrame* frame) : QDockWidget(CMainFrame::tr("Configuration Check"), frame)
 {
     setObjectName(QString::fromLatin1(kCheckDockName));
-    m_list = new QTreeWidget(this);
+    auto* body = new QWidget(this);
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(4, 2, 4, 4);
+    layout->setSpacing(2);
+    m_summary = new QLabel(body);
+    m_summary->setObjectName(QStringLiteral("checkSummary"));
+    m_list = new QTreeWidget(body);
     m_list->setObjectName(QStringLiteral("checkFindings"));
     m_list->setColumnCount(2);
     m_list->setHeaderLabels({tr("Item"), tr("Finding")});
@@ -60,7 +70,10 @@ CCheckDock::CCheckDock(CMainFrame* frame) : QDockWidget(CMainFrame::tr("Configur
     m_list->setAlternatingRowColors(true);
     m_list->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     m_list->setAccessibleName(tr("Findings of the configuration check"));
-    setWidget(m_list);
+    layout->addWidget(m_summary);
+    layout->addWidget(m_list, 1);
+    setWidget(body);
+    setFocusProxy(m_list);
     connect(m_list, &QTreeWidget::itemActivated, this,
             [this](QTreeWidgetItem* item) { OpenFinding(m_list->indexOfTopLevelItem(item)); });
 }
@@ -72,20 +85,74 @@ void CCheckDock::Follow(CChildFrame* child)
     m_connections.clear();
     m_child = child;
     if (child) {
-        // Edits, stores and page changes all pass through these.
+        // Edits, stores (the quiet checks as the user types included) and
+        // page changes all pass through these.
         CRADuzuduView* view = child->GetView();
-        m_connections << connect(view, &CRADuzuduView::documentModified, this, &CCheckDock::Refresh);
-        m_connections << connect(view, &CRADuzuduView::commandStateChanged, this, &CCheckDock::Refresh);
+        m_connections << connect(view, &CRADuzuduView::documentModified, this, &CCheckDock::ScheduleRefresh);
+        m_connections << connect(view, &CRADuzuduView::commandStateChanged, this, &CCheckDock::ScheduleRefresh);
+        m_connections << connect(view, &CRADuzuduView::pageStored, this, &CCheckDock::ScheduleRefresh);
     }
     Refresh();
 }
 
+void CCheckDock::ScheduleRefresh()
+{
+    if (m_refreshPending)
+        return;
+    m_refreshPending = true;
+    QTimer::singleShot(0, this, [this] {
+        if (m_refreshPending)
+            Refresh();
+    });
+}
+
+namespace {
+
+QString Counted(int n, const QString& one, const QString& many) { return (n == 1 ? one : many).arg(n); }
+
+// What identifies a finding from one check to the next.
+QString FindingKey(const qv::QVFinding& f)
+{
+    return QStringLiteral("%1|%2|%3|%4|%5")
+        .arg(int(f.severity))
+        .arg(QString::fromStdString(f.section))
+        .arg(f.item)
+        .arg(QString::fromStdString(f.key), QString::fromLatin1(f.message.c_str()));
+}
+
+} // namespace
+
 void CCheckDock::Refresh()
 {
-    m_list->clear();
-    if (!m_child || !isVisible())
+    m_refreshPending = false;
+    if (!m_child || !isVisible()) {
+        m_list->clear();
+        m_shown.clear();
+        m_summary->clear();
         return;
+    }
     const std::vector<qv::QVFinding> findings = qv::CheckConfiguration(m_child->GetDocument());
+    QStringList keys;
+    int errors = 0;
+    for (const qv::QVFinding& f : findings) {
+        keys << FindingKey(f);
+        errors += f.severity == qv::QVFinding::Error;
+    }
+    const int warnings = static_cast<int>(findings.size()) - errors;
+    m_summary->setText(findings.empty() ? tr("No errors or warnings.")
+                                        : Counted(errors, tr("%1 error"), tr("%1 errors")) + QStringLiteral(", ") +
+                                              Counted(warnings, tr("%1 warning"), tr("%1 warnings")));
+    m_list->setAccessibleDescription(m_summary->text());
+    if (keys == m_shown && m_list->topLevelItemCount() > 0)
+        return; // nothing moves under the user's eyes or a screen reader
+
+    // The highlight stays on the finding it was on; when that one is gone,
+    // on the row where it was.
+    const int oldRow = m_list->currentItem() ? m_list->indexOfTopLevelItem(m_list->currentItem()) : -1;
+    const QString oldKey = oldRow >= 0 && oldRow < m_shown.size() ? m_shown.at(oldRow) : QString();
+    const QSignalBlocker block(m_list);
+    m_list->clear();
+    m_shown = keys;
     const QIcon error = style()->standardIcon(QStyle::SP_MessageBoxCritical);
     const QIcon warning = style()->standardIcon(QStyle::SP_MessageBoxWarning);
     for (const qv::QVFinding& f : findings) {
@@ -99,6 +166,21 @@ void CCheckDock::Refresh()
     }
     if (findings.empty())
         new QTreeWidgetItem(m_list, {QString(), tr("No errors or warnings.")});
+    if (oldRow < 0)
+        return;
+    int row = static_cast<int>(keys.indexOf(oldKey));
+    if (row < 0)
+        row = std::min(oldRow, m_list->topLevelItemCount() - 1);
+    m_list->setCurrentItem(m_list->topLevelItem(row));
+}
+
+void CCheckDock::FocusFindings()
+{
+    show();
+    raise();
+    if (!m_list->currentItem() && m_list->topLevelItemCount() > 0)
+        m_list->setCurrentItem(m_list->topLevelItem(0));
+    m_list->setFocus(Qt::OtherFocusReason);
 }
 
 void CCheckDock::OpenFinding(int row)
@@ -122,7 +204,7 @@ void CCheckDock::OpenFinding(int row)
             if (at >= 0)
                 list->setCurrentRow(at);
         }
-        page->setFocus();
+        view->FocusPage();
         return;
     }
 }
@@ -164,7 +246,13 @@ CAnalysisCommands::CAnalysisCommands(CMainFrame* frame, QMenu* fileMenu, QAction
     m_check->setStatusTip(CMainFrame::tr("List what the panel cannot carry out as configured"));
     m_check->setCheckable(true);
     viewMenu->addAction(m_check);
-    connect(m_check, &QAction::triggered, this, [this](bool on) { CheckDock()->setVisible(on); });
+    // Turning the panel on takes the keyboard there, as F6 does.
+    connect(m_check, &QAction::triggered, this, [this](bool on) {
+        if (on)
+            CheckDock()->FocusFindings();
+        else
+            CheckDock()->hide();
+    });
 }
 
 CCheckDock* CAnalysisCommands::CheckDock()
@@ -257,5 +345,6 @@ bool CAnalysisCommands::ExportPdf(CChildFrame* child)
         box.exec();
         return false;
     }
+    m_frame->statusBar()->showMessage(CMainFrame::tr("PDF written to %1.").arg(QDir::toNativeSeparators(name)));
     return true;
 }

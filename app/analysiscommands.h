@@ -9,6 +9,7 @@
 #include <functional>
 
 class QAction;
+class QLabel;
 class QMenu;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -16,8 +17,8 @@ class CChildFrame;
 class CMainFrame;
 class CRADuzuduView;
 
-// The findings of the active document, refreshed as it changes;
-// activating one opens its page and item.
+// The findings of the active document with their count, refreshed as it
+// changes; Enter or a double click on one opens its page and item.
 class CCheckDock : public QDockWidget {
     Q_OBJECT
 public:
@@ -25,15 +26,27 @@ public:
 
     // Follows the active document window (null: none).
     void Follow(CChildFrame* child);
+    // Checks the document now. A finding that is still there keeps the
+    // highlight; a list that did not change is left alone.
     void Refresh();
+    // Checks once the changes in progress are done (an edit stores its page
+    // after announcing itself).
+    void ScheduleRefresh();
     QTreeWidget* Findings() const { return m_list; }
+    // "2 errors, 1 warning".
+    QLabel* Summary() const { return m_summary; }
+    // Shows the panel and gives its list the focus.
+    void FocusFindings();
     // Opens the page and item of the finding on this row.
     void OpenFinding(int row);
 
 private:
     QTreeWidget* m_list;
+    QLabel* m_summary;
     QPointer<CChildFrame> m_child;
     QList<QMetaObject::Connection> m_connections;
+    QStringList m_shown; // one key per finding listed
+    bool m_refreshPending = false;
 };
 
 class CAnalysisCommands : public QObject {
@@ -50,6 +63,8 @@ public:
     // The dock, made on first use: a hidden list costs start-up time and
     // memory (its header alone loads a bold font) that most sessions never use.
     CCheckDock* CheckDock();
+    // The dock when it has been made, else null.
+    CCheckDock* ExistingCheckDock() const { return m_dock; }
     // Makes the dock before the window's stored layout is put back, when
     // that layout holds it, so that it returns where it was.
     void PrepareRestore(const QByteArray& state);

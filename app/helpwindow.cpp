@@ -165,9 +165,9 @@ QString CHelpWindow::BuildGuide(const std::vector<CFormPageView*>& pages, const 
         if (!info.isEmpty())
             pageSections += Paragraphs({info.toHtmlEscaped()});
         if (page->CanDeleteItem() || page->inherits("CFormIndexView"))
-            pageSections += Paragraphs({tr("Choose an item in the list to edit it. Edit &gt; Delete Item clears "
-                                           "the current item; items not in use are left out of the file and the "
-                                           "report.")});
+            pageSections += Paragraphs({tr("Choose an item in the list to edit it. Edit &gt; Delete Item (the "
+                                           "Delete key in the list) clears the current item; items not in use are "
+                                           "left out of the file and the report.")});
     }
 
     QString keys = QStringLiteral("<h2><a name=\"keys\"></a>%1</h2>\n<table cellpadding=\"3\">\n")
@@ -178,7 +178,9 @@ QString CHelpWindow::BuildGuide(const std::vector<CFormPageView*>& pages, const 
         {tr("Page Down, Page Up"), tr("Go to the next or the previous page")},
         {tr("F1"), tr("Open this manual, at the current page when a page has the focus, at the week plan in its "
                                   "window")},
-        {tr("Enter"), tr("On a finding of the check or a line of a comparison: open its page and item")},
+        {tr("F6, Shift+F6"), tr("Move between the tree, the page and the check panel")},
+        {tr("Enter"), tr("On a finding of the check or a line of a comparison: open its page and item; on a "
+                         "scenario: open its dialog")},
         {tr("Escape"), tr("Close the Week Plan or this manual")},
         {tr("Ctrl+F, F3, Shift+F3"), tr("In this manual: go to the find field, find the next or the previous place")},
     };

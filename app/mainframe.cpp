@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
@@ -35,6 +36,7 @@
 #include "helpwindow.h"
 #include "pagetable.h"
 #include "printmodule.h"
+#include "qvcheck.h"
 #include "msgbox.h"
 #include "openreason.h"
 #include "qvids.h"
@@ -56,6 +58,7 @@ constexpr char kRecentGroup[] = "Recent File List";
 constexpr char kGeometryKey[] = "Settings/Geometry";
 constexpr char kStateKey[] = "Settings/State";
 constexpr char kStatusBarKey[] = "Settings/StatusBar";
+constexpr char kTreeWidthKey[] = "Settings/TreeWidth";
 constexpr char kRecentKey[] = "File%1";
 
 std::string ToDocPath(const QString& fileName) { return QFile::encodeName(fileName).toStdString(); }
@@ -87,6 +90,22 @@ QString AskSaveName(QWidget* parent, const QString& caption, const QString& prop
 QString WithReason(const QString& text, const QString& reason)
 {
     return reason.isEmpty() ? text : text + QLatin1Char('\n') + reason;
+}
+
+// "G01 deleted; S01 and S02 still refer to it. Ctrl+Z brings it back."
+QString DeletionMessage(const QString& label, const std::vector<std::string>& referrers)
+{
+    QStringList names;
+    for (const std::string& r : referrers)
+        names << QString::fromStdString(r);
+    QString text = CMainFrame::tr("%1 deleted").arg(label.isEmpty() ? CMainFrame::tr("Item") : label);
+    if (names.size() == 1)
+        text += CMainFrame::tr("; %1 still refers to it").arg(names.front());
+    else if (names.size() > 1)
+        text += CMainFrame::tr("; %1 and %2 still refer to it")
+                    .arg(names.mid(0, names.size() - 1).join(QStringLiteral(", ")), names.back());
+    return text + CMainFrame::tr(". %1 brings it back.")
+                      .arg(QKeySequence(Qt::CTRL | Qt::Key_Z).toString(QKeySequence::NativeText));
 }
 
 } // namespace
@@ -130,6 +149,7 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent), m_mdiArea(new QMd
             m_recentFiles.append(file);
     }
     settings.endGroup();
+    m_treeWidth = std::max(0, settings.value(QString::fromLatin1(kTreeWidthKey), 0).toInt());
 
     m_fileWatch = new CFileWatch(this);
     connect(m_fileWatch, &CFileWatch::fileChanged, this, &CMainFrame::OnFileChanged);
@@ -144,15 +164,16 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent), m_mdiArea(new QMd
     CreateStatusBar();
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::OnChildActivated);
     // A control that gets the focus is described in the status bar by its
-    // tooltip, unless the bar holds a message the user still has to read.
+    // tooltip, unless the bar holds a message the user still has to read; a
+    // control without one takes the last control's hint away.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (!now || now->window() != this || now->toolTip().isEmpty())
+        if (!now || now->window() != this)
             return;
         const QString shown = statusBar()->currentMessage();
         if (shown != tr("Ready") && shown != m_lastHint)
             return;
         m_lastHint = now->toolTip();
-        statusBar()->showMessage(m_lastHint);
+        statusBar()->showMessage(m_lastHint.isEmpty() ? tr("Ready") : m_lastHint);
     });
     qApp->installEventFilter(this);
     UpdateRecentFileMenu();
@@ -209,14 +230,17 @@ void CMainFrame::CreateActions()
     });
     a->setShortcut(QKeySequence::Open);
     a->setIcon(qvicons::Icon("document-open"));
-    m_documentActions << add(cmd::kFileClose, tr("&Close"), tr("Close the active document"),
-                             onChild(&CMainFrame::CloseDocument));
+    a = add(cmd::kFileClose, tr("&Close"), tr("Close the active document"), onChild(&CMainFrame::CloseDocument));
+    a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    m_documentActions << a;
     a = add(cmd::kFileSave, tr("&Save"), tr("Save the active document"), onChild(&CMainFrame::SaveDocument));
     a->setShortcut(QKeySequence::Save);
     a->setIcon(qvicons::Icon("document-save"));
     m_documentActions << a;
-    m_documentActions << add(cmd::kFileSaveAs, tr("Save &As..."), tr("Save the active document with a new name"),
-                             onChild(&CMainFrame::SaveDocumentAs));
+    a = add(cmd::kFileSaveAs, tr("Save &As..."), tr("Save the active document with a new name"),
+            onChild(&CMainFrame::SaveDocumentAs));
+    a->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    m_documentActions << a;
     m_saveReport = add(kSaveReportId, tr("Save &Report As..."), LoadString(qvid::ID_SAVE_REPORT),
                        onChild(&CMainFrame::SaveReport));
     m_documentActions << m_saveReport;
@@ -238,6 +262,7 @@ void CMainFrame::CreateActions()
         m_recentActions << a;
     }
     a = add(cmd::kAppExit, tr("E&xit"), tr("Quit the application; prompts to save documents"), &QWidget::close);
+    a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     a->setMenuRole(QAction::QuitRole);
 
     // Undo and Redo take back and repeat the document's recorded changes;
@@ -288,6 +313,10 @@ void CMainFrame::CreateActions()
         UpdateCommands();
     });
     m_deleteItem->setIcon(qvicons::Icon("edit-delete"));
+    // The Delete key deletes the item while an item list has the focus;
+    // everywhere else it stays the key of the focused control.
+    m_deleteItem->setShortcut(QKeySequence(Qt::Key_Delete));
+    m_deleteItem->setShortcutContext(Qt::WidgetShortcut);
 
     a = AddAction(cmd::kViewToolbar, tr("&Toolbar"), tr("Show or hide the toolbar"));
     a->setCheckable(true);
@@ -311,6 +340,14 @@ void CMainFrame::CreateActions()
     a = add(cmd::kHelpContents, tr("&RADuzudu Help"), tr("Open the user guide"), [this] { ShowHelp(); });
     a->setShortcut(QKeySequence(Qt::Key_F1));
     a->setIcon(qvicons::Icon("help-contents"));
+
+    // Keys without a menu entry; the window carries them.
+    a = add(cmd::kNextPane, tr("Next Pane"), QString(), [this] { MovePane(true); });
+    a->setShortcut(QKeySequence(Qt::Key_F6));
+    addAction(a);
+    a = add(cmd::kPreviousPane, tr("Previous Pane"), QString(), [this] { MovePane(false); });
+    a->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6));
+    addAction(a);
 
     a = add(cmd::kAppAbout, tr("&About RIZOdevov..."), tr("Display program information, version number and copyright"),
             [this] { CAboutDlg(this).exec(); });
@@ -462,6 +499,13 @@ QList<CChildFrame*> CMainFrame::FramesOf(const qv::CRADuzuduDoc& doc) const
 CChildFrame* CMainFrame::AddFrame(const std::shared_ptr<qv::CRADuzuduDoc>& doc)
 {
     auto* child = new CChildFrame(doc, m_navTable);
+    // Ctrl+W is the File menu's Close: the window menu of a document window
+    // must not claim it too, or the key would do nothing.
+    for (QAction* a : child->systemMenu()->actions()) {
+        QList<QKeySequence> keys = a->shortcuts();
+        if (keys.removeAll(QKeySequence(Qt::CTRL | Qt::Key_W)) > 0)
+            a->setShortcuts(keys);
+    }
     child->SetCloseCheck([this](CChildFrame* frame) { return CanCloseFrame(frame); });
     m_mdiArea->addSubWindow(child);
     CRADuzuduView* view = child->GetView();
@@ -487,6 +531,17 @@ CChildFrame* CMainFrame::AddFrame(const std::shared_ptr<qv::CRADuzuduDoc>& doc)
     connect(view, &CRADuzuduView::documentModified, this,
             [this, child] { UpdateDocumentFrames(child->GetDocument()); });
     connect(view, &CRADuzuduView::commandStateChanged, this, &CMainFrame::UpdateCommands);
+    view->AddItemListAction(m_deleteItem);
+    // A deleted item that others still refer to is named with them.
+    auto before = std::make_shared<std::vector<qv::QVFinding>>();
+    connect(view, &CRADuzuduView::aboutToDeleteItem, this,
+            [before, doc = doc.get()] { *before = qv::CheckConfiguration(*doc); });
+    connect(view, &CRADuzuduView::itemDeleted, this, [this, before, doc = doc.get()](const QString& label) {
+        statusBar()->showMessage(DeletionMessage(label, qv::NewErrorItems(*doc, *before, qv::CheckConfiguration(*doc))));
+    });
+    if (m_treeWidth > 0)
+        view->SetTreeWidth(m_treeWidth);
+    connect(view, &CRADuzuduView::treeWidthChanged, this, [this](int width) { m_treeWidth = width; });
     connect(child, &QMdiSubWindow::windowStateChanged, this, &CMainFrame::UpdateCaption);
     // The windows left on the document are numbered anew.
     connect(child, &QObject::destroyed, this, [this, weak = std::weak_ptr<qv::CRADuzuduDoc>(doc), raw = doc.get()] {
@@ -690,6 +745,7 @@ bool CMainFrame::SaveReport(CChildFrame* child)
                     QString::fromLocal8Bit(error.c_str()));
         return false;
     }
+    statusBar()->showMessage(tr("Report written to %1.").arg(QDir::toNativeSeparators(name)));
     return true;
 }
 
@@ -705,6 +761,9 @@ void CMainFrame::PrintReport(bool preview)
         PrintModule()->PrintReport(this, printer, child->GetDocument(), DocTitle(child->GetDocument()), preview);
     if (outcome == CPrintModule::Outcome::Failed)
         ShowMessage(tr("The report could not be printed."));
+    // A preview may or may not have printed: only a print job is confirmed.
+    else if (outcome == CPrintModule::Outcome::Printed && !preview)
+        statusBar()->showMessage(tr("The report of %1 was sent to the printer.").arg(DocTitle(child->GetDocument())));
 }
 
 QList<QAction*> CMainFrame::MenuCommands() const
@@ -743,6 +802,44 @@ CHelpWindow* CMainFrame::ShowHelp()
         m_help = new CHelpWindow(this);
     m_help->ShowGuide(html, anchor);
     return m_help;
+}
+
+void CMainFrame::MovePane(bool forward)
+{
+    CChildFrame* child = ActiveChild();
+    CRADuzuduView* view = child ? child->GetView() : nullptr;
+    CCheckDock* dock = m_analysis->ExistingCheckDock();
+    if (dock && dock->isHidden())
+        dock = nullptr;
+    enum Pane { Tree, Page, Check };
+    QList<Pane> panes;
+    if (view)
+        panes << Tree << Page;
+    if (dock)
+        panes << Check;
+    if (panes.isEmpty())
+        return;
+    const QWidget* focus = QApplication::focusWidget();
+    int at = -1;
+    if (view && view->IsInTree(focus))
+        at = static_cast<int>(panes.indexOf(Tree));
+    else if (view && view->isAncestorOf(focus))
+        at = static_cast<int>(panes.indexOf(Page));
+    else if (dock && focus && dock->isAncestorOf(focus))
+        at = static_cast<int>(panes.indexOf(Check));
+    const int count = static_cast<int>(panes.size());
+    const int next = at < 0 ? (forward ? 0 : count - 1) : (at + (forward ? 1 : count - 1)) % count;
+    switch (panes.at(next)) {
+    case Tree:
+        view->FocusTree();
+        break;
+    case Page:
+        view->FocusPage();
+        break;
+    case Check:
+        dock->FocusFindings();
+        break;
+    }
 }
 
 void CMainFrame::OnPrintSetup()
@@ -1012,6 +1109,8 @@ void CMainFrame::StoreWindowSettings() const
     settings.setValue(QString::fromLatin1(kGeometryKey), saveGeometry());
     settings.setValue(QString::fromLatin1(kStateKey), saveState());
     settings.setValue(QString::fromLatin1(kStatusBarKey), statusBar()->isVisibleTo(this));
+    if (m_treeWidth > 0)
+        settings.setValue(QString::fromLatin1(kTreeWidthKey), m_treeWidth);
 }
 
 void CMainFrame::resizeEvent(QResizeEvent* event)

@@ -61,6 +61,8 @@ inline constexpr char kWindowTile[] = "windowTile";
 inline constexpr char kWindowArrange[] = "windowArrange";
 inline constexpr char kAppAbout[] = "appAbout";
 inline constexpr char kHelpContents[] = "helpContents";
+inline constexpr char kNextPane[] = "nextPane";
+inline constexpr char kPreviousPane[] = "previousPane";
 } // namespace cmd
 
 class CMainFrame : public QMainWindow {
@@ -170,6 +172,8 @@ private:
     // Print (with the print dialog) or Print Preview of the active document's report.
     void PrintReport(bool preview);
     void OnPrintSetup();
+    // F6 / Shift+F6: the focus goes round the tree, the page and the check panel.
+    void MovePane(bool forward);
 
     QMdiArea* m_mdiArea;
     QToolBar* m_toolBar = nullptr;
@@ -189,6 +193,7 @@ private:
     CFileWatch* m_fileWatch = nullptr;
     QPointer<CHelpWindow> m_help;
     QString m_lastHint; // the focused control's text last shown in the status bar
+    int m_treeWidth = 0; // the tree pane width the user chose last, 0: the default
     QAction* m_saveReport = nullptr;
     QAction* m_viewToolbar = nullptr;
     QStringList m_recentFiles;

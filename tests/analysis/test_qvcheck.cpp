@@ -135,4 +135,28 @@ TEST(Check, TheFixtures)
     }
 }
 
+TEST(Check, ItemsLeftReferringToADeletedItem)
+{
+    CRADuzuduDoc doc;
+    // G01 is switched by S01 and S02 and MI01; S03 switches G02; G01 itself
+    // has a finding of its own (no relay) that goes with it.
+    ASSERT_TRUE(doc.LoadFromString(kHead +
+                                   "[GROUPS#1]\r\nNAME = \"Hall\"\r\n[GROUPS#2]\r\nRELAYS = 0x1 0x0\r\n"
+                                   "[SCHEDULE#1]\r\nDEVICE = 101\r\nON_TYPE = 1\r\n"
+                                   "[SCHEDULE#2]\r\nDEVICE = 101\r\nON_TYPE = 1\r\n"
+                                   "[SCHEDULE#3]\r\nDEVICE = 102\r\nON_TYPE = 1\r\n"
+                                   "[INPUTS#1]\r\nDEVICE = 101\r\n"));
+    const std::vector<QVFinding> before = CheckConfiguration(doc);
+    EXPECT_TRUE(NewErrorItems(doc, before, before).empty());
+    doc.Groups().Clear(0);
+    const std::vector<QVFinding> after = CheckConfiguration(doc);
+    EXPECT_EQ(NewErrorItems(doc, before, after), (std::vector<std::string>{"S01", "S02", "MI01"}));
+    doc.Groups().Clear(1);
+    EXPECT_EQ(NewErrorItems(doc, after, CheckConfiguration(doc)), (std::vector<std::string>{"S03"}));
+    // A schedule that nothing refers to leaves nobody behind.
+    const std::vector<QVFinding> quiet = CheckConfiguration(doc);
+    doc.Schedules().Clear(2);
+    EXPECT_TRUE(NewErrorItems(doc, quiet, CheckConfiguration(doc)).empty());
+}
+
 } // namespace

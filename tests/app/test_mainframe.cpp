@@ -59,7 +59,7 @@ TEST_F(MainFrame, MenusForNoDocumentAndForAnOpenDocument)
 {
     const QMenuBar* bar = m_frame->menuBar();
     EXPECT_EQ(VisibleMenus(bar), QStringList({"&File", "&View", "&Help"}));
-    EXPECT_EQ(VisibleEntries(Menu(bar, "&File")), QStringList({"&New\tCtrl+N", "&Open...\tCtrl+O", "E&xit"}));
+    EXPECT_EQ(VisibleEntries(Menu(bar, "&File")), QStringList({"&New\tCtrl+N", "&Open...\tCtrl+O", "E&xit\tCtrl+Q"}));
     // Beyond the panel's own menus: the configuration check.
     EXPECT_EQ(VisibleEntries(Menu(bar, "&View")), QStringList({"&Toolbar", "&Status Bar", "&Check Configuration"}));
     EXPECT_EQ(VisibleEntries(Menu(bar, "&Help")), QStringList({"&RADuzudu Help\tF1", "&About RIZOdevov..."}));
@@ -67,12 +67,13 @@ TEST_F(MainFrame, MenusForNoDocumentAndForAnOpenDocument)
     Trigger(cmd::kFileNew);
     EXPECT_EQ(VisibleMenus(bar), QStringList({"&File", "&Edit", "&View", "&Window", "&Help"}));
     EXPECT_EQ(VisibleEntries(Menu(bar, "&File")),
-              QStringList({"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S", "Save &As...",
-                           "Save &Report As...", "Export Na&mes...", "&Import Names...", "Compare &With...", "Export Report as P&DF...", "&Print...\tCtrl+P",
-                           "Print Pre&view", "Print Set&up...", "E&xit"}));
+              QStringList({"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close\tCtrl+W", "&Save\tCtrl+S",
+                           "Save &As...\tCtrl+Shift+S", "Save &Report As...", "Export Na&mes...", "&Import Names...",
+                           "Compare &With...", "Export Report as P&DF...", "&Print...\tCtrl+P", "Print Pre&view",
+                           "Print Set&up...", "E&xit\tCtrl+Q"}));
     EXPECT_EQ(VisibleEntries(Menu(bar, "&Edit")),
               QStringList({"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V",
-                           "&Delete Item"}));
+                           "&Delete Item\tDel"}));
     EXPECT_EQ(VisibleEntries(Menu(bar, "&Window")).mid(0, 4),
               QStringList({"&New Window", "&Cascade", "&Tile", "&Arrange Icons"}));
     // Nothing to undo yet, and the focus is in the tree, not in a text field.

@@ -70,6 +70,9 @@ TEST_F(MinimumSize, EveryControlOfEveryPageCanBeReached)
             SCOPED_TRACE(control->objectName().toStdString());
             // Within what the pane scrolls over: nothing is cut off.
             EXPECT_TRUE(canvas->rect().contains(QRect(control->mapTo(canvas, QPoint(0, 0)), control->size())));
+            // A disabled control takes no focus; the pane's scroll bars reach it.
+            if (!control->isEnabled())
+                continue;
             // Moving the focus to it brings it into view (an item view: its current line).
             view->GetTreeView()->GetTree()->setFocus(Qt::OtherFocusReason);
             control->setFocus(Qt::TabFocusReason);

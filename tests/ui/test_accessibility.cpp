@@ -9,13 +9,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QAccessible>
+#include <QRegularExpression>
+#include <QGroupBox>
 #include <QSet>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include "accessibility.h"
 #include "formpageview.h"
 #include "formtreeview.h"
 #include "pagetable.h"
+#include "qvcontrols.h"
 #include "raduzududoc.h"
 #include "raduzuduview.h"
 #include "testutil.h"
@@ -39,6 +44,27 @@ bool IsPartOfAnotherControl(const QWidget* w, const QWidget* page)
         if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractItemView*>(p))
             return true;
     return false;
+}
+
+bool HasMnemonic(const QString& text) { return text.contains(QRegularExpression(QStringLiteral("(^|[^&])&[^&]"))); }
+
+// Captions that repeat in frames of their own (Switch A to F) cannot all
+// have a letter; the frame's letter leads into them.
+bool InFrameWithMnemonic(const QWidget* w, const QWidget* page)
+{
+    for (const QWidget* p = w->parentWidget(); p && p != page; p = p->parentWidget())
+        if (const auto* box = qobject_cast<const QGroupBox*>(p); box && HasMnemonic(box->title()))
+            return true;
+    return false;
+}
+
+// The Inputs page has more captions than the letters of their words can
+// serve once the menus' letters are kept free: these stay without one (Tab
+// reaches them). Any other caption without a letter is a fault.
+bool OutOfLetters(const CFormPageView* page, const QString& text)
+{
+    static const QStringList inputs = {"Offset:", "Start", "End", "Mask end", "Days of week", "All Year"};
+    return page->GetCaption() == QStringLiteral("Inputs") && inputs.contains(text);
 }
 
 TEST(Accessibility, EveryControlOfEveryPageHasANameAndMnemonicsAreUnique)
@@ -66,11 +92,43 @@ TEST(Accessibility, EveryControlOfEveryPageHasANameAndMnemonicsAreUnique)
             EXPECT_FALSE(QStringLiteral("fevwh").contains(c)) << caption << ": mnemonic of a menu, " << QString(c).toStdString();
             seen.insert(c);
         }
-        // Labels that name a control lead to it.
+        // Labels that name a control lead to it, and every one of them and
+        // every button has its Alt+letter.
         for (const QLabel* label : page->findChildren<QLabel*>())
             if (label->buddy()) {
                 EXPECT_TRUE(page->isAncestorOf(label->buddy())) << caption;
+                EXPECT_TRUE(HasMnemonic(label->text()) || InFrameWithMnemonic(label, page) ||
+                            OutOfLetters(page, label->text()))
+                    << caption << ": label " << label->text().toStdString() << " [" << letters.toStdString() << "]";
             }
+        for (const QAbstractButton* button : page->findChildren<QAbstractButton*>())
+            if (!button->text().isEmpty() && !qobject_cast<const QToolButton*>(button)) {
+                EXPECT_TRUE(HasMnemonic(button->text()) || InFrameWithMnemonic(button, page) ||
+                            OutOfLetters(page, button->text()))
+                    << caption << ": button " << button->text().toStdString();
+            }
+    }
+}
+
+// Two times on one page are told apart by their names, as a screen reader
+// reads them.
+TEST(Accessibility, TimeFieldsSayWhichTimeTheyHold)
+{
+    qv::CRADuzuduDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(qvtest::DataPath("site.qv")));
+    CRADuzuduView view(doc, NavigationTable());
+    view.show();
+    ASSERT_TRUE(view.SetCurrentPage(view.FindPage(QStringLiteral("Holiday Schedules"))));
+    const struct {
+        int id;
+        const char* name;
+    } cases[] = {{600, "ON time"}, {603, "ON time AM or PM"}, {606, "ON time offset in minutes"},
+                 {610, "OFF time"}, {613, "OFF time AM or PM"}, {616, "OFF time offset in minutes"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget* w = FindControl(view.GetCurrentPage(), c.id);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name), QString::fromLatin1(c.name));
     }
 }
 

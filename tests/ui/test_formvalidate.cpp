@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -329,4 +330,37 @@ TEST(ControlIds, IdNameAndTooltip)
     EXPECT_EQ(e->toolTip(), QStringLiteral("Item name (0-19 characters)"));
     EXPECT_EQ(FindControl(&owner, 402), e);
     EXPECT_EQ(FindControl(&owner, 403), nullptr);
+}
+
+// A screen reader hears why a control failed: its description is the
+// message while it fails, and its own description again once it passes.
+TEST(FormValidate, FailingControlsCarryTheirMessageAsDescription)
+{
+    TestForm form;
+    form.Edit(0)->setAccessibleDescription(QStringLiteral("Hours of the day"));
+    form.BeginChecks();
+    form.AddError(kFirstEdit, qvid::IDS_HOUR_24);
+    form.AddError(kFirstEdit + 1, qvid::IDS_MINUTE);
+    form.AddError(kCheck, qvid::IDS_MINUTE); // not coloured, still described
+    form.EndChecks(true);
+    const struct {
+        QWidget* control;
+        int message;
+    } failing[] = {{form.Edit(0), qvid::IDS_HOUR_24}, {form.Edit(1), qvid::IDS_MINUTE},
+                   {FindControl(&form, kCheck), qvid::IDS_MINUTE}};
+    for (const auto& f : failing) {
+        SCOPED_TRACE(f.control->objectName().toStdString());
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(f.control);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text(QAccessible::Description), LoadString(f.message));
+        EXPECT_TRUE(f.control->property(CFormValidate::kInvalidEntry).toBool());
+    }
+    EXPECT_FALSE(form.Edit(2)->property(CFormValidate::kInvalidEntry).toBool());
+
+    form.BeginChecks();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form.Edit(0))->text(QAccessible::Description),
+              QStringLiteral("Hours of the day"));
+    EXPECT_EQ(form.Edit(1)->accessibleDescription(), QString());
+    for (const auto& f : failing)
+        EXPECT_FALSE(f.control->property(CFormValidate::kInvalidEntry).isValid());
 }

@@ -83,7 +83,7 @@ TEST(PageHolDates, OneDayStoresTheStartAsTheEnd)
         doc.HolDates().SetValid(0);
     });
     auto* oneDay = f.Control<QCheckBox>(CDateRangeGroup::IDC_CHECK);
-    EXPECT_EQ(oneDay->text(), QStringLiteral("One day"));
+    EXPECT_EQ(oneDay->text().remove(QLatin1Char('&')), QStringLiteral("One day"));
     EXPECT_FALSE(oneDay->isChecked());
     ClickCheckBox(oneDay);
     EXPECT_FALSE(f.Control<QLineEdit>(CDateRangeGroup::IDC_END)->isVisibleTo(f.page.get()));

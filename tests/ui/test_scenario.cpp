@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QScrollArea>
 #include <QTimer>
 #include <cstring>
@@ -712,6 +715,87 @@ TEST(ScenarioDialog, WidthIsFixedAndHeightBounded)
     // Create Scenario and Cancel end the tab order.
     QWidget* create = f.Control<QWidget>(CScnDialog::IDC_CREATE);
     EXPECT_EQ(create->nextInFocusChain(), f.Control<QWidget>(CScnDialog::IDC_CANCEL));
+}
+
+// Every scenario's dialog by keyboard and screen reader: the first step's
+// first control has the focus, every control has a name, and every caption
+// and button has an Alt+letter of its own.
+TEST(ScenarioDialog, EveryDialogIsNamedAndReachableByKeyboard)
+{
+    const QRegularExpression mnemonic(QStringLiteral("(^|[^&])&([^&])"));
+    for (int number = 1; number <= qv::kScenarioCount; ++number) {
+        SCOPED_TRACE(number);
+        DialogFixture f(number);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != nullptr; }, 5000));
+        QWidget* first = nullptr;
+        for (QWidget* w : f.dialog->Canvas()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (qobject_cast<QComboBox*>(w)) {
+                first = w;
+                break;
+            }
+        EXPECT_EQ(QApplication::focusWidget(), first);
+        QSet<QChar> letters;
+        for (QWidget* w : f.dialog->Canvas()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            QString text;
+            if (auto* label = qobject_cast<QLabel*>(w); label && label->buddy())
+                text = label->text();
+            else if (auto* button = qobject_cast<QAbstractButton*>(w))
+                text = button->text();
+            // Where the captions use up the letters, Cancel goes without:
+            // Escape does what it does.
+            if (!text.isEmpty() && !(ControlId(w) == CScnDialog::IDC_CANCEL && !mnemonic.match(text).hasMatch())) {
+                const QRegularExpressionMatch m = mnemonic.match(text);
+                QString all;
+                for (const QChar c : letters)
+                    all += c;
+                ASSERT_TRUE(m.hasMatch()) << text.toStdString() << " [" << all.toStdString() << "]";
+                const QChar letter = m.captured(2).at(0).toLower();
+                EXPECT_FALSE(letters.contains(letter)) << text.toStdString();
+                letters.insert(letter);
+            }
+            const bool control = qobject_cast<QComboBox*>(w) || qobject_cast<QLineEdit*>(w) ||
+                                 qobject_cast<QAbstractButton*>(w) || qobject_cast<QListWidget*>(w);
+            if (control) {
+                EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
+            }
+        }
+    }
+}
+
+TEST(ScenarioDialog, ControlsAreNamedAfterWhatTheyHold)
+{
+    DialogFixture f(11); // schedule, photocell, override switch
+    const struct {
+        int id;
+        const char* name;
+    } cases[] = {
+        {CScnSch::IDC_LIST, "Schedule"},   {CScnSch::IDC_NAME, "Schedule name"}, {kPhotoName, "Photocell name"},
+        {kPhotoList, "Photocell"},         {CScnPhoto::IDC_ON, "ON Threshold"},  {CScnPhoto::IDC_OFF, "OFF Threshold"},
+        {CScnPhoto::IDC_DELAY, "OFF Delay"}, {CScnPhoto::IDC_RANGE, "Photocell range"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget* w = f.Control<QWidget>(c.id);
+        ASSERT_NE(w, nullptr);
+        // A drop-down reads out its line as its name on this desktop and
+        // is named by its label's relation; the edits read their names.
+        if (qobject_cast<QComboBox*>(w))
+            EXPECT_EQ(w->accessibleName(), QString::fromLatin1(c.name));
+        else
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name), QString::fromLatin1(c.name));
+    }
+    // The two times differ in name, and their captions lead to them.
+    DialogFixture clock(15); // schedule ON/OFF by the clock
+    for (int id : {kOnTime, kOffTime}) {
+        QWidget* w = clock.Control<QWidget>(id);
+        ASSERT_NE(w, nullptr);
+        const QString name = QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+        EXPECT_EQ(name, id == kOnTime ? QStringLiteral("ON time") : QStringLiteral("OFF time"));
+        bool led = false;
+        for (const QLabel* label : clock.dialog->findChildren<QLabel*>())
+            led = led || label->buddy() == w;
+        EXPECT_TRUE(led) << name.toStdString();
+    }
 }
 
 // Writes the two pictures of the guide: QV_SCREENSHOT_DIR names the folder.

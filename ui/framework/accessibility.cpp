@@ -10,7 +10,12 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QHash>
 #include <QSet>
+#include <QToolButton>
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -111,42 +116,106 @@ QString AccessibleNameOf(const QWidget* control)
     return QString();
 }
 
-void ApplyAccessibility(QWidget* page)
+namespace {
+
+// A text that may get an Alt+letter: a label that leads to a control, or a
+// button with a text of its own.
+struct MnemonicCandidate {
+    QString text;
+    std::function<void(const QString&)> setText;
+    std::vector<int> positions; // letters it may take, the start of a word first
+};
+
+std::vector<int> LetterPositions(const QString& text)
+{
+    std::vector<int> positions;
+    for (int pass = 0; pass < 2; ++pass)
+        for (int i = 0; i < text.size(); ++i) {
+            const QChar c = text[i];
+            const bool wordStart = i == 0 || !text[i - 1].isLetterOrNumber();
+            if (c.isLetterOrNumber() && c.unicode() < 128 && wordStart == (pass == 0))
+                positions.push_back(i);
+        }
+    return positions;
+}
+
+// Gives candidate `c` a letter, moving others to their next free letters
+// where that makes room (so "On" takes "n" when "Off" can only have "o").
+bool AssignLetter(std::size_t c, std::vector<MnemonicCandidate>& all, std::vector<int>& chosen,
+                  QHash<QChar, std::size_t>& owner, QSet<QChar>& visited, const QSet<QChar>& fixed)
+{
+    for (const int pos : all[c].positions) {
+        const QChar letter = all[c].text[pos].toLower();
+        if (fixed.contains(letter) || visited.contains(letter))
+            continue;
+        visited.insert(letter);
+        const auto it = owner.constFind(letter);
+        if (it == owner.constEnd() || AssignLetter(*it, all, chosen, owner, visited, fixed)) {
+            owner.insert(letter, c);
+            chosen[c] = pos;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void ApplyAccessibility(QWidget* page, bool reserveMenuLetters)
 {
     PairLabelsBelow(page);
 
-    QSet<QChar> used;
-    for (const QChar c : kMenuLetters)
-        used.insert(c);
+    // Letters taken already: the menus' and those the texts bring along.
+    QSet<QChar> fixed;
+    if (reserveMenuLetters)
+        for (const QChar c : kMenuLetters)
+            fixed.insert(c);
     const QList<QLabel*> labels = page->findChildren<QLabel*>();
+    const QList<QAbstractButton*> buttons = page->findChildren<QAbstractButton*>();
     for (const QLabel* label : labels)
         if (const QChar m = MnemonicOf(label->text()); !m.isNull())
-            used.insert(m);
-    for (const QAbstractButton* button : page->findChildren<QAbstractButton*>())
+            fixed.insert(m);
+    for (const QAbstractButton* button : buttons)
         if (const QChar m = MnemonicOf(button->text()); !m.isNull())
-            used.insert(m);
+            fixed.insert(m);
+    for (const QGroupBox* box : page->findChildren<QGroupBox*>())
+        if (const QChar m = MnemonicOf(box->title()); !m.isNull())
+            fixed.insert(m);
 
-    for (QLabel* label : labels) {
-        QWidget* buddy = label->buddy();
-        if (!buddy)
+    std::vector<MnemonicCandidate> candidates;
+    // A frame that repeats its controls (Switch A to F, Action 1 to 8) takes
+    // the letter that tells it apart, and goes first: its captions inside
+    // repeat and may find no letter left, but Alt+its letter leads into it.
+    for (QGroupBox* box : page->findChildren<QGroupBox*>()) {
+        const QString title = box->title();
+        if (title.isEmpty() || !MnemonicOf(title).isNull())
             continue;
-        const QString text = label->text();
-        if (MnemonicOf(text).isNull() && label->textFormat() != Qt::RichText) {
-            // The first letter of the label not taken yet, trying word starts first.
-            int at = -1;
-            for (int pass = 0; pass < 2 && at < 0; ++pass)
-                for (int i = 0; i < text.size() && at < 0; ++i) {
-                    const QChar c = text[i].toLower();
-                    const bool wordStart = i == 0 || !text[i - 1].isLetterOrNumber();
-                    if (c.isLetterOrNumber() && c.unicode() < 128 && (pass == 1 || wordStart) && !used.contains(c))
-                        at = i;
-                }
-            if (at >= 0) {
-                used.insert(text[at].toLower());
-                label->setText(QString(text).insert(at, QLatin1Char('&')));
-            }
-        }
+        std::vector<int> positions = LetterPositions(title);
+        std::stable_partition(positions.begin(), positions.end(),
+                              [&title](int i) { return i > title.lastIndexOf(QLatin1Char(' ')); });
+        candidates.push_back({title, [box](const QString& t) { box->setTitle(t); }, positions});
     }
+    for (QLabel* label : labels) {
+        const QString text = label->text();
+        if (label->buddy() && MnemonicOf(text).isNull() && label->textFormat() != Qt::RichText)
+            candidates.push_back({text, [label](const QString& t) { label->setText(t); }, LetterPositions(text)});
+    }
+    for (QAbstractButton* button : buttons) {
+        const QString text = button->text();
+        // Tool buttons stand for menu commands, which carry their own keys.
+        if (text.isEmpty() || qobject_cast<QToolButton*>(button) || !MnemonicOf(text).isNull())
+            continue;
+        candidates.push_back({text, [button](const QString& t) { button->setText(t); }, LetterPositions(text)});
+    }
+    std::vector<int> chosen(candidates.size(), -1);
+    QHash<QChar, std::size_t> owner;
+    for (std::size_t c = 0; c < candidates.size(); ++c) {
+        QSet<QChar> visited;
+        AssignLetter(c, candidates, chosen, owner, visited, fixed);
+    }
+    for (std::size_t c = 0; c < candidates.size(); ++c)
+        if (chosen[c] >= 0)
+            candidates[c].setText(QString(candidates[c].text).insert(chosen[c], QLatin1Char('&')));
 
     for (QWidget* w : page->findChildren<QWidget*>()) {
         if (!IsControl(w) || !w->accessibleName().isEmpty())
@@ -157,9 +226,24 @@ void ApplyAccessibility(QWidget* page)
     }
 }
 
+void SetTextKeepingMnemonic(QLabel* label, const QString& text)
+{
+    const QChar letter = MnemonicOf(label->text());
+    if (!letter.isNull())
+        for (const int pos : LetterPositions(text))
+            if (text[pos].toLower() == letter) {
+                label->setText(QString(text).insert(pos, QLatin1Char('&')));
+                return;
+            }
+    label->setText(text);
+}
+
 QString MnemonicsOf(const QWidget* page)
 {
     QString letters;
+    for (const QGroupBox* box : page->findChildren<QGroupBox*>())
+        if (const QChar m = MnemonicOf(box->title()); !m.isNull())
+            letters += m;
     for (const QLabel* label : page->findChildren<QLabel*>())
         if (label->buddy())
             if (const QChar m = MnemonicOf(label->text()); !m.isNull())

@@ -43,7 +43,7 @@ private:
 
 } // namespace
 
-CArrayListBox::CArrayListBox(QWidget* parent) : QListWidget(parent)
+CArrayListBox::CArrayListBox(QWidget* parent) : CFocusAnnounced<QListWidget>(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);

@@ -4,11 +4,13 @@
 
 #include <QListWidget>
 
+#include "focusannounce.h"
+
 namespace qv {
 class CQVDataArray;
 }
 
-class CArrayListBox : public QListWidget {
+class CArrayListBox : public CFocusAnnounced<QListWidget> {
     Q_OBJECT
 public:
     static constexpr int kLineHeight = 13; // pixels, at least

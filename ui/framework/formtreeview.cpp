@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -69,6 +70,15 @@ void CFormTreeView::InsertEntry(int level, const QString& text, int slot)
     m_last = item;
     if (!m_tree->currentItem())
         m_tree->setCurrentItem(item);
+}
+
+int CFormTreeView::CaptionsWidth() const
+{
+    const QMargins margins = layout()->contentsMargins();
+    // Asked through the base, where it is public; the tree adds its indentation.
+    return static_cast<const QAbstractItemView*>(m_tree)->sizeHintForColumn(0) + 2 * m_tree->frameWidth() +
+           m_tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_tree) + margins.left() +
+           margins.right();
 }
 
 QTreeWidgetItem* CFormTreeView::ItemOf(CFormPageView* page) const

@@ -22,6 +22,8 @@ public:
     // Selects the entry of this page without asking to switch pages.
     void SelectPage(CFormPageView* page);
     QTreeWidget* GetTree() const { return m_tree; }
+    // The pane width that shows every entry whole, with room for a scroll bar.
+    int CaptionsWidth() const;
     // The page of a tree entry (built when it is first asked for), null for labels.
     CFormPageView* PageOf(const QTreeWidgetItem* item) const;
 

@@ -21,6 +21,7 @@
 namespace {
 
 constexpr char kSavedPalette[] = "qvPaletteBeforeMark";
+constexpr char kSavedDescription[] = "qvDescriptionBeforeMark";
 // The text limit of an edit while it shows a longer value.
 constexpr char kOwnLimit[] = "qvOwnTextLimit";
 
@@ -54,10 +55,13 @@ void CFormValidate::ShowStatus(const QString& text) const
         m_statusSink(text);
 }
 
-void CFormValidate::Paint(int controlId, bool marked) const
+void CFormValidate::Paint(int controlId, bool marked, int messageId) const
 {
     QWidget* w = Control(controlId);
-    if (!w || !IsEditControl(w))
+    if (!w)
+        return;
+    Describe(w, marked ? LoadString(messageId) : QString());
+    if (!IsEditControl(w))
         return; // only edit controls show the mark colour
     if (marked) {
         if (w->property(kSavedPalette).isValid())
@@ -89,6 +93,25 @@ bool CFormValidate::IsTouched(int controlId) const
     return std::find(m_touched.begin(), m_touched.end(), controlId) != m_touched.end();
 }
 
+void CFormValidate::Describe(QWidget* w, const QString& message)
+{
+    // A screen reader hears why the control failed as its description, and
+    // its own description (its hint) again once it passes. The toolkit has
+    // no invalid-entry state to set, so the failure is said in words; the
+    // property marks it for anyone who asks.
+    const QVariant saved = w->property(kSavedDescription);
+    if (!message.isEmpty()) {
+        if (!saved.isValid())
+            w->setProperty(kSavedDescription, w->accessibleDescription());
+        w->setAccessibleDescription(message);
+        w->setProperty(kInvalidEntry, true);
+    } else if (saved.isValid()) {
+        w->setAccessibleDescription(saved.toString());
+        w->setProperty(kSavedDescription, QVariant());
+        w->setProperty(kInvalidEntry, QVariant());
+    }
+}
+
 bool CFormValidate::IsMarked(int controlId) const
 {
     for (int i = 0; i < m_markedCount; ++i)
@@ -115,7 +138,7 @@ void CFormValidate::AddError(int controlId, int messageId)
     }
     if (m_markedCount < kMaxMarked && !IsMarked(controlId)) {
         m_marked[m_markedCount++] = controlId;
-        Paint(controlId, true);
+        Paint(controlId, true, messageId);
     }
 }
 

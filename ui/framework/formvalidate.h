@@ -20,6 +20,8 @@ public:
     // The text on the mark: dark in every theme (about 7:1 against the mark),
     // since a dark theme's light text would be hard to read on it.
     static QColor MarkTextColor() { return QColor(0, 0, 0); }
+    // The dynamic property that is true on a control while it fails its check.
+    static constexpr char kInvalidEntry[] = "qvInvalidEntry";
 
     explicit CFormValidate(QWidget* owner = nullptr);
     CFormValidate(const CFormValidate&) = delete;
@@ -78,7 +80,10 @@ protected:
     void ShowStatus(const QString& text) const;
 
 private:
-    void Paint(int controlId, bool marked) const;
+    void Paint(int controlId, bool marked, int messageId = 0) const;
+    // Gives a failing control the message as its accessible description, or
+    // gives it its own description back (empty message).
+    static void Describe(QWidget* w, const QString& message);
 
     QWidget* m_owner;
     int m_firstFailId = 0;

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -12,9 +11,11 @@
 #include <QTextEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QSplitter>
 #include <QTreeWidget>
 #include <algorithm>
 
+#include "arraylistbox.h"
 #include "formindexview.h"
 #include "formpageview.h"
 #include "formtreeview.h"
@@ -107,20 +108,27 @@ CRADuzuduView::CRADuzuduView(qv::CRADuzuduDoc& doc, const CNavEntry* table, QWid
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_treeView = new CFormTreeView(*this, this);
-    m_treeView->setFixedWidth(kTreeWidth);
-    auto* line = new QFrame(this);
-    line->setFrameShape(QFrame::VLine);
-    line->setFrameShadow(QFrame::Plain);
-    line->setFixedWidth(1);
-    m_pageArea = new CPageHost(this);
-    layout->addWidget(m_treeView);
-    layout->addWidget(line);
-    layout->addWidget(m_pageArea, 1);
+    // The divider between tree and page is a splitter handle the user can drag.
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    m_splitter->setObjectName(QStringLiteral("viewSplitter"));
+    m_splitter->setChildrenCollapsible(false);
+    m_treeView = new CFormTreeView(*this, m_splitter);
+    m_pageArea = new CPageHost(m_splitter);
+    m_splitter->addWidget(m_treeView);
+    m_splitter->addWidget(m_pageArea);
+    m_splitter->setStretchFactor(0, 0);
+    m_splitter->setStretchFactor(1, 1);
+    layout->addWidget(m_splitter);
+    connect(m_splitter, &QSplitter::splitterMoved, this, [this] { emit treeWidthChanged(GetTreeWidth()); });
 
     m_doc.AddView(this);
     BuildTree(table);
+    SetTreeWidth(DefaultTreeWidth());
     qApp->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (IsOnPage(now))
+            m_lastPageFocus = now;
+    });
     m_treeView->GetTree()->setFocus(Qt::OtherFocusReason);
 }
 
@@ -166,6 +174,8 @@ CFormPageView* CRADuzuduView::BuildPage(std::size_t slot) const
         emit self->pageStored(page, quiet);
     });
     page->InitialisePage();
+    if (auto* index = qobject_cast<CFormIndexView*>(page))
+        index->GetItemList()->addActions(m_itemListActions);
     m_pages[slot] = page;
     return page;
 }
@@ -226,13 +236,23 @@ void CRADuzuduView::OnDeleteItem()
 {
     if (!CanDeleteItem())
         return;
-    QString text = tr("Delete Item");
+    QString label;
     if (const auto* index = qobject_cast<const CFormIndexView*>(m_current))
-        text += QLatin1Char(' ') + QString::fromStdString(index->GetArray().GetLabel(index->GetCurrentItem()));
+        label = QString::fromStdString(index->GetArray().GetLabel(index->GetCurrentItem()));
+    emit aboutToDeleteItem();
     m_current->DeleteItem();
     m_current->ValidatePage(true);
-    RecordChange(text);
+    RecordChange(label.isEmpty() ? tr("Delete Item") : tr("Delete Item") + QLatin1Char(' ') + label);
     emit commandStateChanged();
+    emit itemDeleted(label);
+}
+
+void CRADuzuduView::AddItemListAction(QAction* action)
+{
+    m_itemListActions << action;
+    for (CFormPageView* page : m_pages)
+        if (auto* index = qobject_cast<CFormIndexView*>(page))
+            index->GetItemList()->addAction(action);
 }
 
 void CRADuzuduView::RecordChange(const QString& text) { emit changeRecorded(m_current, text); }
@@ -293,6 +313,40 @@ CFormPageView* CRADuzuduView::FindPage(const QString& caption) const
             return PageAt(static_cast<int>(slot));
     return nullptr;
 }
+
+bool CRADuzuduView::IsInTree(const QWidget* w) const
+{
+    const QWidget* tree = m_treeView->GetTree();
+    return w && (w == tree || tree->isAncestorOf(w));
+}
+
+bool CRADuzuduView::IsOnPage(const QWidget* w) const { return w && m_current && m_current->isAncestorOf(w); }
+
+void CRADuzuduView::FocusTree() { m_treeView->GetTree()->setFocus(Qt::OtherFocusReason); }
+
+void CRADuzuduView::FocusPage()
+{
+    QWidget* target = nullptr;
+    const std::vector<QWidget*> controls = m_current ? TabControls(m_current) : std::vector<QWidget*>();
+    if (m_lastPageFocus && IsOnPage(m_lastPageFocus) && m_lastPageFocus->isVisible() && m_lastPageFocus->isEnabled())
+        target = m_lastPageFocus;
+    else if (!controls.empty())
+        target = controls.front();
+    if (target)
+        target->setFocus(Qt::OtherFocusReason);
+    else
+        FocusTree();
+}
+
+int CRADuzuduView::GetTreeWidth() const { return m_splitter->sizes().value(0); }
+
+void CRADuzuduView::SetTreeWidth(int width)
+{
+    const int total = std::max(m_splitter->width(), width + m_pageArea->minimumSizeHint().width() + 1);
+    m_splitter->setSizes({width, std::max(1, total - width - m_splitter->handleWidth())});
+}
+
+int CRADuzuduView::DefaultTreeWidth() const { return std::max<int>(kTreeWidth, m_treeView->CaptionsWidth()); }
 
 bool CRADuzuduView::OwnsWidget(const QWidget* w) const { return w && w->window() == window() && isAncestorOf(w); }
 

@@ -2,11 +2,14 @@
 // The main view of a document window: the navigation tree on the left and the
 // current page on the right.
 
+#include <QPointer>
 #include <QWidget>
 #include <vector>
 
 #include "raduzududoc.h"
 
+class QAction;
+class QSplitter;
 class CPageHost;
 class CFormPageView;
 class CFormTreeView;
@@ -18,7 +21,7 @@ struct CNavEntry;
 class CRADuzuduView : public QWidget, public qv::CQVDocView {
     Q_OBJECT
 public:
-    static constexpr int kTreeWidth = 150; // pixels of the tree pane
+    static constexpr int kTreeWidth = 150; // narrowest default of the tree pane, in pixels
 
     // Attaches itself to doc and builds the tree and the pages of a
     // navigation table (ending with its end row).
@@ -33,6 +36,10 @@ public:
     void ReloadCurrentPage();
     bool CanDeleteItem() const;
     void OnDeleteItem();                  // command 30000, then a quiet check
+    // Commands that act on the item list of an index page (Delete Item with
+    // its Delete key): they are added to the list of every page, so that
+    // their keys work while a list has the focus and nowhere else.
+    void AddItemListAction(QAction* action);
     // Makes what was written to the record since the last recorded change
     // one change the user can undo, named `text` ("Delete Item S02"); the
     // scenario wizard calls it after writing its items.
@@ -52,14 +59,29 @@ public:
     CFormPageView* PageAt(int slot) const; // by number in table order
     int SlotOf(const CFormPageView* page) const; // -1 when not a page of this view
     CFormTreeView* GetTreeView() const { return m_treeView; }
+    // F6 panes: the focus goes into the tree, or into the current page (to
+    // the control last focused there, else its first one).
+    void FocusTree();
+    void FocusPage();
+    // Whether the focus widget lies in the tree or on the current page.
+    bool IsInTree(const QWidget* w) const;
+    bool IsOnPage(const QWidget* w) const;
+    // The width of the tree pane; the divider beside it can be dragged.
+    int GetTreeWidth() const;
+    void SetTreeWidth(int width);
+    // The width that shows every caption of the tree whole (at least kTreeWidth).
+    int DefaultTreeWidth() const;
 
 signals:
     void statusMessage(const QString& text); // "Ready" and check messages for the status bar
     void documentModified();                 // a page changed the document
     void commandStateChanged();              // Delete Item may have changed state
+    void aboutToDeleteItem();                // Delete Item is about to clear the current item
+    void itemDeleted(const QString& label);  // and has cleared it ("G01")
     void pageStored(CFormPageView* page, bool quiet); // a page passed its check and wrote the record
     void changeRecorded(CFormPageView* page, const QString& text); // see RecordChange
     void panelConfigChanged();               // the document's panel configuration changed
+    void treeWidthChanged(int width);        // the user dragged the divider
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -75,10 +97,13 @@ private:
     qv::CRADuzuduDoc& m_doc;
     CFormTreeView* m_treeView;
     CPageHost* m_pageArea;
+    QSplitter* m_splitter;
     CFormPageView* BuildPage(std::size_t slot) const;
 
     std::vector<const CNavEntry*> m_rows;         // the page rows of the table
     mutable std::vector<CFormPageView*> m_pages; // null until built
     mutable std::vector<CFormPageView*> m_allPages;
+    QList<QAction*> m_itemListActions;
+    QPointer<QWidget> m_lastPageFocus; // the control last focused on the current page
     CFormPageView* m_current = nullptr;
 };

@@ -16,6 +16,8 @@
 #include "comboindex.h"
 #include "qvtimerules.h"
 #include "formpageview.h"
+#include "accessibility.h"
+#include "focusannounce.h"
 #include "qvcontrols.h"
 #include "timeentrygroup.h"
 
@@ -76,7 +78,7 @@ CSchedTimeEditor::CSchedTimeEditor(CFormPageView& owner) : QObject(&owner), m_ow
     m_secondGroup = new CTimeEntryGroup(owner, page, CTimeEntryGroup::kBaseSecond);
     m_daysCombo = new QComboBox(page);
     m_holidayCheck = new QCheckBox(tr("Blocked by holidays"), page);
-    m_dayList = new QTableWidget(0, 3, page);
+    m_dayList = new CFocusAnnounced<QTableWidget>(0, 3, page);
     m_dayList->setAccessibleName(tr("Days and their times"));
     SetControlId(m_firstCombo, IDC_FIRST_TYPE);
     SetControlId(m_secondCombo, IDC_SECOND_TYPE);
@@ -165,9 +167,9 @@ void CSchedTimeEditor::UpdateLabels()
         const QString& text = first ? m_firstText : m_secondText;
         QLabel* label = first ? m_firstLabel : m_secondLabel;
         if (oneDay && qv::IsClockType(Type(first)))
-            label->setText(tr("%1 (%2)").arg(text, m_dayList->item(rows.front(), 0)->text()));
+            SetTextKeepingMnemonic(label, tr("%1 (%2)").arg(text, m_dayList->item(rows.front(), 0)->text()));
         else
-            label->setText(text);
+            SetTextKeepingMnemonic(label, text);
     }
 }
 

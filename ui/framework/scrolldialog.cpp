@@ -40,6 +40,9 @@ CScrollDialog::CScrollDialog(QWidget* parent) : QDialog(parent)
     m_area = new QScrollArea(this);
     m_area->setFrameShape(QFrame::NoFrame);
     m_area->setWidgetResizable(false);
+    // The area is no stop of its own: the dialog scrolls with PgUp / PgDn
+    // and to the focused control, and the first Tab lands on a control.
+    m_area->setFocusPolicy(Qt::NoFocus);
     m_content = new QWidget;
     m_area->setWidget(m_content);
     layout->addWidget(m_area);

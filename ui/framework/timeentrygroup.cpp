@@ -55,6 +55,13 @@ CTimeEntryGroup::CTimeEntryGroup(CFormValidate& validator, QWidget* parent, int 
     Display();
 }
 
+void CTimeEntryGroup::SetName(const QString& time)
+{
+    m_time->setAccessibleName(time);
+    m_ampm->setAccessibleName(tr("%1 AM or PM").arg(time));
+    m_offsetEdit->setAccessibleName(tr("%1 offset in minutes").arg(time));
+}
+
 void CTimeEntryGroup::Set24Hour(bool is24)
 {
     m_24hour = is24;

@@ -33,6 +33,9 @@ public:
     QHBoxLayout* Layout() const { return m_layout; }
     int GetIdBase() const { return m_base; }
 
+    // Names the edits for screen readers after the time they hold ("ON
+    // time", "ON time AM or PM", "ON time offset in minutes").
+    void SetName(const QString& time);
     void Set24Hour(bool is24);
     bool Is24Hour() const { return m_24hour; }
     // Shows the new mode; the same mode again changes nothing.

@@ -46,6 +46,7 @@ CPageAHSweep::CPageAHSweep(qv::CRADuzuduDoc& doc, QWidget* parent)
     auto* typeLabel = new QLabel(tr("Start time"), this);
     typeLabel->setBuddy(m_type);
     m_time = new CTimeEntryGroup(*this, this, CTimeEntryGroup::kBaseFirst);
+    m_time->SetName(tr("Start time"));
     grid->addWidget(typeLabel, 2, 0);
     grid->addWidget(m_type, 2, 1);
     grid->addLayout(m_time->Layout(), 2, 2, 1, 2);

@@ -55,6 +55,8 @@ CPageHolSch::CPageHolSch(qv::CRADuzuduDoc& doc, QWidget* parent)
     }
     m_onTime = new CTimeEntryGroup(*this, this, CTimeEntryGroup::kBaseFirst);
     m_offTime = new CTimeEntryGroup(*this, this, CTimeEntryGroup::kBaseSecond);
+    m_onTime->SetName(tr("ON time"));
+    m_offTime->SetName(tr("OFF time"));
     addRow(tr("Control"), m_control);
     addRow(tr("ON priority"), priOn);
     addRow(tr("OFF priority"), priOff);

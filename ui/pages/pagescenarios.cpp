@@ -42,6 +42,8 @@ CPageScenarios::CPageScenarios(qv::CRADuzuduDoc& doc, QWidget* parent) : CFormPa
 
     connect(m_list, &QListWidget::itemSelectionChanged, this, &CPageScenarios::OnSelectionChanged);
     connect(m_create, &QPushButton::clicked, this, &CPageScenarios::OnCreate);
+    // Enter or a double click on a scenario creates it, as the button does.
+    connect(m_list, &QListWidget::itemActivated, this, [this] { OnCreate(); });
 }
 
 QString CPageScenarios::GetInfoText() const

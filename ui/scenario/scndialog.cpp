@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "accessibility.h"
 #include "qvcontrols.h"
 #include "qvscenario.h"
 #include "raduzududoc.h"
@@ -59,9 +60,17 @@ CScnDialog::CScnDialog(qv::CRADuzuduDoc& doc, qv::QVScenarioSet& working, QWidge
     connect(m_create, &QPushButton::clicked, this, &CScnDialog::OnCreate);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     SetDefaultButtons(m_create, m_cancel);
+    // Alt+letters for every caption and button, unique in the dialog.
+    ApplyAccessibility(this, false);
 
     Refresh();
     LayoutSteps();
+    // The first control of the first step has the focus when the dialog opens.
+    for (QWidget* w : m_canvas->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if ((w->focusPolicy() & Qt::TabFocus) && !w->isHidden()) {
+            w->setFocus(Qt::OtherFocusReason);
+            break;
+        }
 }
 
 CScnDialog::~CScnDialog()

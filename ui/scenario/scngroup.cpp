@@ -138,24 +138,37 @@ int CScnGroup::Place(int id, int x, int y, int width, int height) const
     return x + w->width();
 }
 
+void CScnGroup::Name(int labelId, int controlId, const QString& name) const
+{
+    QWidget* control = m_dialog.Control(controlId);
+    if (!control)
+        return;
+    if (auto* label = FindControlAs<QLabel>(m_dialog.Canvas(), labelId))
+        label->setBuddy(control);
+    control->setAccessibleName(name);
+}
+
 void CScnGroup::CreateSelectionRow(int labelId, int listId, const QString& caption)
 {
     AddLabel(labelId, caption);
     AddItemCombo(listId);
+    Name(labelId, listId, caption);
 }
 
-void CScnGroup::CreateNameRow(int labelId, int editId)
+void CScnGroup::CreateNameRow(int labelId, int editId, const QString& item)
 {
     AddLabel(labelId, tr("Name"));
     AddEdit(editId, qv::kNameMax);
+    Name(labelId, editId, tr("%1 name").arg(item));
 }
 
 void CScnGroup::CreateValueRow(int labelId, int editId, int unitId, const QString& caption, const QString& unit,
-                               int limit, const QString& initial)
+                               int limit, const QString& initial, const QString& name)
 {
     AddLabel(labelId, caption);
     AddEdit(editId, limit, QStringLiteral("0123456789"), initial);
     AddLabel(unitId, unit);
+    Name(labelId, editId, name.isEmpty() ? caption : name);
 }
 
 void CScnGroup::PlaceSelectionRow(int labelId, int listId, int& y) const

@@ -86,6 +86,9 @@ protected:
     CScnItemComboBox* AddItemCombo(int id);
     QPushButton* AddButton(int id, const QString& text);
     QFrame* AddSeparator(int id);
+    // Makes the label lead to the control (Alt+its letter) and names the
+    // control for screen readers.
+    void Name(int labelId, int controlId, const QString& name) const;
     // Moves a control of the dialog; a missing control is skipped. Returns
     // the control's right edge: a control of fixed width keeps its width.
     int Place(int id, int x, int y, int width, int height) const;
@@ -93,9 +96,11 @@ protected:
     // The shared rows: a caption with an item list, "Name" with its edit,
     // a caption with a number edit and its unit, and a separating line.
     void CreateSelectionRow(int labelId, int listId, const QString& caption);
-    void CreateNameRow(int labelId, int editId);
+    // The name edit is called after its item ("Photocell name").
+    void CreateNameRow(int labelId, int editId, const QString& item);
+    // The value edit is called `name`, or after its caption when that is empty.
     void CreateValueRow(int labelId, int editId, int unitId, const QString& caption, const QString& unit,
-                        int limit, const QString& initial);
+                        int limit, const QString& initial, const QString& name = QString());
     void PlaceSelectionRow(int labelId, int listId, int& y) const;
     void PlaceNameRow(int labelId, int editId, int& y) const;
     void PlaceValueRow(int labelId, int editId, int unitId, int& y) const;

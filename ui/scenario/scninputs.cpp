@@ -75,12 +75,13 @@ void CScnInp::CreateItemSelect(int labelId, int listId, const QString& caption)
 {
     AddLabel(labelId, caption);
     AddItemCombo(listId)->FillInputs(Doc());
+    Name(labelId, listId, caption);
 }
 
 void CScnInp::CreateControls()
 {
     CreateItemSelect(m_base, ListId(), tr(m_caption));
-    CreateNameRow(m_base + 2, NameId());
+    CreateNameRow(m_base + 2, NameId(), tr(m_caption));
 }
 
 void CScnInp::PlaceItemRows(int& y) const
@@ -196,7 +197,7 @@ void CScnSwTimed::CreateControls()
 {
     CScnInp::CreateControls();
     CreateValueRow(IDC_TIMED_LABEL, IDC_TIME, IDC_TIMED_UNIT, tr("Time"), tr(" min."), kTimedOnRow.maxChars,
-                   QStringLiteral("60"));
+                   QStringLiteral("60"), tr("Timed-ON minutes"));
     AddSeparator(IDC_TIMED_SEPARATOR);
 }
 
@@ -251,6 +252,7 @@ void CScnPhoto::CreateControls()
     CScnInp::CreateControls();
     AddLabel(IDC_RANGE_LABEL, tr("Range"));
     QComboBox* range = AddCombo(IDC_RANGE);
+    Name(IDC_RANGE_LABEL, IDC_RANGE, tr("Photocell range"));
     for (int r = 0; r < qv::kPhotocellRangeCount; ++r)
         range->addItem(QString::fromLatin1(qv::PhotocellRange(r)->text), r);
     range->setMaxVisibleItems(qv::kPhotocellRangeCount);
@@ -376,6 +378,7 @@ void CScnInput::CreateControls()
     CScnInp::CreateControls();
     AddLabel(IDC_TYPE_LABEL, tr("Type"));
     QComboBox* type = AddCombo(IDC_TYPE);
+    Name(IDC_TYPE_LABEL, IDC_TYPE, tr("Input type"));
     const char* kinds[] = {QT_TR_NOOP("Momentary NO"),          QT_TR_NOOP("Momentary NC"),
                            QT_TR_NOOP("Toggle NO"),             QT_TR_NOOP("Toggle NC"),
                            QT_TR_NOOP("Momentary NO/Temp Pri"), QT_TR_NOOP("Momentary NC/Temp Pri")};

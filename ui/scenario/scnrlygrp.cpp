@@ -39,7 +39,8 @@ void CScnRlyGrp::CreateControls()
 {
     AddLabel(IDC_CAPTION, tr("Relay/Group"));
     AddItemCombo(IDC_LIST)->FillDevices(Doc());
-    CreateNameRow(IDC_NAME_LABEL, IDC_NAME);
+    Name(IDC_CAPTION, IDC_LIST, tr("Relay or group"));
+    CreateNameRow(IDC_NAME_LABEL, IDC_NAME, tr("Relay or group"));
     auto* box = new QGroupBox(tr("Relays"), Dialog().Canvas());
     SetControlId(box, IDC_RELAYS_BOX);
     AddButton(IDC_SELECT_ALL, tr("Select all"));
@@ -47,6 +48,7 @@ void CScnRlyGrp::CreateControls()
     auto* list = new QListWidget(Dialog().Canvas());
     SetControlId(list, IDC_RELAYS);
     FillRelays(Doc(), list);
+    list->setAccessibleName(tr("Relays of the group"));
     AddSeparator(IDC_SEPARATOR);
 }
 

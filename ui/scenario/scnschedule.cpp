@@ -74,7 +74,8 @@ void CScnSch::CreateControls()
 {
     AddLabel(IDC_CAPTION, tr("Schedule"));
     AddItemCombo(IDC_LIST)->FillSchedules(Doc());
-    CreateNameRow(IDC_NAME_LABEL, IDC_NAME);
+    Name(IDC_CAPTION, IDC_LIST, tr("Schedule"));
+    CreateNameRow(IDC_NAME_LABEL, IDC_NAME, tr("Schedule"));
 
     AddLabel(IDC_DAYS_LABEL, tr("Days:"));
     QComboBox* days = AddCombo(IDC_DAYS);
@@ -82,6 +83,7 @@ void CScnSch::CreateControls()
     days->addItem(tr("Mon-Fri + Sat"), qv::DT_MONFRISAT);
     days->addItem(tr("Full Week"), qv::DT_FULLWEEK);
     SelectComboIndex(days, 0);
+    Name(IDC_DAYS_LABEL, IDC_DAYS, tr("Days"));
 
     m_dayList = new QListWidget(Dialog().Canvas());
     SetControlId(m_dayList, IDC_DAY_LIST);
@@ -91,6 +93,7 @@ void CScnSch::CreateControls()
         line->setCheckState(Qt::Checked);
         line->setData(Qt::UserRole, d.bit);
     }
+    m_dayList->setAccessibleName(tr("Days of the week"));
     m_dayList->hide();
 
     for (int row = 0; row < 2; ++row)
@@ -106,6 +109,7 @@ void CScnSch::CreateTimeRow(int row)
     auto* group = new CTimeEntryGroup(Dialog(), Dialog().Canvas(), RowBase(row));
     m_time[row] = group;
     m_timeLayout[row].reset(group->Layout());
+    group->SetName(row == 0 ? tr("ON time") : tr("OFF time"));
     group->Set24Hour(Dialog().Is24Hour());
     if (m_kind[row] == RowClock) {
         group->SetMode(CTimeEntryGroup::ModeClock);
@@ -117,6 +121,10 @@ void CScnSch::CreateTimeRow(int row)
         if (auto* offset = FindControlAs<QLineEdit>(Dialog().Canvas(), RowBase(row) + CTimeEntryGroup::kOffsetEdit))
             offset->setAlignment(Qt::AlignRight);
     }
+    // The caption leads to the time, or to the offset of a sun time.
+    const int first = m_kind[row] == RowClock ? CTimeEntryGroup::kTimeEdit : CTimeEntryGroup::kOffsetEdit;
+    if (auto* caption = FindControlAs<QLabel>(Dialog().Canvas(), IDC_ROW_CAPTION + 10 * row))
+        caption->setBuddy(Dialog().Control(RowBase(row) + first));
     for (int part : {CTimeEntryGroup::kTimeEdit, CTimeEntryGroup::kAmPmEdit, CTimeEntryGroup::kOffsetEdit})
         if (auto* edit = FindControlAs<QLineEdit>(Dialog().Canvas(), RowBase(row) + part))
             Dialog().Watch(edit);
