@@ -21,15 +21,14 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "arraylistbox.h"
 #include "childframe.h"
 #include "comparelist.h"
-#include "formindexview.h"
 #include "mainframe.h"
 #include "qvcheck.h"
 #include "qvcompare.h"
 #include "qvtext.h"
 #include "raduzududoc.h"
+#include "formpageview.h"
 #include "raduzuduview.h"
 #include "printmodule.h"
 
@@ -194,17 +193,8 @@ void CCheckDock::OpenFinding(int row)
         if (section != QLatin1String(p.section))
             continue;
         CRADuzuduView* view = m_child->GetView();
-        CFormPageView* page = view->FindPage(QString::fromLatin1(p.page));
-        if (!page || !view->SetCurrentPage(page))
-            return;
-        // The item is chosen as a click would choose it, with its checks.
-        if (auto* index = qobject_cast<CFormIndexView*>(page); index && item > 0) {
-            CArrayListBox* list = index->GetItemList();
-            const int at = list->LineOf(item - 1);
-            if (at >= 0)
-                list->setCurrentRow(at);
-        }
-        view->FocusPage();
+        if (view->OpenPageItem(view->FindPage(QString::fromLatin1(p.page)), item > 0 ? item - 1 : -1))
+            view->FocusPage();
         return;
     }
 }

@@ -3,7 +3,6 @@
 #include <QHeaderView>
 #include <QRegularExpression>
 
-#include "arraylistbox.h"
 #include "formindexview.h"
 #include "qvtext.h"
 #include "raduzuduview.h"
@@ -46,18 +45,12 @@ const struct {
     {"DIMINPS", "Dimmer Inputs"},
 };
 
-// Makes `page` current and, on an item page, chooses item `index` (from 0)
-// as a click in its list would.
+// Opens `page` and its item `index` (see CRADuzuduView::OpenPageItem) and
+// gives the page the focus.
 bool OpenPageItem(CRADuzuduView* view, CFormPageView* page, int index)
 {
-    if (!page || !view->SetCurrentPage(page))
+    if (!view->OpenPageItem(page, index))
         return false;
-    if (auto* items = qobject_cast<CFormIndexView*>(page); items && index >= 0) {
-        CArrayListBox* list = items->GetItemList();
-        const int at = list->LineOf(index);
-        if (at >= 0)
-            list->setCurrentRow(at);
-    }
     page->setFocus();
     return true;
 }

@@ -2,6 +2,7 @@
 // Helpers of the shell tests: a main window with file dialogs that answer
 // from the test, and answers to the message boxes it shows.
 
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -132,7 +133,9 @@ protected:
     // default printer, that one) to the QPrinter, so the PDF file is set on the
     // QPrinter itself once more after the dialog's choice and before the job
     // prints: whatever printers the machine has, nothing reaches a real one.
-    QPrinter* PrintToPdf(const QString& pdf)
+    QPrinter* PrintToPdf(const QString& pdf) { return PrintToPdf(pdf, [this] { Trigger(cmd::kFilePrint); }); }
+    // The same for the print command that `print` starts (a window's own).
+    QPrinter* PrintToPdf(const QString& pdf, const std::function<void()>& print)
     {
         QPrinter* printer = m_frame->Printer();
         printer->setOutputFormat(QPrinter::PdfFormat);
@@ -150,7 +153,8 @@ protected:
             dialog->accept();
         });
         accept.start();
-        Trigger(cmd::kFilePrint);
+        print();
+        accept.stop();
         return printer;
     }
     CChildFrame* Active() const { return m_frame->ActiveChild(); }

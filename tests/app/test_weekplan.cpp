@@ -396,26 +396,9 @@ TEST_F(WeekPlan, PrintsThroughThePrintDialogAndPreview)
     CWeekPlanWindow* w = OpenFull();
     ASSERT_NE(w, nullptr);
     const QString pdf = File("printed.pdf");
-    QPrinter* printer = m_frame->Printer();
-    ASSERT_NE(printer, nullptr);
-    printer->setPageOrientation(QPageLayout::Portrait);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(pdf);
-    QTimer accept;
-    accept.setInterval(5);
-    QObject::connect(&accept, &QTimer::timeout, [pdf] {
-        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        QObject::connect(dialog, qOverload<QPrinter*>(&QPrintDialog::accepted), dialog, [pdf](QPrinter* p) {
-            p->setOutputFormat(QPrinter::PdfFormat);
-            p->setOutputFileName(pdf);
-        });
-        dialog->accept();
-    });
-    accept.start();
-    w->findChild<QAction*>(CWeekPlanWindow::kPrint)->trigger();
-    accept.stop();
+    ASSERT_NE(m_frame->Printer(), nullptr);
+    m_frame->Printer()->setPageOrientation(QPageLayout::Portrait);
+    QPrinter* printer = PrintToPdf(pdf, [w] { w->findChild<QAction*>(CWeekPlanWindow::kPrint)->trigger(); });
     ASSERT_TRUE(QFile::exists(pdf));
     EXPECT_GT(apptest::PdfPages(pdf), 1);
     const QSizeF size = PdfPageSize(pdf);

@@ -270,6 +270,19 @@ void CRADuzuduView::OnPanelChanged()
 
 bool CRADuzuduView::CheckBeforeSave() { return ValidateCurrentPage(false); }
 
+bool CRADuzuduView::OpenPageItem(CFormPageView* page, int index)
+{
+    if (!page || !SetCurrentPage(page))
+        return false;
+    if (auto* items = qobject_cast<CFormIndexView*>(page); items && index >= 0) {
+        CArrayListBox* list = items->GetItemList();
+        const int at = list->LineOf(index);
+        if (at >= 0)
+            list->setCurrentRow(at);
+    }
+    return true;
+}
+
 bool CRADuzuduView::SetCurrentPage(CFormPageView* page)
 {
     if (!page)

@@ -50,6 +50,10 @@ public:
     // Makes a page current after the current one passes its check (not
     // quiet); false when the check failed and the old page stays.
     bool SetCurrentPage(CFormPageView* page);
+    // Makes `page` current and, on an item page, chooses item `index` (from
+    // 0; -1 for none) as a click in its list would, with its checks; false
+    // when there is no such page or the old page's check failed.
+    bool OpenPageItem(CFormPageView* page, int index);
     // PgDn / PgUp: the next or previous page in table order; no wrap.
     bool GoToNextPage(bool forward);
     // The pages in table order (each is built when first asked for: a
