@@ -28,7 +28,15 @@ void AppendUtf8(std::string& out, char32_t c)
     }
 }
 
-// The Windows-1252 byte of a character; -1 when it has none.
+} // namespace
+
+char32_t RecordChar(unsigned char byte)
+{
+    if (byte >= 0x80 && byte <= 0x9F && kHigh[byte - 0x80] != 0)
+        return kHigh[byte - 0x80];
+    return byte;
+}
+
 int RecordByte(char32_t c)
 {
     if (c == 0)
@@ -43,6 +51,8 @@ int RecordByte(char32_t c)
         return static_cast<int>(c);
     return -1;
 }
+
+namespace {
 
 // Decodes one UTF-8 character at `i`; false for a malformed or overlong
 // sequence or a surrogate.
@@ -85,13 +95,8 @@ std::string RecordTextToUtf8(std::string_view text)
 {
     std::string out;
     out.reserve(text.size() + text.size() / 4);
-    for (char ch : text) {
-        const auto b = static_cast<unsigned char>(ch);
-        if (b >= 0x80 && b <= 0x9F && kHigh[b - 0x80] != 0)
-            AppendUtf8(out, kHigh[b - 0x80]);
-        else
-            AppendUtf8(out, b);
-    }
+    for (char ch : text)
+        AppendUtf8(out, RecordChar(static_cast<unsigned char>(ch)));
     return out;
 }
 

@@ -8,6 +8,12 @@
 
 namespace qv {
 
+// The character of one Windows-1252 byte. The five codes Windows-1252 leaves
+// unused give the control character of the same number.
+char32_t RecordChar(unsigned char byte);
+// The Windows-1252 byte of a character; -1 when it has none (or for NUL).
+int RecordByte(char32_t c);
+
 // Windows-1252 bytes as UTF-8. The five codes Windows-1252 leaves unused
 // become the control characters of the same number, so nothing is lost and
 // Utf8ToRecordText gives the same bytes back.

@@ -11,12 +11,9 @@ TEST(QVText, RoundTripsEveryByte)
         all.push_back(static_cast<char>(b));
     const QString decoded = FromRecordText(all);
     const std::string back = ToRecordText(decoded);
-    for (int b = 1; b < 256; ++b) {
-        const bool unused = b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
-        if (!unused) {
-            EXPECT_EQ(static_cast<unsigned char>(back[b - 1]), b) << b;
-        }
-    }
+    // Also the five codes Windows-1252 leaves unused: they come back as the
+    // bytes they were, as the command line's texts do.
+    EXPECT_EQ(back, all);
 }
 
 TEST(QVText, KnownCharacters)
@@ -25,4 +22,6 @@ TEST(QVText, KnownCharacters)
     EXPECT_EQ(FromRecordText("Caf\xE9"), QString::fromUtf8("Café"));
     EXPECT_EQ(ToRecordText(QString::fromUtf8("€ 5")), "\x80 5");
     EXPECT_EQ(ToRecordText(QString::fromUtf8("日本")), "??");
+    // A character beyond the 16-bit range is one character, so one '?'.
+    EXPECT_EQ(ToRecordText(QString::fromUtf8("a\U0001F600b")), "a?b");
 }

@@ -1,27 +1,18 @@
 #include "qvtext.h"
 
-namespace {
+#include <QList>
 
-// Windows-1252 differs from Latin-1 only in 0x80..0x9F; 0 marks the five unused codes.
-const char16_t kHigh[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
-};
+#include "qvtextenc.h"
 
-} // namespace
+// The character table is the model's (the file, the reports and the command
+// line read the same bytes the same way); here it is only put into QStrings.
 
 QString FromRecordText(const std::string& text)
 {
     QString out;
     out.reserve(static_cast<qsizetype>(text.size()));
-    for (char ch : text) {
-        const auto b = static_cast<unsigned char>(ch);
-        if (b >= 0x80 && b <= 0x9F && kHigh[b - 0x80] != 0)
-            out.append(QChar(kHigh[b - 0x80]));
-        else
-            out.append(QChar(static_cast<char16_t>(b)));
-    }
+    for (char ch : text)
+        out.append(QChar(static_cast<char16_t>(qv::RecordChar(static_cast<unsigned char>(ch)))));
     return out;
 }
 
@@ -38,17 +29,11 @@ std::string ToRecordText(const QString& text)
 {
     std::string out;
     out.reserve(static_cast<std::size_t>(text.size()));
-    for (QChar qc : text) {
-        const char16_t c = qc.unicode();
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            out.push_back(static_cast<char>(c));
-            continue;
-        }
-        char mapped = '?';
-        for (int i = 0; i < 32; ++i)
-            if (kHigh[i] == c && c != 0)
-                mapped = static_cast<char>(0x80 + i);
-        out.push_back(mapped);
+    // By code point, so that a character beyond the 16-bit range becomes one
+    // '?' and not two.
+    for (const uint c : text.toUcs4()) {
+        const int byte = qv::RecordByte(c);
+        out.push_back(byte < 0 ? '?' : static_cast<char>(byte));
     }
     return out;
 }
