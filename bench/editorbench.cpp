@@ -6,6 +6,7 @@
 //   editorbench [--launches N] [--rounds N] FILE.qv   measure and print the table
 //   editorbench switch ROUNDS FILE.qv                 (internal) time the switches in one editor window
 
+#include <CLI/CLI.hpp>
 #include <QApplication>
 #include <QListWidget>
 #include <QMdiArea>
@@ -191,19 +192,13 @@ int RunAll(int argc, char** argv)
     int launches = 31;
     int rounds = 10;
     std::string file;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a == "--launches" && i + 1 < argc)
-            launches = std::max(1, std::atoi(argv[++i]));
-        else if (a == "--rounds" && i + 1 < argc)
-            rounds = std::max(1, std::atoi(argv[++i]));
-        else
-            file = a;
-    }
-    if (file.empty()) {
-        std::fprintf(stderr, "usage: editorbench [--launches N] [--rounds N] FILE.qv\n");
-        return 2;
-    }
+    CLI::App cli("Times the editor's start-up, memory and page and item switches against a bare Qt "
+                 "Widgets program, and prints the table with the goals.",
+                 "editorbench");
+    cli.add_option("--launches", launches, "start-ups of each program (default 31)")->check(CLI::PositiveNumber);
+    cli.add_option("--rounds", rounds, "rounds of switches (default 10)")->check(CLI::PositiveNumber);
+    cli.add_option("FILE", file, "the configuration to open (.qv)")->required()->check(CLI::ExistingFile);
+    CLI11_PARSE(cli, argc, argv);
     const std::string self = fs::canonical("/proc/self/exe").string();
     const std::string bare = (fs::path(self).parent_path() / "barewindow").string();
     const std::string editor = (fs::path(self).parent_path() / "editorstart").string();
