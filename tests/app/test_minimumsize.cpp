@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTreeWidget>
@@ -195,4 +196,30 @@ TEST_F(MinimumSize, Screenshots)
         EXPECT_TRUE(screen.copy(0, 0, 800, 600).save(folder + QStringLiteral("/dropdown.png")));
     }
     combo->hidePopup();
+}
+
+// A picture of every page of full.qv at the default window size, when
+// RADUZUDU_PAGE_SHOTS names a folder ("NN-caption.png"): to look at the
+// layout of all pages at once, before and after a change to how they are
+// built.
+TEST_F(MinimumSize, EveryPagePicture)
+{
+    const QString folder = qEnvironmentVariable("RADUZUDU_PAGE_SHOTS");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "RADUZUDU_PAGE_SHOTS names no folder";
+    CChildFrame* child = m_frame->OpenDocumentFile(Copy("full.qv", "full.qv"));
+    ASSERT_NE(child, nullptr);
+    CRADuzuduView* view = child->GetView();
+    m_frame->resize(800, 600);
+    for (int slot = 0;; ++slot) {
+        CFormPageView* page = view->PageAt(slot);
+        if (!page)
+            break;
+        ASSERT_TRUE(view->SetCurrentPage(page)) << page->GetCaption().toStdString();
+        QTest::qWait(50);
+        QString name = page->GetCaption();
+        name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
+        EXPECT_TRUE(m_frame->grab().save(
+            QStringLiteral("%1/%2-%3.png").arg(folder).arg(slot, 2, 10, QLatin1Char('0')).arg(name)));
+    }
 }
