@@ -168,17 +168,38 @@ TEST(PageAHSweep, RelayListFollowsButtonsTicksAndPanelChanges)
     EXPECT_EQ(f.doc.Record().SWEEP.RELAYS[1], 0u);
 }
 
+// A click on a relay's line changes exactly its bit; relays the list does
+// not show (beyond the 8 relays of the panel, or no relay at all) keep theirs.
 TEST(PageAHSweep, TickingOneRelayStoresExactlyItsBit)
 {
-    SweepFixture f;
-    auto* list = f.Control<QListWidget>(CPageAHSweep::IDC_RELAY_LIST);
-    ASSERT_EQ(f.doc.Record().SWEEP.RELAYS[0] | f.doc.Record().SWEEP.RELAYS[1], 0u);
-    const QRect line = list->visualItemRect(list->item(5)); // MR06
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(line.left() + 10, line.center().y()));
-    ASSERT_EQ(list->item(5)->checkState(), Qt::Checked);
-    ASSERT_TRUE(f.page->ValidatePage(true));
-    EXPECT_EQ(f.doc.Record().SWEEP.RELAYS[0], 1u << 5);
-    EXPECT_EQ(f.doc.Record().SWEEP.RELAYS[1], 0u);
+    struct Case {
+        const char* name;
+        uint32_t before0, before1;
+        int row;
+        uint32_t after0, after1;
+    };
+    const Case cases[] = {
+        {"tick MR06 of an empty sweep", 0, 0, 5, 1u << 5, 0},
+        {"tick MR06 beside MR12 and bit 48", 0x800, 0x10000, 5, 0x800 | 1u << 5, 0x10000},
+        {"untick MR01 beside SR01", 0x01000001, 0, 0, 0x01000000, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SweepFixture f([&c](qv::CRADuzuduDoc& doc) {
+            doc.Record().SWEEP.RELAYS[0] = c.before0;
+            doc.Record().SWEEP.RELAYS[1] = c.before1;
+        });
+        auto* list = f.Control<QListWidget>(CPageAHSweep::IDC_RELAY_LIST);
+        ASSERT_EQ(list->count(), 8);
+        const Qt::CheckState was = list->item(c.row)->checkState();
+        const QRect line = list->visualItemRect(list->item(c.row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(line.left() + 10, line.center().y()));
+        ASSERT_NE(list->item(c.row)->checkState(), was);
+        ASSERT_TRUE(f.page->ValidatePage(true));
+        EXPECT_EQ(f.doc.Record().SWEEP.RELAYS[0], c.after0);
+        EXPECT_EQ(f.doc.Record().SWEEP.RELAYS[1], c.after1);
+    }
 }
 
 // On the system pages a number is checked as it is typed: a bad value is

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <array>
+#include <functional>
 
 #include "formtreeview.h"
 #include "inpschcombobox.h"
@@ -64,7 +65,7 @@ TEST(PageRelayFunc, RadioButtonsStoreTheFunction)
     EXPECT_TRUE(f.doc.IsModified());
 }
 
-TEST(PageGroups, RelaysNoLongerPresentDropOutOfTheGroup)
+TEST(PageGroups, RelaysNoLongerPresentStayInTheGroup)
 {
     GroupsFixture f([](qv::CRADuzuduDoc& doc) {
         doc.SetPanelConfig(1, 0, 1); // 8 master relays
@@ -77,8 +78,11 @@ TEST(PageGroups, RelaysNoLongerPresentDropOutOfTheGroup)
     EXPECT_EQ(f.Control<QListWidget>(CPageGroups::IDC_RELAYS)->count(), 4);
     f.page->LoadPage(); // the page is shown again
     ASSERT_TRUE(f.page->ValidatePage(true));
-    EXPECT_EQ(f.doc.Groups()[0].RELAYS[0], 0x01u);
+    // MR08 is no longer listed, and so is not the user's to change here:
+    // it comes back ticked when the panel grows again.
+    EXPECT_EQ(f.doc.Groups()[0].RELAYS[0], 0x81u);
     EXPECT_EQ(f.doc.Groups()[0].RELAYS[1], 0u);
+    EXPECT_FALSE(f.doc.IsModified());
 }
 
 TEST(PageGroups, PanelChangeWhileHiddenLeavesTheRecordAlone)
@@ -183,7 +187,8 @@ TEST(PageGroups, DimmersOfABoardAddedOnPanelTypeCanBeGrouped)
     ASSERT_TRUE(f.page->ValidatePage(true));
     EXPECT_EQ(f.doc.Groups()[0].DIMMERS, 0x201u);
 
-    // The board taken away again: its channel leaves the list and the group.
+    // The board taken away again: its channel leaves the list but stays in
+    // the group, since the user did not untick it.
     f.page->hide();
     f.doc.SetPanelConfig(1, 0, 0x1);
     f.page->PanelChanged();
@@ -191,7 +196,57 @@ TEST(PageGroups, DimmersOfABoardAddedOnPanelTypeCanBeGrouped)
     f.page->LoadPage();
     EXPECT_EQ(dimmers->count(), 8);
     ASSERT_TRUE(f.page->ValidatePage(true));
-    EXPECT_EQ(f.doc.Groups()[0].DIMMERS, 0x1u);
+    EXPECT_EQ(f.doc.Groups()[0].DIMMERS, 0x201u);
+}
+
+// The check lists show only the relays of the panel and the channels of the
+// boards fitted; a tick, an untick or "Select All"/"Clear All" changes the
+// bits of listed lines, and every bit no line shows is kept as loaded.
+TEST(PageGroups, TicksKeepTheBitsTheListsDoNotShow)
+{
+    struct Case {
+        const char* name;
+        std::function<void(CPageGroups&)> act;
+        uint32_t relays0, relays1, dimmers;
+    };
+    constexpr uint32_t kRelays0 = 0x00000F01u; // MR01, and MR09-MR12 beyond 8 relays
+    constexpr uint32_t kRelays1 = 0x00010000u; // bit 48: no relay at all
+    constexpr uint32_t kDimmers = 0x0000FF01u; // DM11, and board 2 not fitted
+    const auto tick = [](int id, int row) {
+        return [id, row](CPageGroups& page) { TickLine(FindControlAs<QListWidget>(&page, id), row); };
+    };
+    const auto button = [](int id) {
+        return [id](CPageGroups& page) { FindControlAs<QPushButton>(&page, id)->click(); };
+    };
+    const Case cases[] = {
+        {"nothing done", [](CPageGroups&) {}, kRelays0, kRelays1, kDimmers},
+        {"tick MR02", tick(CPageGroups::IDC_RELAYS, 1), kRelays0 | 0x2, kRelays1, kDimmers},
+        {"untick MR01", tick(CPageGroups::IDC_RELAYS, 0), kRelays0 & ~1u, kRelays1, kDimmers},
+        {"tick DM12", tick(CPageGroups::IDC_DIMMERS, 1), kRelays0, kRelays1, kDimmers | 0x2},
+        {"untick DM11", tick(CPageGroups::IDC_DIMMERS, 0), kRelays0, kRelays1, kDimmers & ~1u},
+        {"Select All relays", button(CPageGroups::IDC_RELAYS_ALL), kRelays0 | 0xFF, kRelays1, kDimmers},
+        {"Clear All relays", button(CPageGroups::IDC_RELAYS_NONE), kRelays0 & ~0xFFu, kRelays1, kDimmers},
+        {"Clear All dimmers", button(CPageGroups::IDC_DIMMERS_NONE), kRelays0, kRelays1, kDimmers & ~0xFFu},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GroupsFixture f([](qv::CRADuzuduDoc& doc) {
+            qv::QVGroupItem& g = doc.Groups()[0];
+            g.RELAYS[0] = kRelays0;
+            g.RELAYS[1] = kRelays1;
+            g.DIMMERS = kDimmers;
+            doc.Groups().SetValid(0);
+            doc.SetPanelConfig(1, 0, 0x1); // 8 master relays, dimming board 1
+        });
+        ASSERT_EQ(f.Control<QListWidget>(CPageGroups::IDC_RELAYS)->count(), 8);
+        ASSERT_EQ(f.Control<QListWidget>(CPageGroups::IDC_DIMMERS)->count(), 8);
+        c.act(*f.page);
+        ASSERT_TRUE(f.page->ValidatePage(true));
+        const qv::QVGroupItem& g = f.doc.Groups()[0];
+        EXPECT_EQ(g.RELAYS[0], c.relays0);
+        EXPECT_EQ(g.RELAYS[1], c.relays1);
+        EXPECT_EQ(g.DIMMERS, c.dimmers);
+    }
 }
 
 // A hand-written file whose group G01 holds DM21 of a board that nothing else

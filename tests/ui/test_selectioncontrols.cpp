@@ -157,7 +157,7 @@ TEST(SelectionControls, InputScheduleAndPresentItemLists)
     EXPECT_EQ(dimmers.itemData(9).toInt(), 17);
 }
 
-TEST(SelectionControls, CheckListsReadOnlyListedRelaysAndDimmers)
+TEST(SelectionControls, CheckListsSetOnlyTheBitsOfListedRelaysAndDimmers)
 {
     NewDoc d; // 8 master relays, no secondary panel, dimming board 1
     QListWidget relayList;
@@ -172,10 +172,11 @@ TEST(SelectionControls, CheckListsReadOnlyListedRelaysAndDimmers)
 
     const uint32_t all[2] = {0xFFFFFFFFu, 0xFFFFu};
     page.SetRelayChecks(all);
-    uint32_t read[2] = {1, 1};
+    // MR09 and relay 33 are not on this panel: their bits stay as they were.
+    uint32_t read[2] = {0x100, 1};
     page.ReadRelayChecks(read);
-    EXPECT_EQ(read[0], 0xFFu);
-    EXPECT_EQ(read[1], 0u);
+    EXPECT_EQ(read[0], 0x1FFu);
+    EXPECT_EQ(read[1], 1u);
 
     const uint32_t some[2] = {0x5u, 0};
     page.SetRelayChecks(some);
@@ -183,14 +184,16 @@ TEST(SelectionControls, CheckListsReadOnlyListedRelaysAndDimmers)
     EXPECT_EQ(relayList.item(1)->checkState(), Qt::Unchecked);
     relayList.item(1)->setCheckState(Qt::Checked); // the user ticks MR02
     page.ReadRelayChecks(read);
-    EXPECT_EQ(read[0], 0x7u);
+    EXPECT_EQ(read[0], 0x107u);
     page.SetAllRelays(read, false);
-    EXPECT_EQ(read[0], 0u);
+    EXPECT_EQ(read[0], 0x100u);
+    EXPECT_EQ(read[1], 1u);
 
-    uint32_t dims = 0;
+    uint32_t dims = 0x100; // DM21 of board 2, which is not fitted
     page.SetAllDimmers(dims, true);
-    EXPECT_EQ(dims, 0xFFu);
+    EXPECT_EQ(dims, 0x1FFu);
     page.SetDimmerChecks(0x80000001u);
+    dims = 0x80000000u | 0xFFu;
     page.ReadDimmerChecks(dims);
-    EXPECT_EQ(dims, 0x1u);
+    EXPECT_EQ(dims, 0x80000001u);
 }

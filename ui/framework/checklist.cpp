@@ -42,9 +42,19 @@ void SetChecks(QListWidget* list, uint64_t bits)
     }
 }
 
-uint64_t ReadChecks(const QListWidget* list)
+uint64_t ListedBits(const QListWidget* list)
 {
     uint64_t bits = 0;
+    if (!list)
+        return bits;
+    for (int row = 0; row < list->count(); ++row)
+        bits |= uint64_t{1} << IndexOf(list->item(row));
+    return bits;
+}
+
+uint64_t ReadChecks(const QListWidget* list, uint64_t stored)
+{
+    uint64_t bits = stored & ~ListedBits(list);
     if (!list)
         return bits;
     for (int row = 0; row < list->count(); ++row) {
@@ -55,10 +65,10 @@ uint64_t ReadChecks(const QListWidget* list)
     return bits;
 }
 
-uint64_t SetAll(QListWidget* list, bool checked)
+uint64_t SetAll(QListWidget* list, bool checked, uint64_t stored)
 {
     SetChecks(list, checked ? ~uint64_t{0} : 0);
-    return ReadChecks(list);
+    return ReadChecks(list, stored);
 }
 
 } // namespace checklist

@@ -15,10 +15,10 @@ void CGroupDimmers::SetDimmerChecks(uint32_t mask) { checklist::SetChecks(m_dimm
 
 void CGroupDimmers::ReadDimmerChecks(uint32_t& mask) const
 {
-    mask = static_cast<uint32_t>(checklist::ReadChecks(m_dimmerList));
+    mask = static_cast<uint32_t>(checklist::ReadChecks(m_dimmerList, mask));
 }
 
 void CGroupDimmers::SetAllDimmers(uint32_t& mask, bool checked)
 {
-    mask = static_cast<uint32_t>(checklist::SetAll(m_dimmerList, checked));
+    mask = static_cast<uint32_t>(checklist::SetAll(m_dimmerList, checked, mask));
 }

@@ -20,8 +20,10 @@ public:
     // Fills the bound list anew, after a change of the dimming boards.
     void RefillDimmers(const qv::CRADuzuduDoc& doc);
     void SetDimmerChecks(uint32_t mask);
-    // Channels that are not listed read as not in the set.
+    // Sets the bit of every listed channel in `mask` from its line; channels
+    // that are not listed (boards not fitted) keep their bits.
     void ReadDimmerChecks(uint32_t& mask) const;
+    // Checks or unchecks every listed channel and its bit; the others are kept.
     void SetAllDimmers(uint32_t& mask, bool checked);
     QListWidget* GetDimmerList() const { return m_dimmerList; }
 

@@ -25,6 +25,9 @@ void CGroupRelays::RefillRelays(const qv::CRADuzuduDoc& doc) { checklist::Fill(m
 
 void CGroupRelays::SetRelayChecks(const uint32_t mask[2]) { checklist::SetChecks(m_relayList, Join(mask)); }
 
-void CGroupRelays::ReadRelayChecks(uint32_t mask[2]) const { Split(checklist::ReadChecks(m_relayList), mask); }
+void CGroupRelays::ReadRelayChecks(uint32_t mask[2]) const { Split(checklist::ReadChecks(m_relayList, Join(mask)), mask); }
 
-void CGroupRelays::SetAllRelays(uint32_t mask[2], bool checked) { Split(checklist::SetAll(m_relayList, checked), mask); }
+void CGroupRelays::SetAllRelays(uint32_t mask[2], bool checked)
+{
+    Split(checklist::SetAll(m_relayList, checked, Join(mask)), mask);
+}

@@ -19,9 +19,11 @@ public:
     void FillRelays(const qv::CRADuzuduDoc& doc, QListWidget* list);
     void RefillRelays(const qv::CRADuzuduDoc& doc);
     void SetRelayChecks(const uint32_t mask[2]);
-    // Relays that are not listed read as not in the set.
+    // Sets the bit of every listed relay in `mask` from its line; relays
+    // that are not listed (beyond the panel) keep their bits.
     void ReadRelayChecks(uint32_t mask[2]) const;
-    // Checks or unchecks every listed relay; the set holds only listed ones.
+    // Checks or unchecks every listed relay and its bit; the bits of relays
+    // not listed are kept.
     void SetAllRelays(uint32_t mask[2], bool checked);
     QListWidget* GetRelayList() const { return m_relayList; }
 

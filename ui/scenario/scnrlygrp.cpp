@@ -94,6 +94,11 @@ bool CScnRlyGrp::StoreStep(bool)
         w.group = code - CRlyGrpComboBox::kGroupBase;
         w.groupRec.VALID = 1;
         ReadName(IDC_NAME, w.groupRec.NAME, sizeof w.groupRec.NAME);
+        // The ticks apply to the group's own set: relays the list does not
+        // show keep their bits, and nothing of an earlier choice is carried.
+        const bool inUse = Doc().Groups().IsValid(w.group);
+        w.groupRec.RELAYS[0] = inUse ? Doc().Groups()[w.group].RELAYS[0] : 0;
+        w.groupRec.RELAYS[1] = inUse ? Doc().Groups()[w.group].RELAYS[1] : 0;
         ReadRelayChecks(w.groupRec.RELAYS);
         return true;
     }
