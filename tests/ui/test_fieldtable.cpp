@@ -37,6 +37,10 @@ TEST(FieldTables, EveryEditRowChecksItsLimitsAndStoresItsLowerLimit)
                 SCOPED_TRACE(page->GetCaption().toStdString() + " control " + std::to_string(desc.controlId));
                 auto* edit = FindControlAs<QLineEdit>(page, desc.controlId);
                 ASSERT_NE(edit, nullptr);
+                // A row whose control the page hides (the ON time of a
+                // switch that is not timed) is not the user's to type into.
+                if (!edit->isVisibleTo(page))
+                    continue;
                 ++rowsSeen;
                 const int before = table->Get(row);
                 const int above = desc.high + 1; // one unit (a tenth for Tenths rows) past the top

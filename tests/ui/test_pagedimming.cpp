@@ -9,7 +9,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "codecombobox.h"
 #include "pagedimmers.h"
@@ -127,6 +129,41 @@ TEST(PagePresets, PresetStepsDimLevelsAndTheRelayList)
     EXPECT_EQ(f.doc.Presets()[0].ACTION[1], 0);
 }
 
+// A preset only looked at keeps its actions where they are, and the device
+// and level of an action "None"; the gaps close once the user edits it.
+TEST(PagePresets, ActionsMoveUpOnlyWhenThePresetIsEdited)
+{
+    PresetFixture f([](qv::CRADuzuduDoc& doc) {
+        qv::QVPresetItem& item = doc.Presets()[0];
+        const uint8_t actions[] = {0, qv::PA_ON, 0, 0, qv::PA_DIM, 0, 0, 0};
+        const uint8_t devices[] = {7, 3, 0, 0, 2, 0, 0, 0};
+        const uint8_t levels[] = {9, 2, 0, 0, 55, 0, 0, 0};
+        std::copy(std::begin(actions), std::end(actions), item.ACTION);
+        std::copy(std::begin(devices), std::end(devices), item.DEVICE);
+        std::copy(std::begin(levels), std::end(levels), item.LEVEL);
+        doc.Presets().SetValid(0);
+        doc.Presets().SetValid(1);
+    });
+    const qv::QVPresetItem before = f.doc.Presets()[0];
+    f.page->LoadItem();
+    ASSERT_TRUE(f.page->ValidatePage(true));
+    ClickCell(f.page->GetItemList(), 1, 0);
+    ASSERT_EQ(f.page->GetCurrentItem(), 1);
+    ClickCell(f.page->GetItemList(), 0, 0);
+    ASSERT_EQ(f.page->GetCurrentItem(), 0);
+    ASSERT_TRUE(f.page->ValidatePage(true));
+    EXPECT_EQ(std::memcmp(&f.doc.Presets()[0], &before, sizeof before), 0);
+    EXPECT_FALSE(f.doc.IsModified());
+
+    ChooseLine(Combo(f, CPagePresets::IDC_PRIORITY + 1), 3); // "High"
+    ASSERT_TRUE(f.page->ValidatePage(true));
+    const qv::QVPresetItem& item = f.doc.Presets()[0];
+    EXPECT_EQ(StepsOf(item.ACTION), (Steps{qv::PA_ON, qv::PA_DIM, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(StepsOf(item.DEVICE), (Steps{3, 2, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(StepsOf(item.LEVEL), (Steps{3, 55, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(Combo(f, CPagePresets::IDC_PRIORITY)->currentText(), QStringLiteral("High"));
+}
+
 TEST(PageDiminps, TimedOnOnlyNeedsAnOnTimeOfAtMostThreeDigits)
 {
     PageFixture<CPageDiminps> f;
@@ -175,6 +212,86 @@ TEST(PageDiminps, AnInputNotInUseShowsNormalPriorities)
         EXPECT_EQ(Combo(f, CPageDiminps::IDC_PRI_ON + k)->currentText(), QStringLiteral("Normal"));
         EXPECT_EQ(Combo(f, CPageDiminps::IDC_PRI_OFF + k)->currentText(), QStringLiteral("Normal"));
     }
+}
+
+// Switch values no control shows as stored (a temporary priority of 5, an
+// ON time beyond three digits) and the priorities of an input not in use
+// stay as they are while the user only looks; each is written once the user
+// edits its control or the input.
+TEST(PageDiminps, LookingKeepsInfoAndPrioritiesAsStored)
+{
+    PageFixture<CPageDiminps> f([](qv::CRADuzuduDoc& doc) {
+        qv::QVDimInpItem& item = doc.Diminps()[0];
+        item.TYPE[0] = CPageDiminps::kTypeSwitch;
+        item.INFO[0] = 5;
+        item.TYPE[1] = 3; // Switch-ON
+        item.INFO[1] = 2;
+        item.TYPE[2] = CPageDiminps::kTypeTimedOnOff;
+        item.INFO[2] = 1500;
+        doc.Diminps().SetValid(0);
+        for (int k = 0; k < qv::kDimInpSwitches; ++k) {
+            doc.Diminps()[1].PRI_ON[k] = 3;
+            doc.Diminps()[1].PRI_OFF[k] = 0;
+        }
+    });
+    const qv::QVDimInpItem before0 = f.doc.Diminps()[0];
+    const qv::QVDimInpItem before1 = f.doc.Diminps()[1];
+    auto* tempA = f.Control<QCheckBox>(CPageDiminps::IDC_TEMP_PRIORITY);
+    EXPECT_TRUE(tempA->isChecked());
+    EXPECT_EQ(Edit(f, CPageDiminps::IDC_ON_TIME + 2)->text(), QStringLiteral("1500"));
+
+    ClickCell(f.page->GetItemList(), 1, 0); // DI12, not in use
+    ASSERT_EQ(f.page->GetCurrentItem(), 1);
+    EXPECT_EQ(Combo(f, CPageDiminps::IDC_PRI_ON)->currentText(), QStringLiteral("Normal"));
+    ClickCell(f.page->GetItemList(), 0, 0);
+    ASSERT_EQ(f.page->GetCurrentItem(), 0);
+    ASSERT_TRUE(f.page->ValidatePage(true));
+    EXPECT_EQ(std::memcmp(&f.doc.Diminps()[0], &before0, sizeof before0), 0);
+    EXPECT_EQ(std::memcmp(&f.doc.Diminps()[1], &before1, sizeof before1), 0);
+    EXPECT_FALSE(f.doc.IsModified());
+
+    // Clicked twice, the box writes what it shows; the other switches keep theirs.
+    ClickCheckBox(tempA);
+    ClickCheckBox(tempA);
+    ASSERT_TRUE(tempA->isChecked());
+    EXPECT_FALSE(f.page->ValidatePage(true)); // the ON time of 1500 is now the user's to put right
+    TypeInto(Edit(f, CPageDiminps::IDC_ON_TIME + 2), QStringLiteral("15"));
+    ASSERT_TRUE(f.page->ValidatePage(true));
+    EXPECT_EQ(f.doc.Diminps()[0].INFO[0], 1);
+    EXPECT_EQ(f.doc.Diminps()[0].INFO[1], 2);
+    EXPECT_EQ(f.doc.Diminps()[0].INFO[2], 15);
+
+    // Naming DI12 puts it in use with the "Normal" priorities it shows.
+    ClickCell(f.page->GetItemList(), 1, 0);
+    ASSERT_EQ(f.page->GetCurrentItem(), 1);
+    TypeInto(f.Control<QLineEdit>(qvid::IDC_ITEM_NAME), QStringLiteral("Foyer"));
+    ASSERT_TRUE(f.page->ValidatePage(true));
+    EXPECT_TRUE(f.doc.Diminps().IsValid(1));
+    for (int k = 0; k < qv::kDimInpSwitches; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(f.doc.Diminps()[1].PRI_ON[k], 1);
+        EXPECT_EQ(f.doc.Diminps()[1].PRI_OFF[k], 1);
+    }
+}
+
+// A new type shows its INFO control from nothing, and that is what is written.
+TEST(PageDiminps, ANewTypeWritesTheInfoItShows)
+{
+    PageFixture<CPageDiminps> f([](qv::CRADuzuduDoc& doc) {
+        qv::QVDimInpItem& item = doc.Diminps()[0];
+        item.TYPE[0] = CPageDiminps::kTypeTimedOnOnly;
+        item.INFO[0] = 30;
+        item.TYPE[1] = CPageDiminps::kTypeSwitch;
+        item.INFO[1] = 1;
+        doc.Diminps().SetValid(0);
+    });
+    ChooseLine(Combo(f, CPageDiminps::IDC_TYPE), CPageDiminps::kTypeSwitch);
+    EXPECT_FALSE(f.Control<QCheckBox>(CPageDiminps::IDC_TEMP_PRIORITY)->isChecked());
+    ChooseLine(Combo(f, CPageDiminps::IDC_TYPE + 1), CPageDiminps::kTypeTimedOnOff);
+    EXPECT_EQ(Edit(f, CPageDiminps::IDC_ON_TIME + 1)->text(), QStringLiteral("0"));
+    ASSERT_TRUE(f.page->ValidatePage(true));
+    EXPECT_EQ(f.doc.Diminps()[0].INFO[0], 0);
+    EXPECT_EQ(f.doc.Diminps()[0].INFO[1], 0);
 }
 
 TEST(PageDimmers, FadeRatesAreStoredInTenths)

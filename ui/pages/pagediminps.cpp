@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "arraylistbox.h"
+#include "comboindex.h"
 #include "editfilter.h"
 #include "qvids.h"
 #include "raduzududoc.h"
@@ -30,18 +31,34 @@ constexpr int kBlockColumns = 2; // three columns of blocks would not fit the wi
 constexpr int kBlockRowSpacing = 1; // pixels
 constexpr int kBlockMargin = 6;     // pixels
 constexpr int kDeviceChars = 12; // the device lists are this wide, longer names scroll
+constexpr int kOnTimeChars = 3;
 
 using Row = CField<qv::QVDimInpItem>;
 
-// The table rows of switch K: type, device and both priorities.
+// The table rows of switch K: type, device, and INFO as the ON time of a
+// timed type or as "Temp. priority" of the others. Only the one of the two
+// INFO controls that shows is stored, and like every row it writes only
+// when the user edited it or it no longer shows the stored value: a
+// temporary priority stored as 5 stays 5 until the box is clicked.
 template <std::size_t K>
 void AddSwitchRows(std::vector<Row>& rows)
 {
     constexpr int k = static_cast<int>(K);
+    using Info = CFieldElement<&qv::QVDimInpItem::INFO, K>;
     rows.push_back(MakeField<CFieldElement<&qv::QVDimInpItem::TYPE, K>>(
         {CPageDiminps::IDC_TYPE + k, CFieldKind::ComboIndex}));
     rows.push_back(MakeField<CFieldElement<&qv::QVDimInpItem::DEVICE, K>>(
         {CPageDiminps::IDC_DEVICE + k, CFieldKind::Code}));
+    rows.push_back(MakeField<Info>({CPageDiminps::IDC_ON_TIME + k, CFieldKind::Int, 0, CPageDiminps::kOnTimeMax,
+                                    qvid::IDS_TIMED_ON, kOnTimeChars}));
+    rows.push_back(MakeField<Info>({CPageDiminps::IDC_TEMP_PRIORITY + k, CFieldKind::Check, 0, 1}));
+}
+
+// The priority rows of switch K.
+template <std::size_t K>
+void AddPriorityRows(std::vector<Row>& rows)
+{
+    constexpr int k = static_cast<int>(K);
     rows.push_back(MakeField<CFieldElement<&qv::QVDimInpItem::PRI_ON, K>>(
         {CPageDiminps::IDC_PRI_ON + k, CFieldKind::ComboIndex}));
     rows.push_back(MakeField<CFieldElement<&qv::QVDimInpItem::PRI_OFF, K>>(
@@ -53,6 +70,14 @@ std::vector<Row> SwitchRows(std::index_sequence<K...>)
 {
     std::vector<Row> rows;
     (AddSwitchRows<K>(rows), ...);
+    return rows;
+}
+
+template <std::size_t... K>
+std::vector<Row> PriorityRows(std::index_sequence<K...>)
+{
+    std::vector<Row> rows;
+    (AddPriorityRows<K>(rows), ...);
     return rows;
 }
 
@@ -80,7 +105,6 @@ CPageDiminps::CPageDiminps(qv::CRADuzuduDoc& doc, QWidget* parent)
         auto* onTimeLabel = WithId(new QLabel(tr("ON time"), box), IDC_ON_TIME_LABEL + k);
         auto* onTime = WithId(new CEditFilter(box), IDC_ON_TIME + k);
         onTime->SetAllowedChars(QStringLiteral("0123456789"));
-        onTime->setMaxLength(3);
         onTime->setMaximumWidth(onTime->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 12);
         onTimeLabel->setBuddy(onTime);
         auto* onTimeRow = new QHBoxLayout;
@@ -88,8 +112,8 @@ CPageDiminps::CPageDiminps(qv::CRADuzuduDoc& doc, QWidget* parent)
         onTimeRow->addWidget(WithId(new QLabel(tr("min."), box), IDC_ON_TIME_UNIT + k));
         onTimeRow->addStretch(1);
         b.tempPriority = WithId(new QCheckBox(tr("Temp. priority"), box), IDC_TEMP_PRIORITY + k);
-        auto* priOn = WithId(new QComboBox(box), IDC_PRI_ON + k);
-        auto* priOff = WithId(new QComboBox(box), IDC_PRI_OFF + k);
+        auto* priOn = b.priOn = WithId(new QComboBox(box), IDC_PRI_ON + k);
+        auto* priOff = b.priOff = WithId(new QComboBox(box), IDC_PRI_OFF + k);
         for (QComboBox* combo : {priOn, priOff}) {
             for (const char* name : kPriorities)
                 combo->addItem(tr(name));
@@ -116,8 +140,6 @@ CPageDiminps::CPageDiminps(qv::CRADuzuduDoc& doc, QWidget* parent)
         grid->addWidget(priOffLabel, 4, 0);
         grid->addWidget(priOff, 4, 1);
         blocks->addWidget(box, k / kBlockColumns, k % kBlockColumns);
-        ObserveChanges(onTime);
-        ObserveChanges(b.tempPriority);
         connect(b.type, QOverload<int>::of(&QComboBox::activated), this, [this, k] { ShowBlock(k); });
         ShowBlock(k);
     }
@@ -132,6 +154,16 @@ CPageDiminps::CPageDiminps(qv::CRADuzuduDoc& doc, QWidget* parent)
                                 [this]() -> qv::QVDimInpItem* {
                                     const int current = GetCurrentItem();
                                     return current >= 0 ? &GetDocument().Diminps()[current] : nullptr;
+                                });
+    // An input not in use shows "Normal" priorities (LoadItem) whatever its
+    // record holds; they are written only once the user edits the input
+    // and so puts it in use, never by looking at it.
+    AddFields<qv::QVDimInpItem>(PriorityRows(std::make_index_sequence<qv::kDimInpSwitches>()),
+                                [this]() -> qv::QVDimInpItem* {
+                                    const int current = GetCurrentItem();
+                                    return current >= 0 && GetDocument().Diminps().IsValid(current)
+                                               ? &GetDocument().Diminps()[current]
+                                               : nullptr;
                                 });
 }
 
@@ -175,54 +207,25 @@ void CPageDiminps::ShowBlock(int k)
 void CPageDiminps::LoadItem()
 {
     const int current = GetCurrentItem();
-    // An input not in use starts from "Normal" priorities.
-    if (current >= 0 && !GetDocument().Diminps().IsValid(current)) {
-        qv::QVDimInpItem& item = GetDocument().Diminps()[current];
-        for (int k = 0; k < qv::kDimInpSwitches; ++k)
-            item.PRI_ON[k] = item.PRI_OFF[k] = kNormal;
-    }
     CFormIndexView::LoadItem();
     m_editArea->setEnabled(current >= 0);
     if (QWidget* name = Control(qvid::IDC_ITEM_NAME))
         name->setEnabled(current >= 0);
-    if (current < 0) {
-        // Disabled and empty, like the other fields.
-        for (int k = 0; k < qv::kDimInpSwitches; ++k) {
-            SetText(IDC_ON_TIME + k, QString());
-            m_blocks[k].tempPriority->setChecked(false);
-        }
-        return;
-    }
+    if (current < 0)
+        return; // the field tables show every control empty
     const qv::QVDimInpItem& item = GetDocument().Diminps()[current];
+    const bool inUse = GetDocument().Diminps().IsValid(current);
     for (int k = 0; k < qv::kDimInpSwitches; ++k) {
         ShowBlock(k);
-        const bool timed = IsTimed(item.TYPE[k]);
-        SetInt(IDC_ON_TIME + k, timed ? item.INFO[k] : 0);
-        m_blocks[k].tempPriority->setChecked(!timed && item.INFO[k] != 0);
-    }
-}
-
-bool CPageDiminps::StorePage()
-{
-    bool ok = CFormIndexView::StorePage();
-    const int current = GetCurrentItem();
-    if (current < 0)
-        return ok;
-    qv::QVDimInpItem& item = GetDocument().Diminps()[current];
-    for (int k = 0; k < qv::kDimInpSwitches; ++k) {
-        const int type = m_blocks[k].type->currentIndex();
-        if (type < 0)
-            continue; // a type no line shows: its INFO stays as it was
-        if (IsTimed(type)) {
-            int minutes = 0;
-            if (ReadInt(IDC_ON_TIME + k, minutes, qvid::IDS_TIMED_ON) &&
-                CheckIntRange(IDC_ON_TIME + k, minutes, qvid::IDS_TIMED_ON, 0, kOnTimeMax))
-                item.INFO[k] = static_cast<uint16_t>(minutes);
-            else
-                ok = false;
-        } else {
-            item.INFO[k] = m_blocks[k].tempPriority->isChecked() ? 1 : 0;
+        // The control of INFO that the type hides starts from nothing, so
+        // that a new type chosen by the user writes what it shows.
+        if (IsTimed(item.TYPE[k]))
+            m_blocks[k].tempPriority->setChecked(false);
+        else
+            SetInt(IDC_ON_TIME + k, 0);
+        if (!inUse) {
+            SelectComboIndex(m_blocks[k].priOn, kNormal);
+            SelectComboIndex(m_blocks[k].priOff, kNormal);
         }
     }
-    return ok;
 }

@@ -34,7 +34,6 @@ public:
 
     explicit CPageDiminps(qv::CRADuzuduDoc& doc, QWidget* parent = nullptr);
 
-    bool StorePage() override;
     void OnPanelChanged() override;
     void LoadPage() override;
     QString GetInfoText() const override;
@@ -48,6 +47,8 @@ private:
         QComboBox* type;
         CRlyGrpComboBox* device;
         QCheckBox* tempPriority;
+        QComboBox* priOn;
+        QComboBox* priOff;
     };
     static bool IsTimed(int type) { return type == kTypeTimedOnOff || type == kTypeTimedOnOnly; }
     void FillLists();

@@ -191,7 +191,11 @@ bool CPagePresets::StorePage()
     const int current = GetCurrentItem();
     if (current < 0 || !m_listsFilled)
         return ok;
-    qv::QVPresetItem& item = GetDocument().Presets()[current];
+    qv::QVPresetItem& stored = GetDocument().Presets()[current];
+    // Every step is read and checked (a bad level is marked either way),
+    // but only the steps whose controls the user edited are written: a
+    // step merely looked at keeps its device and level as loaded.
+    qv::QVPresetItem item = stored;
     for (int k = 0; k < qv::kPresetSteps; ++k) {
         const Block& b = m_blocks[k];
         if (b.action->currentIndex() < 0)
@@ -225,9 +229,26 @@ bool CPagePresets::StorePage()
     }
     if (!ok)
         return false;
-    if (qv::CompactPresetActions(item)) {
+    for (int k = 0; k < qv::kPresetSteps; ++k) {
+        if (!StepEdited(k))
+            continue;
+        stored.DEVICE[k] = item.DEVICE[k];
+        stored.LEVEL[k] = item.LEVEL[k];
+    }
+    // The page closes the gaps between the actions of a preset the user has
+    // edited, so that the panel runs them as the list reads; a preset only
+    // looked at keeps its actions where the file put them.
+    if (IsUserEdited() && qv::CompactPresetActions(stored)) {
         GetItemList()->setFocus();
         LoadItem();
     }
     return true;
+}
+
+bool CPagePresets::StepEdited(int k) const
+{
+    for (int id : {IDC_ACTION, IDC_DEVICE, IDC_PRIORITY, IDC_DIMMER, IDC_LEVEL, IDC_PRESET})
+        if (IsTouched(id + k))
+            return true;
+    return false;
 }

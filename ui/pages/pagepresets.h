@@ -30,8 +30,9 @@ public:
 
     explicit CPagePresets(qv::CRADuzuduDoc& doc, QWidget* parent = nullptr);
 
-    // Stores the actions, then moves them up over the empty ones; when any
-    // moved, the item is shown again.
+    // Stores the steps the user edited, then, once the user has edited the
+    // preset, moves its actions up over the empty ones; when any moved, the
+    // item is shown again.
     bool StorePage() override;
     void LoadPage() override;
     QString GetInfoText() const override;
@@ -47,6 +48,8 @@ private:
     };
     // Shows only the controls of the block's action.
     void ShowStep(int k);
+    // Whether the user edited a control of block k since the item was loaded.
+    bool StepEdited(int k) const;
 
     Block m_blocks[qv::kPresetSteps];
     // The item lists are filled when the page is first shown, not when the
