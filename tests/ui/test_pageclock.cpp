@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QRadioButton>
 #include <QTreeWidget>
+#include <functional>
 
 #include "citytable.h"
 #include "formtreeview.h"
@@ -87,6 +88,49 @@ TEST(PageDateTime, ChoicesAreStored)
     EXPECT_EQ(prefs.DATE_FMT, 2);
     EXPECT_EQ(prefs.USE_DST, 0);
     EXPECT_EQ(prefs.TIME_ZONE, -500);
+}
+
+// Values the controls show only after normalising (a bare zone index, flags
+// other than 0 and 1) are kept while the user looks; a line or button the
+// user picks is written, even the one already shown.
+TEST(PageDateTime, OnlyAPickWritesANormalisedValue)
+{
+    struct Case {
+        const char* name;
+        std::function<void(DateTimeFixture&)> pick; // nothing: only looking
+        int zone, dst, time24;
+    };
+    const auto pickZone = [](DateTimeFixture& f) { ChooseLine(f.Control<QComboBox>(CPageDateTime::IDC_TIME_ZONE), 7); };
+    const Case cases[] = {
+        {"looking", {}, 7, 2, 3},
+        {"the zone shown picked again", pickZone, -500, 2, 3},
+        {"DST clicked off and on", [](DateTimeFixture& f) {
+             ClickCheckBox(f.Control<QCheckBox>(CPageDateTime::IDC_DST));
+             ClickCheckBox(f.Control<QCheckBox>(CPageDateTime::IDC_DST));
+         }, 7, 1, 3},
+        {"24 hr clicked again", [](DateTimeFixture& f) {
+             ClickCheckBox(f.Control<QRadioButton>(CPageDateTime::IDC_TIME_24));
+         }, 7, 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DateTimeFixture f([](qv::CRADuzuduDoc& doc) {
+            doc.Record().PREFS.TIME_ZONE = 7; // a bare list index: GMT-5
+            doc.Record().PREFS.USE_DST = 2;
+            doc.Record().PREFS.TIME_24HR = 3;
+        });
+        EXPECT_EQ(f.Control<QComboBox>(CPageDateTime::IDC_TIME_ZONE)->currentIndex(), 7);
+        EXPECT_TRUE(f.Control<QCheckBox>(CPageDateTime::IDC_DST)->isChecked());
+        EXPECT_TRUE(f.Control<QRadioButton>(CPageDateTime::IDC_TIME_24)->isChecked());
+        if (c.pick)
+            c.pick(f);
+        ASSERT_TRUE(f.page->ValidatePage(true));
+        const qv::QVPrefs& prefs = f.doc.Record().PREFS;
+        EXPECT_EQ(prefs.TIME_ZONE, c.zone);
+        EXPECT_EQ(prefs.USE_DST, c.dst);
+        EXPECT_EQ(prefs.TIME_24HR, c.time24);
+        EXPECT_EQ(f.doc.IsModified(), static_cast<bool>(c.pick));
+    }
 }
 
 TEST(PageAstroClock, NewDocumentShowsAustin)

@@ -56,7 +56,8 @@ CPageDateTime::CPageDateTime(qv::CRADuzuduDoc& doc, QWidget* parent)
     m_dateGroup = dates.group;
     m_timeGroup = times.group;
     for (QButtonGroup* group : {m_dateGroup, m_timeGroup})
-        connect(group, &QButtonGroup::buttonClicked, this, &CPageDateTime::OnControlsChanged);
+        for (QAbstractButton* button : group->buttons())
+            ObserveChanges(button);
     auto* formats = new QHBoxLayout;
     formats->addWidget(dates.box);
     formats->addWidget(times.box, 0, Qt::AlignTop);
@@ -64,7 +65,7 @@ CPageDateTime::CPageDateTime(qv::CRADuzuduDoc& doc, QWidget* parent)
     BodyLayout()->addLayout(formats);
 
     m_dst = WithId(new QCheckBox(tr("Enable DST"), this), IDC_DST);
-    connect(m_dst, &QAbstractButton::clicked, this, &CPageDateTime::OnControlsChanged);
+    ObserveChanges(m_dst);
     BodyLayout()->addWidget(m_dst);
 
     auto* zoneRow = new QHBoxLayout;
@@ -72,7 +73,7 @@ CPageDateTime::CPageDateTime(qv::CRADuzuduDoc& doc, QWidget* parent)
     for (const char* zone : kZones)
         m_zone->addItem(tr(zone));
     m_zone->setMaxVisibleItems(kZoneCount);
-    connect(m_zone, QOverload<int>::of(&QComboBox::activated), this, &CPageDateTime::OnControlsChanged);
+    ObserveChanges(m_zone);
     zoneRow->addWidget(new QLabel(tr("Time Zone:"), this));
     zoneRow->addWidget(m_zone);
     zoneRow->addStretch(1);
@@ -119,27 +120,29 @@ void CPageDateTime::ReadControls()
     m_zoneIndex = m_zone->currentIndex();
 }
 
-void CPageDateTime::OnControlsChanged()
-{
-    ReadControls();
-    MarkModified();
-}
-
 bool CPageDateTime::StorePage()
 {
     const bool ok = CFormPageView::StorePage();
     ReadControls();
     qv::QVPrefs& prefs = GetDocument().Record().PREFS;
-    // Only a choice that differs from what the stored value shows is
-    // written: a stored value that no control shows as it is (a time zone
-    // between whole hours, a flag other than 0 or 1) is kept as it is.
-    if (m_timeFormat != (prefs.TIME_24HR ? 1 : 0))
+    // A choice the user made is written, even the line that was already
+    // shown; a control the user left alone writes only when it no longer
+    // shows the stored value. A stored value that no control shows as it is
+    // (a time zone between whole hours or given as a bare list index, a flag
+    // other than 0 or 1) is so kept until the user picks a line for it.
+    const auto picked = [this](int firstId, int count) {
+        for (int id = firstId; id < firstId + count; ++id)
+            if (IsTouched(id))
+                return true;
+        return false;
+    };
+    if (picked(IDC_TIME_AMPM, 2) || m_timeFormat != (prefs.TIME_24HR ? 1 : 0))
         prefs.TIME_24HR = m_timeFormat == 1 ? 1 : 0;
-    if (m_useDst != (prefs.USE_DST != 0))
+    if (picked(IDC_DST, 1) || m_useDst != (prefs.USE_DST != 0))
         prefs.USE_DST = m_useDst ? 1 : 0;
-    if (m_dateFormat >= 0 && m_dateFormat != prefs.DATE_FMT)
+    if (m_dateFormat >= 0 && (picked(IDC_DATE_YMD, 3) || m_dateFormat != prefs.DATE_FMT))
         prefs.DATE_FMT = static_cast<uint8_t>(m_dateFormat);
-    if (m_zoneIndex >= 0 && m_zoneIndex != ZoneIndex(prefs.TIME_ZONE))
+    if (m_zoneIndex >= 0 && (picked(IDC_TIME_ZONE, 1) || m_zoneIndex != ZoneIndex(prefs.TIME_ZONE)))
         prefs.TIME_ZONE = static_cast<int16_t>(ZoneValue(m_zoneIndex));
     return ok;
 }

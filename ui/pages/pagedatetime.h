@@ -35,7 +35,6 @@ protected:
 
 private:
     void ReadControls();
-    void OnControlsChanged();
 
     QButtonGroup* m_dateGroup;
     QButtonGroup* m_timeGroup;
