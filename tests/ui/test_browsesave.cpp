@@ -57,6 +57,13 @@ TEST(BrowseAndSave, VisitingEveryPageAndItemAndSavingKeepsTheFile)
         // than their fields, a time kept under type "(none)", a sweep
         // interval of 0 and a hidden masking time out of range.
         {"handwritten.qv"},
+        // A second hand-written site: preset actions with gaps, a device and
+        // level under "None", an action code and a priority no line offers
+        // and a dimmer of a board not fitted; dimmer-input switches with a
+        // temporary priority of 5, an ON time of four digits, a type and
+        // priorities no line offers; group and sweep relay bits beyond the
+        // 48 relays; and a time zone given as a bare list index.
+        {"lookedat.qv"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
