@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <set>
+#include <vector>
 
 #include <QTest>
 #include <QTreeWidget>
@@ -73,6 +75,10 @@ TEST(BrowseAndSave, VisitingEveryPageAndItemAndSavingKeepsTheFile)
 
         qv::CRADuzuduDoc doc;
         ASSERT_TRUE(doc.OnOpenDocument(source));
+        // The whole record as loaded, byte for byte: items not in use, which
+        // the file never shows, must not change by looking either.
+        std::vector<char> loaded(sizeof(qv::QVRecord));
+        std::memcpy(loaded.data(), &doc.Record(), loaded.size());
         CRADuzuduView view(doc, NavigationTable());
         view.resize(900, 700);
         view.show();
@@ -96,6 +102,11 @@ TEST(BrowseAndSave, VisitingEveryPageAndItemAndSavingKeepsTheFile)
         EXPECT_EQ(view.GetCurrentPage(), view.GetPages().back());
         EXPECT_TRUE(closer.texts.isEmpty()) << closer.texts.join(QStringLiteral("; ")).toStdString();
         EXPECT_FALSE(doc.IsModified());
+        for (std::size_t at = 0; at < loaded.size(); ++at)
+            if (loaded[at] != reinterpret_cast<const char*>(&doc.Record())[at]) {
+                ADD_FAILURE() << "the record changed by looking, first at byte " << at;
+                break;
+            }
 
         std::string error;
         ASSERT_TRUE(doc.OnSaveDocument(saved, &error)) << error;
