@@ -64,7 +64,10 @@ TEST(BrowseAndSave, VisitingEveryPageAndItemAndSavingKeepsTheFile)
         // and a dimmer of a board not fitted; dimmer-input switches with a
         // temporary priority of 5, an ON time of four digits, a type and
         // priorities no line offers; group and sweep relay bits beyond the
-        // 48 relays; and a time zone given as a bare list index.
+        // 48 relays; a time zone given as a bare list index; a date format,
+        // a sweep count and type and a dimming mode no line offers; a group
+        // level and a preset dim level beyond 100; and references to a
+        // group, a preset and a relay not in use or not on the panel.
         {"lookedat.qv"},
     };
     for (const Case& c : cases) {

@@ -133,6 +133,24 @@ TEST(PageDateTime, OnlyAPickWritesANormalisedValue)
     }
 }
 
+// Loaded again after the record changed (Undo, Reload), the page shows a
+// date format no button stands for with no button checked, and keeps it.
+TEST(PageDateTime, ADateFormatNoButtonShowsIsKeptOnReload)
+{
+    DateTimeFixture f;
+    ASSERT_TRUE(f.Control<QRadioButton>(CPageDateTime::IDC_DATE_YMD + 1)->isChecked());
+    f.doc.Record().PREFS.DATE_FMT = 5;
+    f.page->LoadPage();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(f.Control<QRadioButton>(CPageDateTime::IDC_DATE_YMD + i)->isChecked()) << i;
+    ASSERT_TRUE(f.page->ValidatePage(true));
+    EXPECT_EQ(f.doc.Record().PREFS.DATE_FMT, 5);
+
+    ClickCheckBox(f.Control<QRadioButton>(CPageDateTime::IDC_DATE_YMD));
+    ASSERT_TRUE(f.page->ValidatePage(true));
+    EXPECT_EQ(f.doc.Record().PREFS.DATE_FMT, 0);
+}
+
 TEST(PageAstroClock, NewDocumentShowsAustin)
 {
     AstroFixture f;

@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 #include "qvcontrols.h"
 
@@ -22,4 +23,14 @@ CRadioBox MakeRadioBox(QWidget* page, const QString& title, const QStringList& c
     if (orientation == Qt::Horizontal)
         layout->addStretch(1);
     return {box, group};
+}
+
+void CheckRadio(QButtonGroup* group, int id)
+{
+    const QSignalBlocker block(group);
+    // An exclusive group cannot uncheck its last button.
+    group->setExclusive(false);
+    for (QAbstractButton* button : group->buttons())
+        button->setChecked(group->id(button) == id);
+    group->setExclusive(true);
 }

@@ -19,3 +19,7 @@ struct CRadioBox {
 // Builds the frame as a child of `page`, its buttons laid out along `orientation`.
 CRadioBox MakeRadioBox(QWidget* page, const QString& title, const QStringList& captions, int firstId,
                        Qt::Orientation orientation);
+
+// Checks the button with group id `id`, or none when no button has it (a
+// stored value no button stands for), without sending clicks.
+void CheckRadio(QButtonGroup* group, int id);

@@ -105,9 +105,9 @@ void CPageDateTime::LoadPage()
     m_timeFormat = prefs.TIME_24HR ? 1 : 0;
     m_useDst = prefs.USE_DST != 0;
     m_zoneIndex = ZoneIndex(prefs.TIME_ZONE);
-    if (QAbstractButton* b = m_dateGroup->button(m_dateFormat))
-        b->setChecked(true);
-    m_timeGroup->button(m_timeFormat)->setChecked(true);
+    // A date format no button stands for checks none and is kept on storing.
+    CheckRadio(m_dateGroup, m_dateFormat);
+    CheckRadio(m_timeGroup, m_timeFormat);
     m_dst->setChecked(m_useDst);
     SelectComboIndex(m_zone, m_zoneIndex);
 }
