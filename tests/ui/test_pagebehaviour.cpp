@@ -168,6 +168,21 @@ TEST(PageAHSweep, RelayListFollowsButtonsTicksAndPanelChanges)
     EXPECT_EQ(f.doc.Record().SWEEP.RELAYS[1], 0u);
 }
 
+// Another page (Undo, the scenario wizard) may change the sweep while this
+// page is not shown: a panel change then must not write the old ticks back.
+TEST(PageAHSweep, PanelChangeWhileHiddenLeavesTheRecordAlone)
+{
+    SweepFixture f([](qv::CRADuzuduDoc& doc) { doc.Record().SWEEP.RELAYS[0] = 0x5; });
+    f.page->hide();
+    f.doc.Record().SWEEP.RELAYS[0] = 0x30;
+    f.doc.SetPanelConfig(2, 0, 1);
+    f.page->PanelChanged();
+    EXPECT_EQ(f.doc.Record().SWEEP.RELAYS[0], 0x30u);
+    f.page->show();
+    f.page->LoadPage();
+    EXPECT_EQ(f.Control<QListWidget>(CPageAHSweep::IDC_RELAY_LIST)->item(4)->checkState(), Qt::Checked);
+}
+
 // A click on a relay's line changes exactly its bit; relays the list does
 // not show (beyond the 8 relays of the panel, or no relay at all) keep theirs.
 TEST(PageAHSweep, TickingOneRelayStoresExactlyItsBit)

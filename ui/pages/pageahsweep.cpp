@@ -127,9 +127,12 @@ void CPageAHSweep::OnPanelChanged()
     // Before its set-up the page has no list and nothing to keep.
     if (!IsInitialised())
         return;
-    // The ticks the user made are kept across the new list.
+    // The ticks the user made are kept across the new list. The list holds
+    // the user's edits only while the page is shown; otherwise the record
+    // is the truth (Undo or a scenario may have changed it since).
     uint32_t* relays = GetDocument().Record().SWEEP.RELAYS;
-    ReadRelayChecks(relays);
+    if (isVisible())
+        ReadRelayChecks(relays);
     RefillRelays(GetDocument());
     SetRelayChecks(relays);
 }
