@@ -12,6 +12,7 @@
 #include <QUndoStack>
 #include <cstring>
 #include <functional>
+#include <vector>
 
 #include "apptest.h"
 #include "arraylistbox.h"
@@ -447,4 +448,30 @@ TEST_F(Undo, AfterTheFileWasRemovedNoStepCountsAsSaved)
     ASSERT_EQ(Stack()->index(), 1);
     EXPECT_TRUE(Doc().IsModified());
     EXPECT_TRUE(Active()->isWindowModified());
+}
+
+// Looking at pages and items records no step: nothing of the record changes,
+// not even in items not in use (a dimmer input not in use shows "Normal"
+// priorities without writing them).
+TEST_F(Undo, LookingRecordsNoStep)
+{
+    ASSERT_NE(m_frame->OpenDocumentFile(Copy("lookedat.qv", "lookedat.qv")), nullptr);
+    ASSERT_EQ(Stack()->count(), 0);
+    const RecordCopy before(Doc());
+    const struct {
+        const char* page;
+        std::vector<int> items;
+    } visits[] = {
+        {"Date/Time", {}},      {"After-Hours Sweep", {}}, {"Groups", {0, 1, 0}},
+        {"Presets", {0, 1, 2}}, {"Dimmer Inputs", {1, 2, 0}}, {"Panel Type", {}},
+    };
+    for (const auto& visit : visits) {
+        SCOPED_TRACE(visit.page);
+        GoTo(QString::fromLatin1(visit.page));
+        for (int item : visit.items)
+            ChooseItem(item);
+    }
+    EXPECT_EQ(Stack()->count(), 0) << Stack()->undoText().toStdString();
+    EXPECT_TRUE(before.SameAs(Doc()));
+    EXPECT_FALSE(Doc().IsModified());
 }
