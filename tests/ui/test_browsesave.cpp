@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstring>
 #include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <QTest>
@@ -42,6 +44,61 @@ int VisitEveryItem(CRADuzuduView& view)
     return static_cast<int>(reached.size());
 }
 
+// Goes through every page with PgDn from the current one (the first), and
+// through every item of each item page; returns the captions seen and the
+// number of items reached.
+std::pair<QStringList, int> VisitEveryPage(CRADuzuduView& view)
+{
+    QWidget* tree = view.GetTreeView()->GetTree();
+    QStringList pages;
+    int items = 0;
+    for (std::size_t i = 0; i < view.GetPages().size(); ++i) {
+        pages << view.GetCurrentPage()->GetCaption();
+        items += VisitEveryItem(view);
+        tree->setFocus();
+        QTest::keyClick(tree, Qt::Key_PageDown);
+    }
+    EXPECT_EQ(view.GetCurrentPage(), view.GetPages().back());
+    return {pages, items};
+}
+
+// The whole record, byte for byte: items not in use, which the file never
+// shows, must not change by looking either.
+std::vector<char> RecordBytes(const qv::CRADuzuduDoc& doc)
+{
+    std::vector<char> bytes(sizeof(qv::QVRecord));
+    std::memcpy(bytes.data(), &doc.Record(), bytes.size());
+    return bytes;
+}
+
+void ExpectSameRecord(const std::vector<char>& loaded, const qv::CRADuzuduDoc& doc)
+{
+    const std::vector<char> now = RecordBytes(doc);
+    const auto differ = std::mismatch(loaded.begin(), loaded.end(), now.begin());
+    if (differ.first != loaded.end())
+        ADD_FAILURE() << "the record changed by looking, first at byte " << differ.first - loaded.begin();
+}
+
+// Saves the document and compares the file with `source` from line 2.
+void ExpectSavedAsLoaded(qv::CRADuzuduDoc& doc, const std::string& source)
+{
+    qvtest::TempDir dir;
+    const std::string saved = dir.File("saved.qv");
+    std::string error;
+    ASSERT_TRUE(doc.OnSaveDocument(saved, &error)) << error;
+    const QStringList before =
+        QString::fromStdString(qvtest::FromLine2(qvtest::ReadFile(source))).split(QStringLiteral("\r\n"));
+    const QStringList after =
+        QString::fromStdString(qvtest::FromLine2(qvtest::ReadFile(saved))).split(QStringLiteral("\r\n"));
+    for (int line = 0; line < std::min(before.size(), after.size()); ++line)
+        if (before[line] != after[line]) {
+            ADD_FAILURE() << "line " << line + 2 << " was: " << before[line].toStdString()
+                          << "\n                now: " << after[line].toStdString();
+            break;
+        }
+    EXPECT_EQ(after.size(), before.size());
+}
+
 TEST(BrowseAndSave, VisitingEveryPageAndItemAndSavingKeepsTheFile)
 {
     struct Case {
@@ -73,57 +130,68 @@ TEST(BrowseAndSave, VisitingEveryPageAndItemAndSavingKeepsTheFile)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         const std::string source = qvtest::DataPath(c.file);
-        qvtest::TempDir dir;
-        const std::string saved = dir.File("saved.qv");
-
         qv::CRADuzuduDoc doc;
         ASSERT_TRUE(doc.OnOpenDocument(source));
-        // The whole record as loaded, byte for byte: items not in use, which
-        // the file never shows, must not change by looking either.
-        std::vector<char> loaded(sizeof(qv::QVRecord));
-        std::memcpy(loaded.data(), &doc.Record(), loaded.size());
+        const std::vector<char> loaded = RecordBytes(doc);
         CRADuzuduView view(doc, NavigationTable());
         view.resize(900, 700);
         view.show();
-        QWidget* tree = view.GetTreeView()->GetTree();
-        tree->setFocus();
+        view.GetTreeView()->GetTree()->setFocus();
 
         MessageBoxCloser closer;
-        QStringList pages;
-        int items = 0;
-        for (std::size_t i = 0; i < view.GetPages().size(); ++i) {
-            pages << view.GetCurrentPage()->GetCaption();
-            items += VisitEveryItem(view);
-            tree->setFocus();
-            QTest::keyClick(tree, Qt::Key_PageDown);
-        }
+        const auto [pages, items] = VisitEveryPage(view);
         EXPECT_EQ(pages.size(), 26);
         EXPECT_TRUE(pages.contains(QStringLiteral("Scenarios")));
         EXPECT_TRUE(pages.contains(QStringLiteral("Power-on Settings")));
         EXPECT_TRUE(pages.contains(QStringLiteral("Dimmer Power-on Settings")));
         EXPECT_GT(items, 100);
-        EXPECT_EQ(view.GetCurrentPage(), view.GetPages().back());
         EXPECT_TRUE(closer.texts.isEmpty()) << closer.texts.join(QStringLiteral("; ")).toStdString();
         EXPECT_FALSE(doc.IsModified());
-        for (std::size_t at = 0; at < loaded.size(); ++at)
-            if (loaded[at] != reinterpret_cast<const char*>(&doc.Record())[at]) {
-                ADD_FAILURE() << "the record changed by looking, first at byte " << at;
-                break;
-            }
+        ExpectSameRecord(loaded, doc);
+        ExpectSavedAsLoaded(doc, source);
+    }
+}
 
-        std::string error;
-        ASSERT_TRUE(doc.OnSaveDocument(saved, &error)) << error;
-        const QStringList before =
-            QString::fromStdString(qvtest::FromLine2(qvtest::ReadFile(source))).split(QStringLiteral("\r\n"));
-        const QStringList after =
-            QString::fromStdString(qvtest::FromLine2(qvtest::ReadFile(saved))).split(QStringLiteral("\r\n"));
-        for (int line = 0; line < std::min(before.size(), after.size()); ++line)
-            if (before[line] != after[line]) {
-                ADD_FAILURE() << "line " << line + 2 << " was: " << before[line].toStdString()
-                              << "\n                now: " << after[line].toStdString();
-                break;
-            }
-        EXPECT_EQ(after.size(), before.size());
+// Pages built and shown for one configuration and then loaded again with
+// another (Reload after a change on disk; Undo does the same to a page)
+// write nothing of what they showed before: browsing the second and saving
+// it keeps its file.
+TEST(BrowseAndSave, PagesLoadedAgainWithAnotherFileKeepIt)
+{
+    struct Case {
+        const char* first;
+        const char* second;
+    };
+    const Case cases[] = {
+        {"site.qv", "lookedat.qv"},
+        {"lookedat.qv", "handwritten.qv"},
+        {"handwritten.qv", "site.qv"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " then " + c.second);
+        qv::CRADuzuduDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(qvtest::DataPath(c.first)));
+        CRADuzuduView view(doc, NavigationTable());
+        view.resize(900, 700);
+        view.show();
+        QWidget* tree = view.GetTreeView()->GetTree();
+        tree->setFocus();
+        MessageBoxCloser closer;
+        VisitEveryPage(view);
+
+        const std::string source = qvtest::DataPath(c.second);
+        ASSERT_TRUE(doc.OnOpenDocument(source));
+        doc.SetModifiedFlag(false);
+        view.ReloadCurrentPage();
+        const std::vector<char> loaded = RecordBytes(doc);
+        tree->setFocus();
+        QTest::keyClick(tree, Qt::Key_Home);
+        ASSERT_EQ(view.GetCurrentPage(), view.GetPages().front());
+        VisitEveryPage(view);
+        EXPECT_TRUE(closer.texts.isEmpty()) << closer.texts.join(QStringLiteral("; ")).toStdString();
+        EXPECT_FALSE(doc.IsModified());
+        ExpectSameRecord(loaded, doc);
+        ExpectSavedAsLoaded(doc, source);
     }
 }
 
