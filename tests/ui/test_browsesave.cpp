@@ -195,4 +195,43 @@ TEST(BrowseAndSave, PagesLoadedAgainWithAnotherFileKeepIt)
     }
 }
 
+// A Reload while any page is current: the panel of the file read may differ
+// from the one shown, and no page may write what it showed of the old file
+// into the new one.
+TEST(BrowseAndSave, ReloadWhileAnyPageIsCurrentKeepsTheFileRead)
+{
+    struct Case {
+        const char* first;
+        const char* second;
+    };
+    const Case cases[] = {
+        {"site.qv", "lookedat.qv"},
+        {"lookedat.qv", "site.qv"},
+    };
+    for (const Case& c : cases) {
+        qv::CRADuzuduDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(qvtest::DataPath(c.first)));
+        CRADuzuduView view(doc, NavigationTable());
+        view.resize(900, 700);
+        view.show();
+        MessageBoxCloser closer;
+        const std::string source = qvtest::DataPath(c.second);
+        for (CFormPageView* page : view.GetPages()) {
+            SCOPED_TRACE(std::string(c.first) + " then " + c.second + " on " + page->GetCaption().toStdString());
+            ASSERT_TRUE(doc.OnOpenDocument(qvtest::DataPath(c.first)));
+            view.ReloadCurrentPage();
+            ASSERT_TRUE(view.SetCurrentPage(page));
+            ASSERT_TRUE(doc.OnOpenDocument(source));
+            doc.SetModifiedFlag(false);
+            view.ReloadCurrentPage();
+            const std::vector<char> loaded = RecordBytes(doc);
+            ASSERT_TRUE(view.SetCurrentPage(view.GetPages().front()));
+            EXPECT_FALSE(doc.IsModified());
+            ExpectSameRecord(loaded, doc);
+            ExpectSavedAsLoaded(doc, source);
+        }
+        EXPECT_TRUE(closer.texts.isEmpty()) << closer.texts.join(QStringLiteral("; ")).toStdString();
+    }
+}
+
 } // namespace

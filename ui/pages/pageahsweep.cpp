@@ -127,11 +127,13 @@ void CPageAHSweep::OnPanelChanged()
     // Before its set-up the page has no list and nothing to keep.
     if (!IsInitialised())
         return;
-    // The ticks the user made are kept across the new list. The list holds
-    // the user's edits only while the page is shown; otherwise the record
-    // is the truth (Undo or a scenario may have changed it since).
-    uint32_t* relays = GetDocument().Record().SWEEP.RELAYS;
-    if (isVisible())
+    // Ticks the user has made and not yet stored stay on the new list; the
+    // record takes them when the page is stored. Otherwise the record is the
+    // truth: a Reload, an Undo or a scenario may have replaced it under a
+    // list that still shows the old one.
+    const uint32_t* stored = GetDocument().Record().SWEEP.RELAYS;
+    uint32_t relays[2] = {stored[0], stored[1]};
+    if (isVisible() && IsUserEdited())
         ReadRelayChecks(relays);
     RefillRelays(GetDocument());
     SetRelayChecks(relays);
@@ -143,7 +145,9 @@ bool CPageAHSweep::StorePage()
     if (!IsInitialised())
         return ok;
     qv::QVSweep& sweep = GetDocument().Record().SWEEP;
-    ReadRelayChecks(sweep.RELAYS);
+    // The list writes only the user's ticks: looking never writes.
+    if (IsUserEdited())
+        ReadRelayChecks(sweep.RELAYS);
     int time = 0;
     if (!m_time->Read(time))
         return false;

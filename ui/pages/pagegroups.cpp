@@ -113,21 +113,28 @@ void CPageGroups::LoadPage()
 
 void CPageGroups::OnPanelChanged()
 {
-    qv::QVGroupItem* group = CurrentGroup();
-    // The list holds the user's edits only while the page is shown; otherwise
-    // the record is the truth and an old list must not overwrite it.
-    if (group && isVisible()) {
-        ReadRelayChecks(group->RELAYS);
-        ReadDimmerChecks(group->DIMMERS);
+    const qv::QVGroupItem* group = CurrentGroup();
+    uint32_t relays[2] = {0, 0};
+    uint32_t dimmers = 0;
+    if (group) {
+        relays[0] = group->RELAYS[0];
+        relays[1] = group->RELAYS[1];
+        dimmers = group->DIMMERS;
+        // Ticks the user has made and not yet stored stay on the new lists;
+        // the record takes them when the page is stored. Otherwise the
+        // record is the truth: a Reload or an Undo may have replaced it
+        // under lists that still show the old one.
+        if (isVisible() && IsUserEdited()) {
+            ReadRelayChecks(relays);
+            ReadDimmerChecks(dimmers);
+        }
     }
     // Both lists show what the panel has now: relays of a smaller panel and
     // channels of a removed board drop out, those added can be ticked.
     RefillRelays(GetDocument());
     RefillDimmers(GetDocument());
-    if (group) {
-        SetRelayChecks(group->RELAYS);
-        SetDimmerChecks(group->DIMMERS);
-    }
+    SetRelayChecks(relays);
+    SetDimmerChecks(dimmers);
 }
 
 void CPageGroups::LoadItem()
@@ -146,7 +153,9 @@ void CPageGroups::LoadItem()
 bool CPageGroups::StorePage()
 {
     const bool ok = CFormIndexView::StorePage();
-    if (qv::QVGroupItem* group = CurrentGroup()) {
+    // The lists write only the user's ticks: looking never writes.
+    qv::QVGroupItem* group = CurrentGroup();
+    if (group && IsUserEdited()) {
         ReadRelayChecks(group->RELAYS);
         ReadDimmerChecks(group->DIMMERS);
     }
