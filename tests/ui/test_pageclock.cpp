@@ -151,6 +151,23 @@ TEST(PageDateTime, ADateFormatNoButtonShowsIsKeptOnReload)
     EXPECT_EQ(f.doc.Record().PREFS.DATE_FMT, 0);
 }
 
+// Controls still showing an older record (another window of the document
+// stored a change since) write nothing back over it.
+TEST(PageDateTime, ControlsShowingAnOlderRecordWriteNothing)
+{
+    DateTimeFixture f;
+    qv::QVPrefs& prefs = f.doc.Record().PREFS;
+    prefs.TIME_ZONE = 100;
+    prefs.DATE_FMT = 0;
+    prefs.TIME_24HR = 1;
+    prefs.USE_DST = 0;
+    ASSERT_TRUE(f.page->ValidatePage(true));
+    EXPECT_EQ(prefs.TIME_ZONE, 100);
+    EXPECT_EQ(prefs.DATE_FMT, 0);
+    EXPECT_EQ(prefs.TIME_24HR, 1);
+    EXPECT_EQ(prefs.USE_DST, 0);
+}
+
 TEST(PageAstroClock, NewDocumentShowsAustin)
 {
     AstroFixture f;

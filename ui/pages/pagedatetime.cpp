@@ -125,24 +125,25 @@ bool CPageDateTime::StorePage()
     const bool ok = CFormPageView::StorePage();
     ReadControls();
     qv::QVPrefs& prefs = GetDocument().Record().PREFS;
-    // A choice the user made is written, even the line that was already
-    // shown; a control the user left alone writes only when it no longer
-    // shows the stored value. A stored value that no control shows as it is
-    // (a time zone between whole hours or given as a bare list index, a flag
-    // other than 0 or 1) is so kept until the user picks a line for it.
+    // Only a choice the user made is written, even the line that was
+    // already shown: a stored value that no control shows as it is (a time
+    // zone between whole hours or given as a bare list index, a flag other
+    // than 0 or 1, a date format no button stands for) is kept until the
+    // user picks a line for it, and controls left showing an older record
+    // (another window saved since) write nothing.
     const auto picked = [this](int firstId, int count) {
         for (int id = firstId; id < firstId + count; ++id)
             if (IsTouched(id))
                 return true;
         return false;
     };
-    if (picked(IDC_TIME_AMPM, 2) || m_timeFormat != (prefs.TIME_24HR ? 1 : 0))
+    if (m_timeFormat >= 0 && picked(IDC_TIME_AMPM, 2))
         prefs.TIME_24HR = m_timeFormat == 1 ? 1 : 0;
-    if (picked(IDC_DST, 1) || m_useDst != (prefs.USE_DST != 0))
+    if (picked(IDC_DST, 1))
         prefs.USE_DST = m_useDst ? 1 : 0;
-    if (m_dateFormat >= 0 && (picked(IDC_DATE_YMD, 3) || m_dateFormat != prefs.DATE_FMT))
+    if (m_dateFormat >= 0 && picked(IDC_DATE_YMD, 3))
         prefs.DATE_FMT = static_cast<uint8_t>(m_dateFormat);
-    if (m_zoneIndex >= 0 && (picked(IDC_TIME_ZONE, 1) || m_zoneIndex != ZoneIndex(prefs.TIME_ZONE)))
+    if (m_zoneIndex >= 0 && picked(IDC_TIME_ZONE, 1))
         prefs.TIME_ZONE = static_cast<int16_t>(ZoneValue(m_zoneIndex));
     return ok;
 }
