@@ -1,6 +1,7 @@
 #include "analysiscommands.h"
 
 #include <QAction>
+#include <QMainWindow>
 #include <algorithm>
 #include <QDialog>
 #include <QDataStream>
@@ -23,7 +24,7 @@
 
 #include "childframe.h"
 #include "comparelist.h"
-#include "mainframe.h"
+#include "documentcommands.h"
 #include "qvcheck.h"
 #include "qvcompare.h"
 #include "qvtext.h"
@@ -52,7 +53,7 @@ constexpr int kItemRole = Qt::UserRole + 1;
 
 } // namespace
 
-CCheckDock::CCheckDock(CMainFrame* frame) : QDockWidget(CMainFrame::tr("Configuration Check"), frame)
+CCheckDock::CCheckDock(QMainWindow* window) : QDockWidget(tr("Configuration Check"), window)
 {
     setObjectName(QString::fromLatin1(kCheckDockName));
     auto* body = new QWidget(this);
@@ -199,31 +200,32 @@ void CCheckDock::OpenFinding(int row)
     }
 }
 
-CAnalysisCommands::CAnalysisCommands(CMainFrame* frame, QMenu* fileMenu, QAction* after, QMenu* viewMenu)
-    : QObject(frame), m_frame(frame)
+CAnalysisCommands::CAnalysisCommands(QMainWindow* window, CDocumentCommands* documents, QMenu* fileMenu,
+                                     QAction* after, QMenu* viewMenu)
+    : QObject(window), m_window(window), m_documents(documents)
 {
     m_compareDialog = [](QWidget* parent, const QString&) {
-        return QFileDialog::getOpenFileName(parent, CMainFrame::tr("Compare With"), QString(),
-                                            CMainFrame::tr("RADuzudu Documents (*.qv);;All Files (*)"));
+        return QFileDialog::getOpenFileName(parent, tr("Compare With"), QString(),
+                                            tr("RADuzudu Documents (*.qv);;All Files (*)"));
     };
     m_pdfDialog = [](QWidget* parent, const QString& proposed) {
-        return QFileDialog::getSaveFileName(parent, CMainFrame::tr("Export Report as PDF"), proposed,
-                                            CMainFrame::tr("PDF Files (*.pdf)"));
+        return QFileDialog::getSaveFileName(parent, tr("Export Report as PDF"), proposed,
+                                            tr("PDF Files (*.pdf)"));
     };
 
     auto onChild = [this](bool (CAnalysisCommands::*command)(CChildFrame*)) {
         return [this, command] {
-            if (CChildFrame* child = m_frame->ActiveChild())
+            if (CChildFrame* child = m_documents->ActiveChild())
                 (this->*command)(child);
         };
     };
-    m_compare = new QAction(CMainFrame::tr("Compare &With..."), this);
+    m_compare = new QAction(tr("Compare &With..."), this);
     m_compare->setObjectName(QStringLiteral("fileCompare"));
-    m_compare->setStatusTip(CMainFrame::tr("Show what differs between the active document and a file"));
+    m_compare->setStatusTip(tr("Show what differs between the active document and a file"));
     connect(m_compare, &QAction::triggered, this, onChild(&CAnalysisCommands::CompareWith));
-    m_exportPdf = new QAction(CMainFrame::tr("Export Report as P&DF..."), this);
+    m_exportPdf = new QAction(tr("Export Report as P&DF..."), this);
     m_exportPdf->setObjectName(QStringLiteral("fileExportPdf"));
-    m_exportPdf->setStatusTip(CMainFrame::tr("Write the printed report of the active document to a PDF file"));
+    m_exportPdf->setStatusTip(tr("Write the printed report of the active document to a PDF file"));
     connect(m_exportPdf, &QAction::triggered, this, onChild(&CAnalysisCommands::ExportPdf));
     const QList<QAction*> actions = fileMenu->actions();
     const int at = static_cast<int>(actions.indexOf(after));
@@ -231,9 +233,9 @@ CAnalysisCommands::CAnalysisCommands(CMainFrame* frame, QMenu* fileMenu, QAction
     fileMenu->insertAction(before, m_compare);
     fileMenu->insertAction(before, m_exportPdf);
 
-    m_check = new QAction(CMainFrame::tr("&Check Configuration"), this);
+    m_check = new QAction(tr("&Check Configuration"), this);
     m_check->setObjectName(QStringLiteral("viewCheck"));
-    m_check->setStatusTip(CMainFrame::tr("List what the panel cannot carry out as configured"));
+    m_check->setStatusTip(tr("List what the panel cannot carry out as configured"));
     m_check->setCheckable(true);
     viewMenu->addAction(m_check);
     // Turning the panel on takes the keyboard there, as F6 does.
@@ -249,9 +251,9 @@ CCheckDock* CAnalysisCommands::CheckDock()
 {
     if (m_dock)
         return m_dock;
-    m_dock = new CCheckDock(m_frame);
+    m_dock = new CCheckDock(m_window);
     m_dock->hide();
-    m_frame->addDockWidget(Qt::BottomDockWidgetArea, m_dock);
+    m_window->addDockWidget(Qt::BottomDockWidgetArea, m_dock);
     // The menu entry follows the dock as its own toggle action would,
     // closing by its title bar included.
     m_dock->toggleViewAction()->setText(m_check->text());
@@ -259,9 +261,9 @@ CCheckDock* CAnalysisCommands::CheckDock()
         m_check->setChecked(!m_dock->isHidden());
         m_dock->Refresh();
     });
-    connect(m_frame->MdiArea(), &QMdiArea::subWindowActivated, m_dock,
+    connect(m_documents->MdiArea(), &QMdiArea::subWindowActivated, m_dock,
             [this](QMdiSubWindow* w) { m_dock->Follow(qobject_cast<CChildFrame*>(w)); });
-    m_dock->Follow(m_frame->ActiveChild());
+    m_dock->Follow(m_documents->ActiveChild());
     return m_dock;
 }
 
@@ -280,26 +282,26 @@ bool CAnalysisCommands::CompareWith(CChildFrame* child)
 {
     if (!child->GetView()->ValidateCurrentPage(false))
         return false;
-    const QString name = m_compareDialog(m_frame, QString());
+    const QString name = m_compareDialog(m_window, QString());
     if (name.isEmpty())
         return false;
     qv::CRADuzuduDoc other;
     std::string error;
     if (!other.OnOpenDocument(QFile::encodeName(QFileInfo(name).absoluteFilePath()).toStdString(), &error)) {
-        QMessageBox::warning(m_frame, m_frame->windowTitle(), CMainFrame::tr("Failed to open document."),
+        QMessageBox::warning(m_window, m_window->windowTitle(), tr("Failed to open document."),
                              QMessageBox::Ok);
         return false;
     }
     const std::vector<qv::QVChange> changes = qv::CompareConfigurations(child->GetDocument(), other);
-    m_lastComparison = changes.empty() ? CMainFrame::tr("The configurations are the same.")
+    m_lastComparison = changes.empty() ? tr("The configurations are the same.")
                                        : FromRecordText(qv::FormatChangesText(changes));
 
     // A window beside the document, so that the user can open one difference
     // after another; Escape closes it.
-    auto* dialog = new QDialog(m_frame);
+    auto* dialog = new QDialog(m_window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setObjectName(QStringLiteral("compareDialog"));
-    dialog->setWindowTitle(CMainFrame::tr("%1 compared with %2").arg(DocTitle(child->GetDocument()),
+    dialog->setWindowTitle(tr("%1 compared with %2").arg(DocTitle(child->GetDocument()),
                                                                        QFileInfo(name).fileName()));
     auto* layout = new QVBoxLayout(dialog);
     if (changes.empty())
@@ -322,19 +324,19 @@ bool CAnalysisCommands::ExportPdf(CChildFrame* child)
 {
     if (!child->GetView()->ValidateCurrentPage(false))
         return false;
-    QString name = m_pdfDialog(m_frame, ProposedOutputName(child->GetDocument()) + QStringLiteral(".pdf"));
+    QString name = m_pdfDialog(m_window, ProposedOutputName(child->GetDocument()) + QStringLiteral(".pdf"));
     if (name.isEmpty())
         return false;
     QString error;
     CPrintModule* module = PrintModule(&error);
     if (!module || !module->WriteReportPdf(child->GetDocument(), name, &error)) {
-        QMessageBox box(QMessageBox::Warning, m_frame->windowTitle(),
-                        CMainFrame::tr("Cannot create the report file %1.").arg(QDir::toNativeSeparators(name)),
-                        QMessageBox::Ok, m_frame);
+        QMessageBox box(QMessageBox::Warning, m_window->windowTitle(),
+                        tr("Cannot create the report file %1.").arg(QDir::toNativeSeparators(name)),
+                        QMessageBox::Ok, m_window);
         box.setInformativeText(error);
         box.exec();
         return false;
     }
-    m_frame->statusBar()->showMessage(CMainFrame::tr("PDF written to %1.").arg(QDir::toNativeSeparators(name)));
+    m_window->statusBar()->showMessage(tr("PDF written to %1.").arg(QDir::toNativeSeparators(name)));
     return true;
 }

@@ -14,7 +14,8 @@ class QMenu;
 class QTreeWidget;
 class QTreeWidgetItem;
 class CChildFrame;
-class CMainFrame;
+class QMainWindow;
+class CDocumentCommands;
 class CRADuzuduView;
 
 // The findings of the active document with their count, refreshed as it
@@ -22,7 +23,7 @@ class CRADuzuduView;
 class CCheckDock : public QDockWidget {
     Q_OBJECT
 public:
-    explicit CCheckDock(CMainFrame* frame);
+    explicit CCheckDock(QMainWindow* window);
 
     // Follows the active document window (null: none).
     void Follow(CChildFrame* child);
@@ -55,8 +56,10 @@ public:
     using FileNameDialog = std::function<QString(QWidget* parent, const QString& proposed)>;
 
     // Adds "Compare With..." and "Export Report as PDF..." to the file menu
-    // after `after`, and "Check Configuration" to the view menu.
-    CAnalysisCommands(CMainFrame* frame, QMenu* fileMenu, QAction* after, QMenu* viewMenu);
+    // after `after`, and "Check Configuration" to the view menu; the commands
+    // act on the active document of `documents`, the dock sits in `window`.
+    CAnalysisCommands(QMainWindow* window, CDocumentCommands* documents, QMenu* fileMenu, QAction* after,
+                      QMenu* viewMenu);
 
     // The commands that need an open document.
     QList<QAction*> DocumentActions() const { return {m_compare, m_exportPdf}; }
@@ -79,7 +82,8 @@ public:
     QString LastComparison() const { return m_lastComparison; }
 
 private:
-    CMainFrame* m_frame;
+    QMainWindow* m_window;
+    CDocumentCommands* m_documents;
     QAction* m_compare;
     QAction* m_exportPdf;
     QAction* m_check;

@@ -18,7 +18,8 @@ class QListWidget;
 class QMenu;
 class QTreeWidget;
 class CChildFrame;
-class CMainFrame;
+class QMainWindow;
+class CDocumentCommands;
 
 namespace qv {
 class CRADuzuduDoc;
@@ -59,8 +60,9 @@ public:
     // Runs the preview dialog; true when the user accepted it.
     using PreviewDialog = std::function<bool(CNamesImportDialog& dialog)>;
 
-    // Adds "Export Names..." and "Import Names..." to the file menu after `after`.
-    CNamesCommands(CMainFrame* frame, QMenu* fileMenu, QAction* after);
+    // Adds "Export Names..." and "Import Names..." to the file menu after
+    // `after`; the commands act on the active document of `documents`.
+    CNamesCommands(QMainWindow* window, CDocumentCommands* documents, QMenu* fileMenu, QAction* after);
 
     // The commands that need an open document.
     QList<QAction*> DocumentActions() const { return {m_export, m_import}; }
@@ -74,7 +76,8 @@ public:
     bool ImportNames(CChildFrame* child);
 
 private:
-    CMainFrame* m_frame;
+    QMainWindow* m_window;
+    CDocumentCommands* m_documents;
     QAction* m_export;
     QAction* m_import;
     FileNameDialog m_exportDialog;

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "appsettings.h"
 #include "childframe.h"
 #include "lazyicon.h"
 #include "mainframe.h"
@@ -73,8 +74,8 @@ void CRADuzuduApp::SetupApplication()
     // The icon lives in this library's resources, which a static library
     // has to register itself.
     Q_INIT_RESOURCE(app);
-    QCoreApplication::setOrganizationName(QString::fromLatin1(kOrganisation));
-    QCoreApplication::setApplicationName(QString::fromLatin1(kApplication));
+    QCoreApplication::setOrganizationName(QString::fromLatin1(kOrganisationName));
+    QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationName));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(kVersion));
     QGuiApplication::setDesktopFileName(QStringLiteral("raduzudu"));
     // Read when first drawn: a window shown without a desktop never needs it.

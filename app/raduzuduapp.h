@@ -2,7 +2,6 @@
 // The application: its names and settings store, start-up in a fixed
 // order, and the command line.
 
-#include <QSettings>
 #include <QStringList>
 #include <memory>
 
@@ -11,15 +10,11 @@ class CSingleInstance;
 
 class CRADuzuduApp {
 public:
-    static constexpr char kOrganisation[] = "Velmora Building Automation";
-    static constexpr char kApplication[] = "RADuzudu";
     static constexpr char kVersion[] = "2.07a";
 
     CRADuzuduApp();
     ~CRADuzuduApp();
 
-    // The per-user settings store: recent files and window settings.
-    static QSettings Settings() { return QSettings(QString::fromLatin1(kOrganisation), QString::fromLatin1(kApplication)); }
     // Sets the application's names and icon on the running QApplication.
     static void SetupApplication();
     // True when the command line only asks for help, the version or printing,

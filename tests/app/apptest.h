@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "appsettings.h"
 #include "childframe.h"
 #include "mainframe.h"
 #include "qvids.h"
@@ -102,8 +103,8 @@ protected:
     }
     void Inject(CMainFrame& frame)
     {
-        frame.SetOpenDialog([this](QWidget*, const QString&) { return openName; });
-        frame.SetSaveDialog([this](QWidget*, const QString& proposed) {
+        frame.Documents()->SetOpenDialog([this](QWidget*, const QString&) { return openName; });
+        frame.Documents()->SetSaveDialog([this](QWidget*, const QString& proposed) {
             proposedSave = proposed;
             return saveName;
         });

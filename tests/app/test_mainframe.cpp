@@ -398,7 +398,7 @@ TEST_F(MainFrame, KeyboardShortcutsReachTheCommands)
 TEST_F(MainFrame, TypingOnAPageMarksTheDocumentInEveryWindow)
 {
     CChildFrame* first = m_frame->NewDocument();
-    CChildFrame* second = m_frame->NewWindow(first);
+    CChildFrame* second = m_frame->Documents()->NewWindow(first);
     CRADuzuduView* view = second->GetView();
     ASSERT_TRUE(view->SetCurrentPage(view->FindPage("Site Info")));
     auto* text = FindControlAs<QPlainTextEdit>(view, CPageSiteInfo::IDC_SITE_TEXT);

@@ -82,7 +82,7 @@ TEST_F(RADuzuduApp, FileArgumentsOpen)
 TEST_F(RADuzuduApp, TheRecentFileListIsStoredOnceTheWindowIsUpOrGone)
 {
     const QString full = QFileInfo(QString::fromStdString(qvtest::DataPath("full.qv"))).absoluteFilePath();
-    auto stored = [] { return CRADuzuduApp::Settings().value("Recent File List/File1").toString(); };
+    auto stored = [] { return AppSettings().value("Recent File List/File1").toString(); };
     {
         CRADuzuduApp app;
         ASSERT_EQ(app.InitInstance({"raduzudu", full}), -1);

@@ -355,7 +355,7 @@ TEST_F(Undo, WindowsOfOneDocumentShareTheHistory)
     GoTo("Panel Names");
     TypeInto(Control<QLineEdit>(CPagePanelNames::IDC_MASTER_NAME), "SHARED");
     GoTo("Site Info");
-    CChildFrame* second = m_frame->NewWindow(first);
+    CChildFrame* second = m_frame->Documents()->NewWindow(first);
     EXPECT_EQ(second->GetUndo(), first->GetUndo());
     EXPECT_TRUE(Action(cmd::kEditUndo)->isEnabled());
     Trigger(cmd::kEditUndo);
