@@ -7,8 +7,6 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
-#include <functional>
-#include <memory>
 
 #include "documentcommands.h"
 #include "menuentries.h"
@@ -16,7 +14,6 @@
 class QAction;
 class QLabel;
 class QMdiArea;
-class QMdiSubWindow;
 class QMenu;
 class QPrinter;
 class QToolBar;
@@ -35,8 +32,7 @@ class CRADuzuduDoc;
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
-    // Asks the user for a file name, proposing one; an empty result cancels.
-    using FileNameDialog = std::function<QString(QWidget* parent, const QString& proposed)>;
+    using FileNameDialog = CDocumentCommands::FileNameDialog;
 
     // Dragging the frame makes the window no wider than this; maximised it fills the screen.
     static constexpr int kMaxDragWidth = 1000;
