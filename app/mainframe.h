@@ -73,7 +73,6 @@ public:
 
     CChildFrame* ActiveChild() const { return m_documents->ActiveChild(); }
     QList<CChildFrame*> Children() const { return m_documents->Children(); }
-    CRecentFiles* Recent() const { return m_recent; }
     QStringList RecentFiles() const;
     QMdiArea* MdiArea() const { return m_mdiArea; }
     // Check, compare and PDF export.
