@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -311,7 +312,15 @@ void CMainFrame::CreateMenus()
     m_viewMenu->addAction(action(cmd::kViewToolbar));
     m_viewMenu->addAction(action(cmd::kViewStatusBar));
     QAction* weekPlan =
-        m_viewMenu->addAction(tr("Week &Plan"), this, [this] { CWeekPlanWindow::ShowFor(ActiveChild(), this); });
+        m_viewMenu->addAction(tr("Week &Plan"), this, [this] {
+            const QPointer<CMainFrame> frame(this);
+            CWeekPlanWindow::ShowFor(
+                ActiveChild(), this, [frame]() -> QPrinter* { return frame ? frame->Printer() : nullptr; },
+                [frame] {
+                    if (frame)
+                        frame->ShowHelp()->Browser()->scrollToAnchor(QStringLiteral("weekplan"));
+                });
+        });
     weekPlan->setObjectName(QString::fromLatin1(CWeekPlanWindow::kActionName));
     weekPlan->setStatusTip(tr("Show when every schedule of the active document switches in a week"));
     m_documentActions << weekPlan;

@@ -16,7 +16,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTextBrowser>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -28,8 +27,7 @@
 #include <cstdlib>
 
 #include "childframe.h"
-#include "helpwindow.h"
-#include "mainframe.h"
+#include "documentcommands.h"
 #include "printmodule.h"
 #include "qvreport.h"
 #include "raduzuduview.h"
@@ -724,7 +722,8 @@ bool CWeekPlanChart::event(QEvent* event)
 // ---------------------------------------------------------------------------
 // The window
 
-CWeekPlanWindow* CWeekPlanWindow::ShowFor(CChildFrame* child, QWidget* parent)
+CWeekPlanWindow* CWeekPlanWindow::ShowFor(CChildFrame* child, QWidget* parent, std::function<QPrinter*()> printer,
+                                          std::function<void()> help)
 {
     if (!child || !child->GetView())
         return nullptr;
@@ -738,15 +737,9 @@ CWeekPlanWindow* CWeekPlanWindow::ShowFor(CChildFrame* child, QWidget* parent)
         }
     }
     auto* w = new CWeekPlanWindow(child->GetDocumentPtr(), child->GetView(), parent);
-    if (auto* frame = qobject_cast<CMainFrame*>(parent)) {
-        w->SetPrinterSource([frame = QPointer<CMainFrame>(frame)]() -> QPrinter* {
-            return frame ? frame->Printer() : nullptr;
-        });
-        w->m_help = [frame = QPointer<CMainFrame>(frame)] {
-            if (frame)
-                frame->ShowHelp()->Browser()->scrollToAnchor(QStringLiteral("weekplan"));
-        };
-    }
+    if (printer)
+        w->SetPrinterSource(std::move(printer));
+    w->m_help = std::move(help);
     w->show();
     return w;
 }

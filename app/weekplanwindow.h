@@ -111,7 +111,10 @@ public:
     using FileNameDialog = std::function<QString(QWidget* parent, const QString& proposed, bool pdf)>;
 
     // Opens the window for the document of `child`, or raises the one already open.
-    static CWeekPlanWindow* ShowFor(CChildFrame* child, QWidget* parent);
+    // The window is given the printer to print on (the main window's, so
+    // that a choice made there holds here too) and what its Help does.
+    static CWeekPlanWindow* ShowFor(CChildFrame* child, QWidget* parent, std::function<QPrinter*()> printer = {},
+                                    std::function<void()> help = {});
 
     CWeekPlanWindow(std::shared_ptr<qv::CRADuzuduDoc> doc, CRADuzuduView* view, QWidget* parent = nullptr);
 
