@@ -117,7 +117,7 @@ QString FindingKey(const qv::QVFinding& f)
         .arg(int(f.severity))
         .arg(QString::fromStdString(f.section))
         .arg(f.item)
-        .arg(QString::fromStdString(f.key), QString::fromLatin1(f.message.c_str()));
+        .arg(QString::fromStdString(f.key), FromRecordText(f.message));
 }
 
 } // namespace
@@ -159,7 +159,7 @@ void CCheckDock::Refresh()
         auto* row = new QTreeWidgetItem(m_list);
         row->setIcon(0, f.severity == qv::QVFinding::Error ? error : warning);
         row->setText(0, FromRecordText(f.where).replace(QLatin1Char('\n'), QLatin1Char(' ')));
-        row->setText(1, QString::fromLatin1(f.message.c_str()));
+        row->setText(1, FromRecordText(f.message));
         row->setToolTip(1, QString::fromLatin1(qv::SeverityWord(f.severity)) + QStringLiteral(": ") + row->text(1));
         row->setData(0, kSectionRole, QString::fromStdString(f.section));
         row->setData(0, kItemRole, f.item);
