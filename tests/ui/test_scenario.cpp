@@ -643,7 +643,11 @@ TEST(ScenarioDialog, PhotocellRangesFiveToSevenUseTheirOwnScale)
     EXPECT_EQ(f.set.photoRec.RANGE, 7);
     EXPECT_EQ(f.set.photoRec.INFO1, 10);
     EXPECT_EQ(f.set.photoRec.INFO2, 100);
+    // The OFF delay takes two digits, 0-99, as on the Inputs page.
     TypeInto(f.Edit(CScnPhoto::IDC_DELAY), QStringLiteral("100"));
+    EXPECT_EQ(f.Edit(CScnPhoto::IDC_DELAY)->text(), QStringLiteral("10"));
+    EXPECT_FALSE(f.dialog->HasFailed());
+    TypeInto(f.Edit(CScnPhoto::IDC_DELAY), QString());
     EXPECT_EQ(f.dialog->GetFirstMessageId(), qvid::IDS_OFF_DELAY);
 }
 
