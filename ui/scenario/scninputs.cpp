@@ -53,17 +53,6 @@ constexpr int kRangeWidth = 110;
 constexpr int kTypeX = 150;
 constexpr int kTypeWidth = 210;
 
-// A threshold row of a range: the range's scale, unit and check message.
-CFieldDesc ThresholdRow(int id, int range)
-{
-    const qv::QVPhotocellRange* r = qv::PhotocellRange(range);
-    if (!r)
-        r = qv::PhotocellRange(qv::kPhotocellPercentRange);
-    const qv::QVFieldLimits limits = qv::PhotocellEntryLimits(range);
-    return {id, r->decimal ? CFieldKind::Tenths : CFieldKind::Int, limits.low, limits.high, r->messageId,
-            limits.maxChars, 0};
-}
-
 } // namespace
 
 CScnInp::CScnInp(CScnDialog& dialog, int base, const char* caption, int messageId, Slot slot)
@@ -288,11 +277,8 @@ void CScnPhoto::ApplyRangeFormat()
 
 bool CScnPhoto::ReadThreshold(int id, int range, int& percent)
 {
-    int value = 0;
-    if (!CFieldTable::ReadRow(Dialog(), ThresholdRow(id, range), 0, value))
-        return false;
-    percent = qv::PhotocellPercent(range, value);
-    return true;
+    // Read as the Inputs page reads its thresholds, in the range's units.
+    return photocelllevel::Read(Dialog(), id, range, percent);
 }
 
 bool CScnPhoto::StoreFields(qv::QVInputItem& rec)
