@@ -120,7 +120,7 @@ void CScnRlyGrp::OnSelectionChange(int id)
     QString name;
     const uint32_t none[2] = {0, 0};
     if (IsRelayCode(code)) {
-        name = FromRecordText(Doc().RelayFunc().GetName(code - 1));
+        name = FromRecordText(Doc().RelayFunc().GetName(qv::DecodeDeviceRef(code).index));
     } else if (const int group = ChosenGroup(); group >= 0) {
         // A group in use shows what it holds; a new one starts empty.
         const bool inUse = Doc().Groups().IsValid(group);
