@@ -294,12 +294,12 @@ private:
                             "The photocell's sensor level", kLevel);
                 CheckLimits("INPUTS", i + 1, "DESIGNLVL", where, in.DESIGNLVL, kPhotocellLevel,
                             "The photocell's design level", kLevel);
-            }
-            if (in.TYPE == IT_PHOTOCELL && !PhotocellThresholdsInOrder(in.INFO1, in.INFO2)) {
-                const std::string on = CQVReport::FormatLightLevel(in.RANGE, in.INFO1);
-                const std::string off = CQVReport::FormatLightLevel(in.RANGE, in.INFO2);
-                Add(QVFinding::Error, "INPUTS", i + 1, "INFO2", where,
-                    "The photocell's OFF threshold (" + off + ") is not above its ON threshold (" + on + ").");
+                if (!PhotocellThresholdsInOrder(in.INFO1, in.INFO2)) {
+                    const std::string on = CQVReport::FormatLightLevel(in.RANGE, in.INFO1);
+                    const std::string off = CQVReport::FormatLightLevel(in.RANGE, in.INFO2);
+                    Add(QVFinding::Error, "INPUTS", i + 1, "INFO2", where,
+                        "The photocell's OFF threshold (" + off + ") is not above its ON threshold (" + on + ").");
+                }
             }
             if (IsTimedInput(in.TYPE))
                 CheckLimits("INPUTS", i + 1, "INFO1", where, in.INFO1, kInputTimedOn, "The timed-ON time",
