@@ -5,7 +5,10 @@
 
 #include "qvcalendar.h"
 #include "qvdataarray.h"
-#include "qvphotocell.h"
+#include "qvdeviceref.h"
+#include "qvdimrules.h"
+#include "qvinputrules.h"
+#include "qvlimits.h"
 #include "qvreport.h"
 #include "qvtextenc.h"
 #include "qvtimerules.h"
@@ -72,22 +75,26 @@ private:
     // on the configured panel, the group or preset must be in use.
     std::string DeviceProblem(int code, bool presetsAllowed = true) const
     {
-        if (code == 0)
+        const DeviceRef ref = DecodeDeviceRef(code);
+        switch (ref.kind) {
+        case DeviceKind::None:
             return {};
-        if (code >= 1 && code <= kRelayCount) {
-            if (!m_doc.RelayFunc().Exists(code - 1))
+        case DeviceKind::Relay:
+            if (!m_doc.RelayFunc().Exists(ref.index))
                 return CQVReport::FormatDevice(code) + ", which does not exist on the configured panels.";
             return {};
-        }
-        if (code >= 101 && code < 101 + kGroupCount) {
-            if (!m_doc.Groups().IsValid(code - 101))
+        case DeviceKind::Group:
+            if (!m_doc.Groups().IsValid(ref.index))
                 return CQVReport::FormatDevice(code) + ", which is not in use.";
             return {};
-        }
-        if (presetsAllowed && code >= 201 && code < 201 + kPresetCount) {
-            if (!m_doc.Presets().IsValid(code - 201))
+        case DeviceKind::Preset:
+            if (!presetsAllowed)
+                break;
+            if (!m_doc.Presets().IsValid(ref.index))
                 return CQVReport::FormatDevice(code) + ", which is not in use.";
             return {};
+        default:
+            break;
         }
         return "the device code " + std::to_string(code) +
                (presetsAllowed ? ", which names no relay, group or preset." : ", which names no relay or group.");
@@ -107,6 +114,17 @@ private:
         if (number != 0)
             text += ' ' + (letter ? std::string(1, static_cast<char>('A' + number - 1)) : std::to_string(number));
         Add(QVFinding::Error, section, item, key, where, text + " controls " + problem);
+    }
+
+    // A typed-in number of the record beyond the values its field takes;
+    // `what` names it and `unit` follows the value.
+    void CheckLimits(const char* section, int item, const char* key, const Where& where, int value,
+                     const QVFieldLimits& limits, const std::string& what, const char* unit)
+    {
+        if (!limits.Holds(value))
+            Add(QVFinding::Error, section, item, key, where,
+                what + " is " + std::to_string(value) + unit + ", beyond " + std::to_string(limits.low) + "-" +
+                    std::to_string(limits.high) + ".");
     }
 
     // A time type of Open #n or Close #n needs Open/Close item n in use.
@@ -264,12 +282,28 @@ private:
             if (in.DEVICE == 0)
                 Add(QVFinding::Warning, "INPUTS", i + 1, "DEVICE", where, "The input controls nothing.");
             CheckDevice("INPUTS", i + 1, "DEVICE", where, in.DEVICE, "The input");
-            if (in.TYPE == kInputTypePhotocell && in.INFO2 <= in.INFO1) {
-                const std::string on = CQVReport::FormatLightLevel(in.RANGE, in.INFO1);
-                const std::string off = CQVReport::FormatLightLevel(in.RANGE, in.INFO2);
-                Add(QVFinding::Error, "INPUTS", i + 1, "INFO2", where,
-                    "The photocell's OFF threshold (" + off + ") is not above its ON threshold (" + on + ").");
+            if (in.TYPE == IT_PHOTOCELL) {
+                const char* const kLevel = " % of its range";
+                CheckLimits("INPUTS", i + 1, "INFO1", where, in.INFO1, kPhotocellLevel, "The photocell's ON threshold",
+                            kLevel);
+                CheckLimits("INPUTS", i + 1, "INFO2", where, in.INFO2, kPhotocellLevel,
+                            "The photocell's OFF threshold", kLevel);
+                CheckLimits("INPUTS", i + 1, "INFO3", where, in.INFO3, kInputOffDelay, "The photocell's OFF delay",
+                            " minutes");
+                CheckLimits("INPUTS", i + 1, "SENSORLVL", where, in.SENSORLVL, kPhotocellLevel,
+                            "The photocell's sensor level", kLevel);
+                CheckLimits("INPUTS", i + 1, "DESIGNLVL", where, in.DESIGNLVL, kPhotocellLevel,
+                            "The photocell's design level", kLevel);
+                if (!PhotocellThresholdsInOrder(in.INFO1, in.INFO2)) {
+                    const std::string on = CQVReport::FormatLightLevel(in.RANGE, in.INFO1);
+                    const std::string off = CQVReport::FormatLightLevel(in.RANGE, in.INFO2);
+                    Add(QVFinding::Error, "INPUTS", i + 1, "INFO2", where,
+                        "The photocell's OFF threshold (" + off + ") is not above its ON threshold (" + on + ").");
+                }
             }
+            if (IsTimedInput(in.TYPE))
+                CheckLimits("INPUTS", i + 1, "INFO1", where, in.INFO1, kInputTimedOn, "The timed-ON time",
+                            " minutes");
             if (in.MASK_TYPE != 0) {
                 CheckTimeBlock("INPUTS", i + 1, where, in.MASK, "MASK_ON_TYPE", "MASK_OFF_TYPE", "The mask start",
                                "The mask end");
@@ -322,13 +356,13 @@ private:
             const QVPresetItem& p = presets[i];
             const Where where("Preset", presets, i);
             for (int k = 0; k < kPresetSteps; ++k) {
-                switch (p.ACTION[k]) {
-                case 1: case 2: case 5: case 6: case 7: // relay or group actions
+                switch (PresetStepKindOf(p.ACTION[k])) {
+                case PresetStepKind::Device: // relay or group actions
                     CheckDevice("PRESETS", i + 1, "DEVICE", where, p.DEVICE[k], "Action", false, k + 1);
                     break;
-                case 4: { // run another preset
-                    const int n = p.DEVICE[k] - 201;
-                    if (p.DEVICE[k] != 0 && !presets.IsValid(n))
+                case PresetStepKind::Preset: { // run another preset
+                    const DeviceRef ref = DecodeDeviceRef(p.DEVICE[k]);
+                    if (p.DEVICE[k] != 0 && (ref.kind != DeviceKind::Preset || !presets.IsValid(ref.index)))
                         Add(QVFinding::Error, "PRESETS", i + 1, "DEVICE", where,
                             "Action " + std::to_string(k + 1) + " runs " + CQVReport::FormatDevice(p.DEVICE[k]) +
                                 ", which is not in use.");
@@ -363,7 +397,7 @@ private:
                 if (!m_doc.Inputs().IsValid(n))
                     Add(QVFinding::Error, "DIMMERS", i + 1, "PHOTO", where,
                         "The dimmer follows input " + m_doc.Inputs().GetLabel(n) + ", which is not in use.");
-                else if (m_doc.Inputs()[n].TYPE != kInputTypePhotocell)
+                else if (m_doc.Inputs()[n].TYPE != IT_PHOTOCELL)
                     Add(QVFinding::Error, "DIMMERS", i + 1, "PHOTO", where,
                         "The dimmer follows input " + m_doc.Inputs().GetLabel(n) + ", which is not a photocell.");
             }
@@ -380,8 +414,12 @@ private:
             if (!diminps.IsValid(i))
                 continue;
             const Where where("Dimmer Input", diminps, i);
-            for (int k = 0; k < kDimInpSwitches; ++k)
+            for (int k = 0; k < kDimInpSwitches; ++k) {
                 CheckDevice("DIMINPS", i + 1, "DEVICE", where, diminps[i].DEVICE[k], "Switch", true, k + 1, true);
+                if (IsTimedDimInpType(diminps[i].TYPE[k]))
+                    CheckLimits("DIMINPS", i + 1, "INFO", where, diminps[i].INFO[k], kDimInpOnTime,
+                                std::string("The ON time of switch ") + static_cast<char>('A' + k), " minutes");
+            }
         }
     }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "qvcsv.h"
+#include "qvdeviceref.h"
 #include "qvreport.h"
 #include "qvtextenc.h"
 #include "qvtimerules.h"
@@ -12,8 +13,6 @@ namespace qv {
 
 namespace {
 
-constexpr int kGroupFirst = 101, kGroupLast = 132;
-constexpr int kPresetFirst = 201, kPresetLast = 232;
 constexpr int kClockLast = kMinutesPerDay - 1;
 
 const char* const kPlural[kWeekDays] = {"Sundays", "Mondays", "Tuesdays", "Wednesdays",
@@ -159,10 +158,11 @@ void ResolvePair(QVPlanEntry& e, const Resolved& on, const Resolved& off)
 void DescribeDevice(const QVRecord& rec, int code, QVPlanRow& row)
 {
     row.device = CQVReport::FormatDevice(code);
-    if (code >= 1 && code <= kRelayCount) {
-        row.relays.push_back(code - 1);
-    } else if (code >= kGroupFirst && code <= kGroupLast) {
-        const QVGroupItem& g = rec.GROUPS[code - kGroupFirst];
+    const DeviceRef ref = DecodeDeviceRef(code);
+    if (ref.kind == DeviceKind::Relay) {
+        row.relays.push_back(ref.index);
+    } else if (ref.kind == DeviceKind::Group) {
+        const QVGroupItem& g = rec.GROUPS[ref.index];
         if (g.VALID != 1) {
             row.device += " (not in use)";
             return;
@@ -173,8 +173,8 @@ void DescribeDevice(const QVRecord& rec, int code, QVPlanRow& row)
         std::string set = CQVReport::FormatRelaySet(g.RELAYS);
         set.erase(set.find_last_not_of(' ') + 1);
         row.device += " (" + set + ")";
-    } else if (code >= kPresetFirst && code <= kPresetLast) {
-        if (rec.PRESETS[code - kPresetFirst].VALID != 1)
+    } else if (ref.kind == DeviceKind::Preset) {
+        if (rec.PRESETS[ref.index].VALID != 1)
             row.device += " (not in use)";
     }
 }

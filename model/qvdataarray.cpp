@@ -234,27 +234,4 @@ std::string CQVDiminps::GetLabel(int i) const
     return buf;
 }
 
-// ---------------------------------------------------------------------------
-// Device references
-
-bool IsValidDeviceRef(int code)
-{
-    return (code >= 0 && code <= 48) || (code >= 101 && code <= 132) || (code >= 201 && code <= 232);
-}
-
-std::string DeviceRefText(int code)
-{
-    if (code == 0)
-        return "UNDEFINED";
-    if (code >= 1 && code <= 24)
-        return Format("Relay MR%.2d", code);
-    if (code >= 25 && code <= 48)
-        return Format("Relay SR%.2d", code - 24);
-    if (code >= 101 && code <= 132)
-        return Format("Group G%.2d", code - 100);
-    if (code >= 201 && code <= 232)
-        return Format("Preset PR%.2d", code - 200);
-    return Format("INVALID (%d)", code);
-}
-
 } // namespace qv

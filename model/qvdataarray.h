@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "qvdeviceref.h"
 #include "qvrecord.h"
 
 namespace qv {
@@ -196,10 +197,5 @@ protected:
 private:
     const QVPanelConfig& m_panel;
 };
-
-// Device references: 0 none, 1..24 MR, 25..48 SR, 101..132 G, 201..232 PR.
-bool IsValidDeviceRef(int code);
-// "Relay MR01", "Group G03", "Preset PR02", "UNDEFINED" or "INVALID (n)".
-std::string DeviceRefText(int code);
 
 } // namespace qv

@@ -1,5 +1,8 @@
 #include "qvdimrules.h"
 
+#include "qvdeviceref.h"
+#include "qvinputrules.h"
+
 namespace qv {
 
 PresetStepKind PresetStepKindOf(int action)
@@ -23,13 +26,13 @@ PresetStepKind PresetStepKindOf(int action)
 
 int PresetRefOf(int presetNumber)
 {
-    return presetNumber >= 1 && presetNumber <= kPresetCount ? kPresetRefBase + presetNumber : 0;
+    return presetNumber >= 1 && presetNumber <= kPresetCount ? PresetRef(presetNumber - 1) : 0;
 }
 
 int PresetNumberOf(int ref)
 {
-    const int n = ref - kPresetRefBase;
-    return n >= 1 && n <= kPresetCount ? n : 0;
+    const DeviceRef preset = DecodeDeviceRef(ref);
+    return preset.kind == DeviceKind::Preset ? preset.index + 1 : 0;
 }
 
 bool CompactPresetActions(QVPresetItem& item)
@@ -91,7 +94,7 @@ int TaskLevelRange(const QVRecord& rec, int photo)
     if (photo < 1 || photo > kInputCount)
         return kPhotocellPercentRange;
     const QVInputItem& input = rec.INPUTS[photo - 1];
-    if (input.VALID != 1 || input.TYPE != kInputTypePhotocell || !PhotocellRange(input.RANGE))
+    if (input.VALID != 1 || input.TYPE != IT_PHOTOCELL || !PhotocellRange(input.RANGE))
         return kPhotocellPercentRange;
     return input.RANGE;
 }

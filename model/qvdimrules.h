@@ -22,13 +22,24 @@ enum PresetAction : uint8_t {
 };
 constexpr int kPresetActionCount = 9;
 
+// Dimmer input switch types (DIMINPS.TYPE).
+enum DimInpType : uint8_t {
+    DIT_SWITCH = 0,
+    DIT_TIMED_ON_OFF = 1,
+    DIT_TIMED_ON_ONLY = 2,
+    DIT_SWITCH_ON = 3,
+    DIT_SWITCH_OFF = 4,
+};
+// Whether INFO of a switch of this type holds its ON time in minutes (else
+// the temporary-priority flag).
+constexpr bool IsTimedDimInpType(int type) { return type == DIT_TIMED_ON_OFF || type == DIT_TIMED_ON_ONLY; }
+
 // What the DEVICE and LEVEL of a step mean for its action.
 enum class PresetStepKind { None, Device, Dimmer, Preset };
 PresetStepKind PresetStepKindOf(int action);
 
-// A preset step names a preset as 200 + its number from 1 (PR01 is 201);
-// 0 is no preset.
-constexpr int kPresetRefBase = 200;
+// A preset step names a preset by its device reference (PR01 is 201,
+// qvdeviceref.h); 0 is no preset.
 // The stored reference of preset number n from 1 (0 for none).
 int PresetRefOf(int presetNumber);
 // The preset number from 1 of a stored reference; 0 when it names no preset.

@@ -1,42 +1,33 @@
 #include "qvitemref.h"
 
 #include "qvdataarray.h"
+#include "qvdeviceref.h"
 #include "raduzududoc.h"
 
 namespace qv {
 
-namespace {
-
-constexpr int kRelayBase = 1;
-constexpr int kGroupBase = 101;
-constexpr int kPresetBase = 201;
-constexpr int kInputBase = 1;
-constexpr int kScheduleBase = 101;
-
-} // namespace
-
 CItemRefs CItemRefs::RelayGroupPreset(const CRADuzuduDoc& doc, bool withPresets)
 {
     CItemRefs refs;
-    refs.Add(doc.RelayFunc(), kRelayBase, false);
-    refs.Add(doc.Groups(), kGroupBase, true);
+    refs.Add(doc.RelayFunc(), kRelayRefFirst, false);
+    refs.Add(doc.Groups(), kGroupRefFirst, true);
     if (withPresets)
-        refs.Add(doc.Presets(), kPresetBase, true);
+        refs.Add(doc.Presets(), kPresetRefFirst, true);
     return refs;
 }
 
 CItemRefs CItemRefs::InputSchedule(const CRADuzuduDoc& doc)
 {
     CItemRefs refs;
-    refs.Add(doc.Inputs(), kInputBase, true);
-    refs.Add(doc.Schedules(), kScheduleBase, true);
+    refs.Add(doc.Inputs(), kInputRefFirst, true);
+    refs.Add(doc.Schedules(), kScheduleRefFirst, true);
     return refs;
 }
 
 CItemRefs CItemRefs::Present(const CQVDataArray& array)
 {
     CItemRefs refs;
-    refs.Add(array, 1, false);
+    refs.Add(array, kItemNumberFirst, false);
     return refs;
 }
 

@@ -17,11 +17,10 @@ bool IsMomentaryOutput(int stored);
 // the normally-closed bit of a valid stored type.
 int OutputTypeToStore(int stored, bool momentary);
 
-// What drives an output as one item-reference code (CONTROL 0: input n is
-// code n; CONTROL 1: schedule n is code n + 100), and back. A control kind
-// that is neither gives a code that names no input or schedule, so that it
-// is shown as such and kept.
-constexpr int kOutputScheduleBase = 100;
+// What drives an output as one item-reference code of the drop-down
+// (qvdeviceref.h: CONTROL 0: input n is code n; CONTROL 1: schedule n is
+// code n + 100), and back. A control kind that is neither gives a code that
+// names no input or schedule, so that it is shown as such and kept.
 int OutputRefCode(int control, int device);
 void SetOutputRef(int code, int& control, int& device);
 

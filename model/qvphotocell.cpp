@@ -9,7 +9,7 @@ namespace {
 
 // Message ids 30122-30126 and 30133-30135 are the check texts of the ranges.
 constexpr QVPhotocellRange kRanges[kPhotocellRangeCount] = {
-    {"0-100%", 0, 100, false, "%", 30122, 3},
+    {"0-100%", kPhotocellLevel.low, kPhotocellLevel.high, false, "%", 30122, kPhotocellLevel.maxChars},
     {"0.3-30 fc", 3, 300, true, "fc", 30123, 4},
     {"3-300 fc", 3, 300, false, "fc", 30124, 3},
     {"30-3000 fc", 30, 3000, false, "fc", 30125, 4},
@@ -27,6 +27,14 @@ int RoundHalfUp(double value) { return static_cast<int>(std::floor(value + 0.5))
 const QVPhotocellRange* PhotocellRange(int range)
 {
     return range >= 0 && range < kPhotocellRangeCount ? &kRanges[range] : nullptr;
+}
+
+QVFieldLimits PhotocellEntryLimits(int range)
+{
+    const QVPhotocellRange* r = PhotocellRange(range);
+    if (!r)
+        r = PhotocellRange(kPhotocellPercentRange);
+    return {0, r->top, r->maxChars};
 }
 
 int PhotocellDisplayValue(int range, int percent)

@@ -4,6 +4,8 @@
 // and shown in the range's own units: percent, foot-candles, or tenths of a
 // foot-candle for the one decimal range.
 
+#include "qvlimits.h"
+
 namespace qv {
 
 struct QVPhotocellRange {
@@ -16,12 +18,17 @@ struct QVPhotocellRange {
     int maxChars;     // characters an entry of the range takes
 };
 
-constexpr int kInputTypePhotocell = 2; // the INPUTS TYPE of a photocell
 constexpr int kPhotocellRangeCount = 8;
 constexpr int kPhotocellPercentRange = 0;
 
 // The range's row, or nullptr for a range outside the table.
 const QVPhotocellRange* PhotocellRange(int range);
+
+// What a photocell level entry in the range's units takes: 0 up to the
+// range's top (tenths for the decimal range; a value below the bottom is
+// taken and stores 0 %) in the range's text limit. A range outside the
+// table gives the percent range's limits.
+QVFieldLimits PhotocellEntryLimits(int range);
 
 // Display value of a stored percentage: the percentage itself in range 0,
 // otherwise bottom + round(span x percent / 100), kept within the scale.

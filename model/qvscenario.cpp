@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "qvdeviceref.h"
 #include "qvtimerules.h"
 
 namespace qv {
@@ -165,9 +166,9 @@ void QVScenarioSet::Reset(int scenarioRow)
 int QVScenarioSet::DeviceRef() const
 {
     if (relay >= 0 && relay < kRelayCount)
-        return relay + 1;
+        return RelayRef(relay);
     if (group >= 0 && group < kGroupCount)
-        return group + 101;
+        return GroupRef(group);
     return 0;
 }
 

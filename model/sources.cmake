@@ -6,7 +6,10 @@ set(QVMODEL_SOURCES
   qvdataarray.h qvdataarray.cpp
   qvsafefile.h qvsafefile.cpp
   qvtimerules.h qvtimerules.cpp
+  qvlimits.h
   qvphotocell.h qvphotocell.cpp
+  qvinputrules.h qvinputrules.cpp
+  qvdeviceref.h qvdeviceref.cpp
   qvsettingsrules.h qvsettingsrules.cpp
   qvoutputtype.h qvoutputtype.cpp
   qvscenario.h qvscenario.cpp

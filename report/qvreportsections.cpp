@@ -5,6 +5,8 @@
 #include <cstdlib>
 
 #include "qvdataarray.h"
+#include "qvdimrules.h"
+#include "qvinputrules.h"
 #include "qvphotocell.h"
 #include "qvreport.h"
 #include "qvsettingsrules.h"
@@ -221,12 +223,12 @@ void CQVReport::ReportInputs()
                     AddPriority("ON priority", in.PRI_ON);
                     AddPriority("OFF priority", in.PRI_OFF);
                     switch (in.TYPE) {
-                    case 0:
+                    case IT_SWITCH:
                         AddEnumValue("Switch type", in.INFO1,
                                      "|Momentary N.O.|Momentary N.C.|Toggle N.O.|Toggle N.C."
                                      "|Momentary N.O. temp pri|Momentary N.C. temp pri");
                         break;
-                    case kInputTypePhotocell:
+                    case IT_PHOTOCELL:
                         // All eight ranges the inputs page offers are named.
                         AddEnumValue("Input range", in.RANGE,
                                      "|0-100%|0.3-30fc|3-300fc|30-3000fc|60-6000fc|50-750fc|200-2500fc|1000-7500fc");
@@ -234,8 +236,8 @@ void CQVReport::ReportInputs()
                         AddKeyValue("OFF threshold", FormatLightLevel(in.RANGE, in.INFO2));
                         AddKeyValue("OFF delay", FormatMinutes(in.INFO3));
                         break;
-                    case 3:
-                    case 4:
+                    case IT_TIMED_ON_OFF:
+                    case IT_TIMED_EXTEND:
                         AddKeyNumber("ON-time", in.INFO1);
                         break;
                     default:
@@ -318,7 +320,7 @@ void CQVReport::ReportDimmers()
                         // The task level is scaled like the linked photocell's thresholds.
                         const int photo = d.PHOTO - 1;
                         const int range =
-                            inputs.IsValid(photo) && inputs[photo].TYPE == kInputTypePhotocell ? inputs[photo].RANGE : 0;
+                            inputs.IsValid(photo) && inputs[photo].TYPE == IT_PHOTOCELL ? inputs[photo].RANGE : 0;
                         AddKeyValue("  Task level", FormatLightLevel(range, d.TASKLVL));
                     }
                     AddItemRefValue("Raise/Lower switch", m_doc->Diminps(), d.RLSWITCH);
@@ -345,9 +347,9 @@ void CQVReport::ReportDimInputs()
                         // Every type the dimmer inputs page offers is named.
                         AddEnumValue("Type", d.TYPE[k], "|Switch|Timed-ON/OFF|Timed-ON-Only|Switch-ON|Switch-OFF");
                         AddDeviceValue("Device", d.DEVICE[k]);
-                        if (d.TYPE[k] == 0)
+                        if (d.TYPE[k] == DIT_SWITCH)
                             AddEnumValue("Temp priority", d.INFO[k], "|NO|YES");
-                        else if (d.TYPE[k] == 1 || d.TYPE[k] == 2)
+                        else if (IsTimedDimInpType(d.TYPE[k]))
                             AddKeyNumberUnit("On time", d.INFO[k], " minutes");
                         AddPriority("ON priority", d.PRI_ON[k]);
                         AddPriority("OFF priority", d.PRI_OFF[k]);

@@ -85,6 +85,17 @@ TEST(Check, EachRuleOnASmallConfiguration)
         {"a photocell's thresholds the wrong way round",
          "[INPUTS#1]\r\nDEVICE = 1\r\nTYPE = 2\r\nRANGE = 2\r\nINFO1 = 40\r\nINFO2 = 40\r\n",
          "ERROR Input MI01: The photocell's OFF threshold (122 fc) is not above its ON threshold (122 fc).\n"},
+        {"photocell settings beyond what their fields take",
+         "[INPUTS#1]\r\nDEVICE = 1\r\nTYPE = 2\r\nINFO1 = 10\r\nINFO2 = 120\r\nINFO3 = 150\r\nSENSORLVL = 101\r\n",
+         "ERROR Input MI01: The photocell's OFF threshold is 120 % of its range, beyond 0-100.\n"
+         "ERROR Input MI01: The photocell's OFF delay is 150 minutes, beyond 0-99.\n"
+         "ERROR Input MI01: The photocell's sensor level is 101 % of its range, beyond 0-100.\n"},
+        {"timed ON times beyond what their fields take",
+         "[INPUTS#1]\r\nDEVICE = 1\r\nTYPE = 4\r\nINFO1 = 1000\r\n"
+         "[INPUTS#2]\r\nDEVICE = 1\r\nTYPE = 3\r\nINFO1 = 999\r\n"
+         "[DIMINPS#1]\r\nDEVICE = 1 1 0 0 0 0\r\nTYPE = 2 0 0 0 0 0\r\nINFO = 1200 1 0 0 0 0\r\n",
+         "ERROR Input MI01: The timed-ON time is 1000 minutes, beyond 0-999.\n"
+         "ERROR Dimmer Input DI11: The ON time of switch A is 1200 minutes, beyond 0-999.\n"},
         {"two users with one password",
          "[USERS#1]\r\nPASSWORD = 1234\r\n[USERS#2]\r\nPASSWORD = 99\r\n[USERS#3]\r\nNAME = \"Guard\"\r\nPASSWORD = 1234\r\n",
          "ERROR User U03 \"Guard\": The user has the same password as user U01.\n"},

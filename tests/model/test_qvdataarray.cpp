@@ -174,23 +174,37 @@ TEST(DataArray, NamesAndListText)
     EXPECT_FALSE(doc.Schedules().IsValid(64));
 }
 
-TEST(DeviceRef, TextAndValidity)
+TEST(DeviceRef, TextValidityAndWhatItNames)
 {
+    using K = DeviceKind;
     struct Case {
         int code;
         const char* text;
         bool valid;
+        DeviceKind kind;
+        int index;
     } cases[] = {
-        {0, "UNDEFINED", true},         {1, "Relay MR01", true},        {24, "Relay MR24", true},
-        {25, "Relay SR01", true},       {48, "Relay SR24", true},       {49, "INVALID (49)", false},
-        {100, "INVALID (100)", false},  {101, "Group G01", true},       {132, "Group G32", true},
-        {133, "INVALID (133)", false},  {200, "INVALID (200)", false},  {201, "Preset PR01", true},
-        {232, "Preset PR32", true},     {233, "INVALID (233)", false},  {255, "INVALID (255)", false},
+        {0, "UNDEFINED", true, K::None, 0},           {1, "Relay MR01", true, K::Relay, 0},
+        {24, "Relay MR24", true, K::Relay, 23},       {25, "Relay SR01", true, K::Relay, 24},
+        {48, "Relay SR24", true, K::Relay, 47},       {49, "INVALID (49)", false, K::Invalid, 0},
+        {100, "INVALID (100)", false, K::Invalid, 0}, {101, "Group G01", true, K::Group, 0},
+        {132, "Group G32", true, K::Group, 31},       {133, "INVALID (133)", false, K::Invalid, 0},
+        {200, "INVALID (200)", false, K::Invalid, 0}, {201, "Preset PR01", true, K::Preset, 0},
+        {232, "Preset PR32", true, K::Preset, 31},    {233, "INVALID (233)", false, K::Invalid, 0},
+        {255, "INVALID (255)", false, K::Invalid, 0}, {-1, "INVALID (-1)", false, K::Invalid, 0},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
         EXPECT_EQ(DeviceRefText(c.code), c.text);
-        EXPECT_EQ(IsValidDeviceRef(c.code), c.valid) << c.code;
+        EXPECT_EQ(IsValidDeviceRef(c.code), c.valid);
+        const DeviceRef ref = DecodeDeviceRef(c.code);
+        EXPECT_EQ(ref.kind, c.kind);
+        EXPECT_EQ(ref.index, c.index);
     }
+    // Making a reference is the inverse of reading one.
+    EXPECT_EQ(RelayRef(24), 25);
+    EXPECT_EQ(GroupRef(2), 103);
+    EXPECT_EQ(PresetRef(31), 232);
 }
 
 // What a reference field offers, in order, and why it does not offer a code.

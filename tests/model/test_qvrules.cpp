@@ -5,8 +5,11 @@
 
 #include <array>
 #include <cstring>
+#include <optional>
 #include <string>
 
+#include "qvinputrules.h"
+#include "qvlimits.h"
 #include "qvoutputtype.h"
 #include "qvphotocell.h"
 #include "qvtimerules.h"
@@ -84,6 +87,62 @@ TEST(Photocell, RangeTable)
     // Out-of-range levels are held at the scale's ends.
     EXPECT_EQ(PhotocellDisplayValue(3, 250), 3000);
     EXPECT_EQ(PhotocellPercent(3, 99999), 100);
+}
+
+// A typed-in field's entry holds the top of its range and no wider number,
+// so that nothing is typed that can only fail.
+TEST(FieldLimits, EachEntryHoldsItsWholeRangeAndNoMore)
+{
+    const struct {
+        const char* name;
+        QVFieldLimits limits;
+    } cases[] = {{"timed-ON", kInputTimedOn},
+                 {"OFF delay", kInputOffDelay},
+                 {"dimmer input ON time", kDimInpOnTime},
+                 {"photocell level", kPhotocellLevel}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.limits.low, 0);
+        EXPECT_EQ(static_cast<int>(std::to_string(c.limits.high).size()), c.limits.maxChars);
+        EXPECT_TRUE(c.limits.Holds(c.limits.low));
+        EXPECT_TRUE(c.limits.Holds(c.limits.high));
+        EXPECT_FALSE(c.limits.Holds(c.limits.high + 1));
+        EXPECT_FALSE(c.limits.Holds(c.limits.low - 1));
+    }
+    // A photocell level is typed in its range's units: 0 (a value below the
+    // bottom stores 0 %) up to the top, in the range's text limit.
+    for (int range = 0; range < kPhotocellRangeCount; ++range) {
+        SCOPED_TRACE(range);
+        const QVFieldLimits entry = PhotocellEntryLimits(range);
+        EXPECT_EQ(entry.low, 0);
+        EXPECT_EQ(entry.high, PhotocellRange(range)->top);
+        EXPECT_EQ(entry.maxChars, PhotocellRange(range)->maxChars);
+    }
+    const QVFieldLimits percent = PhotocellEntryLimits(kPhotocellPercentRange);
+    EXPECT_EQ(percent.high, kPhotocellLevel.high);
+    EXPECT_EQ(percent.maxChars, kPhotocellLevel.maxChars);
+    EXPECT_EQ(PhotocellEntryLimits(kPhotocellRangeCount).high, kPhotocellLevel.high);
+}
+
+// "OFF must be higher than ON", with one meaning: a threshold that did not
+// read is not compared.
+TEST(Photocell, OffAboveOn)
+{
+    const std::optional<int> none;
+    const struct {
+        const char* name;
+        std::optional<int> on;
+        std::optional<int> off;
+        bool inOrder;
+    } cases[] = {
+        {"OFF above ON", 40, 41, true},  {"equal", 40, 40, false},      {"OFF below ON", 41, 40, false},
+        {"both 0", 0, 0, false},         {"ON did not read", none, 0, true}, {"OFF did not read", 100, none, true},
+        {"neither read", none, none, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(PhotocellThresholdsInOrder(c.on, c.off), c.inOrder);
+    }
 }
 
 TEST(TimeRules, DayRows)

@@ -627,6 +627,25 @@ TEST(ScenarioDialog, PhotocellThresholdsByRange)
     EXPECT_EQ(on->text(), QStringLiteral("31"));
 }
 
+// "OFF must be higher than ON" compares only thresholds that read: an empty
+// one fails with its own message and is not taken as 0.
+TEST(ScenarioDialog, AThresholdThatFailsIsNotComparedWithTheOther)
+{
+    DialogFixture f(1);
+    ChooseCode(f.dialog.get(), kPhotoList, 1);
+    ChooseCode(f.dialog.get(), CScnRlyGrp::IDC_LIST, 1);
+    ASSERT_FALSE(f.dialog->HasFailed());
+    TypeInto(f.Edit(CScnPhoto::IDC_OFF), QString());
+    EXPECT_TRUE(f.dialog->IsMarked(CScnPhoto::IDC_OFF));
+    EXPECT_FALSE(f.dialog->IsMarked(CScnPhoto::IDC_ON));
+    EXPECT_EQ(f.dialog->GetFirstMessageId(), qvid::IDS_THRESHOLD_PERCENT);
+    EXPECT_EQ(f.dialog->GetMarkedCount(), 1);
+    // Both read again: the rule applies.
+    TypeInto(f.Edit(CScnPhoto::IDC_OFF), QStringLiteral("5"));
+    EXPECT_TRUE(f.dialog->IsMarked(CScnPhoto::IDC_ON));
+    EXPECT_EQ(f.dialog->GetFirstMessageId(), qvid::IDS_OFF_ABOVE_ON);
+}
+
 TEST(ScenarioDialog, PhotocellRangesFiveToSevenUseTheirOwnScale)
 {
     DialogFixture f(1);
@@ -643,7 +662,11 @@ TEST(ScenarioDialog, PhotocellRangesFiveToSevenUseTheirOwnScale)
     EXPECT_EQ(f.set.photoRec.RANGE, 7);
     EXPECT_EQ(f.set.photoRec.INFO1, 10);
     EXPECT_EQ(f.set.photoRec.INFO2, 100);
+    // The OFF delay takes two digits, 0-99, as on the Inputs page.
     TypeInto(f.Edit(CScnPhoto::IDC_DELAY), QStringLiteral("100"));
+    EXPECT_EQ(f.Edit(CScnPhoto::IDC_DELAY)->text(), QStringLiteral("10"));
+    EXPECT_FALSE(f.dialog->HasFailed());
+    TypeInto(f.Edit(CScnPhoto::IDC_DELAY), QString());
     EXPECT_EQ(f.dialog->GetFirstMessageId(), qvid::IDS_OFF_DELAY);
 }
 

@@ -8,12 +8,10 @@ namespace qv {
 class CRADuzuduDoc;
 }
 
-// Codes: input i is i + 1, schedule i is i + 101.
+// Codes: input i is i + 1, schedule i is i + 101 (qvdeviceref.h).
 class CInpSchComboBox : public CCodeComboBox {
     Q_OBJECT
 public:
-    static constexpr int kScheduleBase = 101;
-
     explicit CInpSchComboBox(QWidget* parent = nullptr) : CCodeComboBox(parent) {}
 
     void Fill(const qv::CRADuzuduDoc& doc);

@@ -18,14 +18,19 @@ const qv::QVPhotocellRange& RangeRow(int range)
 
 } // namespace
 
+void SetupEdit(CFormValidate& form, int editId, int range)
+{
+    if (auto* filter = qobject_cast<CEditFilter*>(form.Control(editId)))
+        filter->SetAllowedChars(RangeRow(range).decimal ? QStringLiteral(".0123456789") : QStringLiteral("0123456789"));
+    form.LimitText(editId, qv::PhotocellEntryLimits(range).maxChars);
+}
+
 void Show(CFormValidate& form, int editId, int unitId, int range, int percent)
 {
     const qv::QVPhotocellRange& row = RangeRow(range);
     if (!qv::PhotocellRange(range))
         range = qv::kPhotocellPercentRange;
-    if (auto* filter = qobject_cast<CEditFilter*>(form.Control(editId)))
-        filter->SetAllowedChars(row.decimal ? QStringLiteral(".0123456789") : QStringLiteral("0123456789"));
-    form.LimitText(editId, row.maxChars);
+    SetupEdit(form, editId, range);
     form.SetText(editId, Text(range, percent));
     if (unitId)
         form.SetText(unitId, QString::fromLatin1(row.unit));
@@ -45,15 +50,16 @@ bool Read(CFormValidate& form, int editId, int range, int& percent)
     const qv::QVPhotocellRange& row = RangeRow(range);
     if (!qv::PhotocellRange(range))
         range = qv::kPhotocellPercentRange;
+    const qv::QVFieldLimits limits = qv::PhotocellEntryLimits(range);
     int value = 0;
     if (row.decimal) {
         float real = 0;
         if (!form.ReadReal(editId, real, row.messageId) ||
-            !form.CheckRealRange(editId, real, row.messageId, 0.0f, row.top / 10.0f))
+            !form.CheckRealRange(editId, real, row.messageId, limits.low / 10.0f, limits.high / 10.0f))
             return false;
         value = static_cast<int>(std::floor(static_cast<double>(real) * 10.0 + 0.5));
     } else if (!form.ReadInt(editId, value, row.messageId) ||
-               !form.CheckIntRange(editId, value, row.messageId, 0, row.top)) {
+               !form.CheckIntRange(editId, value, row.messageId, limits.low, limits.high)) {
         return false;
     }
     percent = qv::PhotocellPercent(range, value);

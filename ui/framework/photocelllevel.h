@@ -9,8 +9,10 @@ class CFormValidate;
 
 namespace photocelllevel {
 
-// Sets up the edit for the range (decimal point only for the decimal range,
-// the range's text limit), shows the stored percentage in range units and
+// Sets up the edit for the range: a decimal point only for the decimal
+// range, and the range's text limit.
+void SetupEdit(CFormValidate& form, int editId, int range);
+// Sets up the edit for the range, shows the stored percentage in range units and
 // puts "%" or "fc" in the unit label (unitId 0 for none).
 void Show(CFormValidate& form, int editId, int unitId, int range, int percent);
 // The text Show puts in the edit for a stored percentage.

@@ -8,13 +8,10 @@ namespace qv {
 class CRADuzuduDoc;
 }
 
-// Codes: relay i is i + 1, group i is i + 101, preset i is i + 201.
+// Codes: the device references of the items (qvdeviceref.h).
 class CRlyGrpComboBox : public CCodeComboBox {
     Q_OBJECT
 public:
-    static constexpr int kGroupBase = 101;
-    static constexpr int kPresetBase = 201;
-
     explicit CRlyGrpComboBox(QWidget* parent = nullptr) : CCodeComboBox(parent) {}
 
     void SetWithoutPresets(bool without) { m_withoutPresets = without; }

@@ -3,6 +3,7 @@
 // type, what it controls, its ON time or temporary priority, and priorities.
 
 #include "formindexview.h"
+#include "qvlimits.h"
 #include "qvrecord.h"
 
 class QCheckBox;
@@ -30,7 +31,7 @@ public:
     static constexpr int kTypeSwitch = 0;
     static constexpr int kTypeTimedOnOff = 1;
     static constexpr int kTypeTimedOnOnly = 2;
-    static constexpr int kOnTimeMax = 999; // minutes
+    static constexpr int kOnTimeMax = qv::kDimInpOnTime.high; // minutes
 
     explicit CPageDiminps(qv::CRADuzuduDoc& doc, QWidget* parent = nullptr);
 

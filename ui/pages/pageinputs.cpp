@@ -5,12 +5,16 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <iterator>
+#include <optional>
 
 #include "comboindex.h"
 #include "daterangegroup.h"
 #include "editfilter.h"
 #include "qvids.h"
 #include "photocelllevel.h"
+#include "qvinputrules.h"
+#include "qvlimits.h"
 #include "qvphotocell.h"
 #include "raduzududoc.h"
 #include "rlygrpcombobox.h"
@@ -19,16 +23,7 @@
 
 namespace {
 
-// Input types (TYPE).
-constexpr int kSwitch = 0;
-constexpr int kTimedOnOff = 3;
-constexpr int kTimedExtend = 4;
-
 constexpr int kNormal = 1;
-constexpr int kOffDelayMax = 99;
-constexpr int kOnTimeMax = 999;
-constexpr int kOffDelayChars = 2;
-constexpr int kOnTimeChars = 3;
 
 const char* const kTypes[] = {
     QT_TRANSLATE_NOOP("CPageInputs", "Switch"), QT_TRANSLATE_NOOP("CPageInputs", "Motion Sensor"),
@@ -82,7 +77,8 @@ CPageInputs::CPageInputs(qv::CRADuzuduDoc& doc, QWidget* parent)
     // What the input is and what it controls.
     auto* general = new QGridLayout;
     m_type = WithId(new QComboBox(this), IDC_TYPE);
-    fill(m_type, kTypes, 5, 5);
+    static_assert(std::size(kTypes) == qv::kInputTypeCount, "one line per input type");
+    fill(m_type, kTypes, qv::kInputTypeCount, qv::kInputTypeCount);
     m_control = WithId(new CRlyGrpComboBox(this), IDC_CONTROL);
     auto* priOn = WithId(new QComboBox(this), IDC_PRI_ON);
     auto* priOff = WithId(new QComboBox(this), IDC_PRI_OFF);
@@ -269,9 +265,9 @@ bool CPageInputs::ReadLevel(int controlId, int& percent)
 void CPageInputs::ShowControls()
 {
     const int type = SelectedType();
-    m_switchBox->setVisible(type == kSwitch);
-    m_photocellBox->setVisible(type == qv::kInputTypePhotocell);
-    m_timedBox->setVisible(type == kTimedOnOff || type == kTimedExtend);
+    m_switchBox->setVisible(type == qv::IT_SWITCH);
+    m_photocellBox->setVisible(type == qv::IT_PHOTOCELL);
+    m_timedBox->setVisible(qv::IsTimedInput(type));
     m_maskBox->setVisible(SelectedMasking() != 0);
 }
 
@@ -316,11 +312,11 @@ void CPageInputs::LoadItem()
     qv::QVInputItem* input = CurrentInput();
     qv::QVInputItem blank = {};
     const qv::QVInputItem& item = input ? *input : blank;
-    const bool photocell = item.TYPE == qv::kInputTypePhotocell;
-    const bool timed = item.TYPE == kTimedOnOff || item.TYPE == kTimedExtend;
+    const bool photocell = item.TYPE == qv::IT_PHOTOCELL;
+    const bool timed = qv::IsTimedInput(item.TYPE);
 
-    SelectComboIndex(m_switchType, item.TYPE == kSwitch ? item.INFO1 : 0);
-    ShowNumber(IDC_ON_TIME, QString::number(timed ? item.INFO1 : 0), kOnTimeChars);
+    SelectComboIndex(m_switchType, item.TYPE == qv::IT_SWITCH ? item.INFO1 : 0);
+    ShowNumber(IDC_ON_TIME, QString::number(timed ? item.INFO1 : 0), qv::kInputTimedOn.maxChars);
 
     m_shownRange = photocell ? item.RANGE : 0;
     SelectComboIndex(m_range, m_shownRange);
@@ -328,7 +324,7 @@ void CPageInputs::LoadItem()
     if (photocell)
         ShownLevels(item, percent);
     ShowLevels(percent);
-    ShowNumber(IDC_OFF_DELAY, QString::number(photocell ? item.INFO3 : 0), kOffDelayChars);
+    ShowNumber(IDC_OFF_DELAY, QString::number(photocell ? item.INFO3 : 0), qv::kInputOffDelay.maxChars);
 
     m_editor->Load(item.MASK);
     m_dates->Load(item.MASK.DATE_RANGE);
@@ -367,11 +363,11 @@ bool CPageInputs::StorePage()
         input->INFO3 = 0;
     }
     switch (input->TYPE) {
-    case kSwitch:
+    case qv::IT_SWITCH:
         if (m_switchType->currentIndex() >= 0 && (retyped || IsTouched(IDC_SWITCH_TYPE)))
             input->INFO1 = static_cast<uint16_t>(m_switchType->currentIndex());
         break;
-    case qv::kInputTypePhotocell: {
+    case qv::IT_PHOTOCELL: {
         // A new range re-expresses every level, so all of them are written.
         const bool rescaled = retyped || m_shownRange != input->RANGE;
         input->RANGE = static_cast<uint8_t>(m_shownRange);
@@ -404,24 +400,27 @@ bool CPageInputs::StorePage()
         const bool keepDelay = !retyped && ShowsNumber(IDC_OFF_DELAY, input->INFO3);
         int delay = 0;
         if (ReadInt(IDC_OFF_DELAY, delay, qvid::IDS_OFF_DELAY) &&
-            CheckIntRange(IDC_OFF_DELAY, delay, qvid::IDS_OFF_DELAY, 0, kOffDelayMax)) {
+            CheckIntRange(IDC_OFF_DELAY, delay, qvid::IDS_OFF_DELAY, qv::kInputOffDelay.low, qv::kInputOffDelay.high)) {
             if (!keepDelay)
                 input->INFO3 = static_cast<uint8_t>(delay);
         } else {
             ok = false;
         }
-        if (read[LevelOn] && read[LevelOff] && percent[LevelOn] >= percent[LevelOff]) {
+        const auto readPercent = [&](int level) {
+            return read[level] ? std::optional<int>(percent[level]) : std::nullopt;
+        };
+        if (!qv::PhotocellThresholdsInOrder(readPercent(LevelOn), readPercent(LevelOff))) {
             AddError(IDC_ON_THRESH, qvid::IDS_OFF_ABOVE_ON);
             ok = false;
         }
         break;
     }
-    case kTimedOnOff:
-    case kTimedExtend: {
+    case qv::IT_TIMED_ON_OFF:
+    case qv::IT_TIMED_EXTEND: {
         const bool keep = !retyped && ShowsNumber(IDC_ON_TIME, input->INFO1);
         int minutes = 0;
         if (ReadInt(IDC_ON_TIME, minutes, qvid::IDS_TIMED_ON) &&
-            CheckIntRange(IDC_ON_TIME, minutes, qvid::IDS_TIMED_ON, 0, kOnTimeMax)) {
+            CheckIntRange(IDC_ON_TIME, minutes, qvid::IDS_TIMED_ON, qv::kInputTimedOn.low, qv::kInputTimedOn.high)) {
             if (!keep)
                 input->INFO1 = static_cast<uint16_t>(minutes);
         } else {

@@ -8,6 +8,7 @@
 
 #include "editfilter.h"
 #include "qvcontrols.h"
+#include "qvdeviceref.h"
 #include "qvscenario.h"
 #include "qvtext.h"
 #include "raduzududoc.h"
@@ -18,8 +19,6 @@
 
 namespace {
 
-constexpr int kRelayCodeBase = 1;
-constexpr int kGroupCodeBase = 101;
 constexpr int kValueEditX = 285;
 constexpr int kValueEditWidth = 50;
 constexpr int kUnitX = 335;
@@ -34,23 +33,23 @@ constexpr int kConfirmButtonHeight = 25;
 void CScnItemComboBox::FillInputs(const qv::CRADuzuduDoc& doc)
 {
     qv::CItemRefs refs;
-    refs.Add(doc.Inputs(), kRelayCodeBase, false);
+    refs.Add(doc.Inputs(), qv::kItemNumberFirst, false);
     SetRefs(std::move(refs));
 }
 
 void CScnItemComboBox::FillSchedules(const qv::CRADuzuduDoc& doc)
 {
     qv::CItemRefs refs;
-    refs.Add(doc.Schedules(), kRelayCodeBase, false);
+    refs.Add(doc.Schedules(), qv::kItemNumberFirst, false);
     SetRefs(std::move(refs));
 }
 
 void CScnItemComboBox::FillDevices(const qv::CRADuzuduDoc& doc)
 {
     qv::CItemRefs refs;
-    refs.Add(doc.RelayFunc(), kRelayCodeBase, false);
+    refs.Add(doc.RelayFunc(), qv::kRelayRefFirst, false);
     // Every group, in use or not: a scenario may create it.
-    refs.Add(doc.Groups(), kGroupCodeBase, false);
+    refs.Add(doc.Groups(), qv::kGroupRefFirst, false);
     SetRefs(std::move(refs));
 }
 

@@ -3,12 +3,15 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QSignalBlocker>
+#include <optional>
 
 #include "comboindex.h"
-#include "editfilter.h"
 #include "fieldtable.h"
 #include "qvcontrols.h"
 #include "qvids.h"
+#include "photocelllevel.h"
+#include "qvinputrules.h"
+#include "qvlimits.h"
 #include "qvphotocell.h"
 #include "qvscenario.h"
 #include "qvtext.h"
@@ -23,16 +26,12 @@ constexpr int kMotionBase = 10200;
 constexpr int kPhotoBase = 10300;
 constexpr int kInputBase = 10400;
 
-// Input types and the external input's switch kinds, as stored.
-constexpr uint8_t kTypeSwitch = 0;
-constexpr uint8_t kTypeMotion = 1;
-constexpr uint8_t kTypePhotocell = 2;
-constexpr uint8_t kTypeTimed = 3;
-
-// The timed switch's minutes and the photocell's OFF delay: the same rows
-// as the Inputs page's, with the dialog's own field lengths.
-constexpr CFieldDesc kTimedOnRow{CScnSwTimed::IDC_TIME, CFieldKind::Int, 0, 999, qvid::IDS_TIMED_ON, 3, 0};
-constexpr CFieldDesc kOffDelayRow{CScnPhoto::IDC_DELAY, CFieldKind::Int, 0, 99, qvid::IDS_OFF_DELAY, 3, 0};
+// The timed switch's minutes and the photocell's OFF delay take what the
+// record's fields take, as on the Inputs page.
+constexpr CFieldDesc kTimedOnRow{CScnSwTimed::IDC_TIME, CFieldKind::Int, qv::kInputTimedOn.low, qv::kInputTimedOn.high,
+                                 qvid::IDS_TIMED_ON, qv::kInputTimedOn.maxChars, 0};
+constexpr CFieldDesc kOffDelayRow{CScnPhoto::IDC_DELAY, CFieldKind::Int, qv::kInputOffDelay.low, qv::kInputOffDelay.high,
+                                  qvid::IDS_OFF_DELAY, qv::kInputOffDelay.maxChars, 0};
 
 // Controls of the steps' extra rows.
 constexpr int IDC_TIMED_LABEL = 10104;
@@ -53,16 +52,6 @@ constexpr int kRangeX = 250;
 constexpr int kRangeWidth = 110;
 constexpr int kTypeX = 150;
 constexpr int kTypeWidth = 210;
-
-// A threshold row of a range: the range's scale, unit and check message.
-CFieldDesc ThresholdRow(int id, int range)
-{
-    const qv::QVPhotocellRange* r = qv::PhotocellRange(range);
-    if (!r)
-        r = qv::PhotocellRange(qv::kPhotocellPercentRange);
-    // Values below the bottom of a foot-candle range are accepted (they store 0 %).
-    return {id, r->decimal ? CFieldKind::Tenths : CFieldKind::Int, 0, r->top, r->messageId, r->maxChars, 0};
-}
 
 } // namespace
 
@@ -182,7 +171,7 @@ void CScnSwitch::LayoutStep(int& y)
 
 bool CScnSwitch::StoreFields(qv::QVInputItem& rec)
 {
-    rec.TYPE = kTypeSwitch;
+    rec.TYPE = qv::IT_SWITCH;
     rec.INFO1 = 0;
     return true;
 }
@@ -210,7 +199,7 @@ void CScnSwTimed::LayoutStep(int& y)
 
 bool CScnSwTimed::StoreFields(qv::QVInputItem& rec)
 {
-    rec.TYPE = kTypeTimed;
+    rec.TYPE = qv::IT_TIMED_ON_OFF;
     int minutes = 0;
     const bool ok = CFieldTable::ReadRow(Dialog(), kTimedOnRow, 0, minutes);
     rec.INFO1 = static_cast<uint16_t>(minutes);
@@ -237,7 +226,7 @@ void CScnMotion::LayoutStep(int& y)
 
 bool CScnMotion::StoreFields(qv::QVInputItem& rec)
 {
-    rec.TYPE = kTypeMotion;
+    rec.TYPE = qv::IT_MOTION;
     return true;
 }
 
@@ -279,42 +268,38 @@ void CScnPhoto::LayoutStep(int& y)
 
 void CScnPhoto::ApplyRangeFormat()
 {
-    const qv::QVPhotocellRange* r = qv::PhotocellRange(m_range);
-    const QString allowed = r->decimal ? QStringLiteral(".0123456789") : QStringLiteral("0123456789");
     const QString unit = m_range == qv::kPhotocellPercentRange ? tr(" %") : tr(" fc");
-    for (int id : {IDC_ON, IDC_OFF}) {
-        if (auto* edit = FindControlAs<CEditFilter>(Dialog().Canvas(), id))
-            edit->SetAllowedChars(allowed);
-        Dialog().LimitText(id, r->maxChars);
-    }
+    for (int id : {IDC_ON, IDC_OFF})
+        photocelllevel::SetupEdit(Dialog(), id, m_range);
     Dialog().SetText(IDC_ON_UNIT, unit);
     Dialog().SetText(IDC_OFF_UNIT, unit);
 }
 
 bool CScnPhoto::ReadThreshold(int id, int range, int& percent)
 {
-    int value = 0;
-    if (!CFieldTable::ReadRow(Dialog(), ThresholdRow(id, range), 0, value))
-        return false;
-    percent = qv::PhotocellPercent(range, value);
-    return true;
+    // Read as the Inputs page reads its thresholds, in the range's units.
+    return photocelllevel::Read(Dialog(), id, range, percent);
 }
 
 bool CScnPhoto::StoreFields(qv::QVInputItem& rec)
 {
-    rec.TYPE = kTypePhotocell;
+    rec.TYPE = qv::IT_PHOTOCELL;
     rec.RANGE = static_cast<uint8_t>(m_range);
-    // A threshold that fails counts as 0 when ON and OFF are compared.
+    // A threshold that fails is stored as 0 in the working record, which
+    // reaches the configuration only once every check passes; it is not
+    // compared with the other threshold.
     int on = 0;
     int off = 0;
-    bool ok = ReadThreshold(IDC_ON, m_range, on);
-    ok = ReadThreshold(IDC_OFF, m_range, off) && ok;
+    const bool onRead = ReadThreshold(IDC_ON, m_range, on);
+    const bool offRead = ReadThreshold(IDC_OFF, m_range, off);
+    bool ok = onRead && offRead;
     int delay = 0;
     ok = CFieldTable::ReadRow(Dialog(), kOffDelayRow, 0, delay) && ok;
     rec.INFO1 = static_cast<uint16_t>(on);
     rec.INFO2 = static_cast<uint8_t>(off);
     rec.INFO3 = static_cast<uint8_t>(delay);
-    if (off <= on) {
+    if (!qv::PhotocellThresholdsInOrder(onRead ? std::optional<int>(on) : std::nullopt,
+                                        offRead ? std::optional<int>(off) : std::nullopt)) {
         Dialog().AddError(IDC_ON, qvid::IDS_OFF_ABOVE_ON);
         ok = false;
     }
@@ -359,12 +344,9 @@ void CScnPhoto::ChangeRange()
 
     m_range = chosen;
     ApplyRangeFormat();
-    const bool decimal = qv::PhotocellRange(m_range)->decimal;
     for (const Threshold& t : thresholds) {
-        if (!t.present)
-            continue;
-        const int value = qv::PhotocellDisplayValue(m_range, t.percent);
-        Dialog().SetText(t.id, decimal ? QString::asprintf("%.1f", value / 10.0) : QString::number(value));
+        if (t.present)
+            Dialog().SetText(t.id, photocelllevel::Text(m_range, t.percent));
     }
 }
 
@@ -399,7 +381,7 @@ void CScnInput::LayoutStep(int& y)
 
 bool CScnInput::StoreFields(qv::QVInputItem& rec)
 {
-    rec.TYPE = kTypeSwitch;
+    rec.TYPE = qv::IT_SWITCH;
     rec.INFO1 = static_cast<uint16_t>(SelectedData(IDC_TYPE));
     return true;
 }

@@ -5,11 +5,11 @@
 #include <QPushButton>
 
 #include "qvcontrols.h"
+#include "qvdeviceref.h"
 #include "qvids.h"
 #include "qvscenario.h"
 #include "qvtext.h"
 #include "raduzududoc.h"
-#include "rlygrpcombobox.h"
 #include "scndialog.h"
 
 namespace {
@@ -25,11 +25,9 @@ constexpr int kButtonHeight = 25;
 constexpr int kRelayListWidth = 190;
 constexpr int kRelayListHeight = 108;
 
-bool IsRelayCode(int code) { return code >= 1 && code <= qv::kRelayCount; }
-bool IsGroupCode(int code)
-{
-    return code >= CRlyGrpComboBox::kGroupBase && code < CRlyGrpComboBox::kGroupBase + qv::kGroupCount;
-}
+// The list offers relays and groups; a preset code is none of them.
+bool IsRelayCode(int code) { return qv::DecodeDeviceRef(code).kind == qv::DeviceKind::Relay; }
+bool IsGroupCode(int code) { return qv::DecodeDeviceRef(code).kind == qv::DeviceKind::Group; }
 
 } // namespace
 
@@ -55,7 +53,7 @@ void CScnRlyGrp::CreateControls()
 int CScnRlyGrp::ChosenGroup() const
 {
     const int code = SelectedCode(IDC_LIST);
-    return IsGroupCode(code) ? code - CRlyGrpComboBox::kGroupBase : -1;
+    return IsGroupCode(code) ? qv::DecodeDeviceRef(code).index : -1;
 }
 
 void CScnRlyGrp::LayoutStep(int& y)
@@ -84,14 +82,14 @@ bool CScnRlyGrp::StoreStep(bool)
     w.relay = -1;
     w.group = -1;
     if (IsRelayCode(code)) {
-        w.relay = code - 1;
+        w.relay = qv::DecodeDeviceRef(code).index;
         w.relayRec.VALID = 1;
         w.relayRec.FUNC = qv::kRelayFuncNoBlink;
         ReadName(IDC_NAME, w.relayRec.NAME, sizeof w.relayRec.NAME);
         return true;
     }
     if (IsGroupCode(code)) {
-        w.group = code - CRlyGrpComboBox::kGroupBase;
+        w.group = qv::DecodeDeviceRef(code).index;
         w.groupRec.VALID = 1;
         ReadName(IDC_NAME, w.groupRec.NAME, sizeof w.groupRec.NAME);
         // The ticks apply to the group's own set: relays the list does not
@@ -122,7 +120,7 @@ void CScnRlyGrp::OnSelectionChange(int id)
     QString name;
     const uint32_t none[2] = {0, 0};
     if (IsRelayCode(code)) {
-        name = FromRecordText(Doc().RelayFunc().GetName(code - 1));
+        name = FromRecordText(Doc().RelayFunc().GetName(qv::DecodeDeviceRef(code).index));
     } else if (const int group = ChosenGroup(); group >= 0) {
         // A group in use shows what it holds; a new one starts empty.
         const bool inUse = Doc().Groups().IsValid(group);

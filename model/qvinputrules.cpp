@@ -1,0 +1,10 @@
+#include "qvinputrules.h"
+
+namespace qv {
+
+bool PhotocellThresholdsInOrder(std::optional<int> onPercent, std::optional<int> offPercent)
+{
+    return !onPercent || !offPercent || *offPercent > *onPercent;
+}
+
+} // namespace qv

@@ -1,0 +1,29 @@
+#pragma once
+// Ranges and text limits of the record's typed-in numbers: the values a
+// field takes and how many characters its entry takes. The pages, the
+// scenario dialog and the configuration check all read them here, so that
+// a field accepts the same values wherever it is edited or checked.
+
+namespace qv {
+
+struct QVFieldLimits {
+    int low;
+    int high;
+    int maxChars; // characters an entry of the field takes
+
+    constexpr bool Holds(int value) const { return value >= low && value <= high; }
+};
+
+// INPUTS.INFO1 of the two timed types: the timed-ON minutes. The panel takes
+// 0, and the check message says "0-999".
+constexpr QVFieldLimits kInputTimedOn{0, 999, 3};
+// INPUTS.INFO3 of a photocell: the OFF delay in minutes.
+constexpr QVFieldLimits kInputOffDelay{0, 99, 2};
+// DIMINPS.INFO of the two timed switch types: the ON time in minutes.
+constexpr QVFieldLimits kDimInpOnTime{0, 999, 3};
+// A stored photocell level (INPUTS.INFO1 and INFO2 of a photocell,
+// SENSORLVL, DESIGNLVL, DIMMERS.TASKLVL): percent of its range's span. Its
+// entry is in the range's own units (PhotocellEntryLimits).
+constexpr QVFieldLimits kPhotocellLevel{0, 100, 3};
+
+} // namespace qv
