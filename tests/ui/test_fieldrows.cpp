@@ -23,9 +23,11 @@
 #include "pagepanelnames.h"
 #include "pagerelayfunc.h"
 #include "pageusers.h"
+#include "pagetable.h"
 #include "pagetestutil.h"
 #include "qvstrings.h"
 #include "raduzududoc.h"
+#include "raduzuduview.h"
 
 namespace {
 
@@ -76,6 +78,35 @@ TEST(FieldRows, TabRunsInRowOrder)
     ExpectTabOrder<CPageOutputs>(
         {"Outputs", {CPageOutputs::IDC_TYPE, CPageOutputs::IDC_CONTROL, CPageOutputs::IDC_SWEEP}});
     ExpectTabOrder<CPageUsers>({"Access Control", {CPageUsers::IDC_LEVEL, CPageUsers::IDC_PASSWORD}});
+}
+
+// No two controls of a page that show lie over each other: rows and the
+// hand-written lines between them take lines of their own.
+TEST(FieldRows, NoTwoShownControlsOverlap)
+{
+    qv::CRADuzuduDoc doc;
+    doc.OnNewDocument();
+    CRADuzuduView view(doc, NavigationTable());
+    view.resize(1000, 760);
+    view.show();
+    for (CFormPageView* page : view.GetPages()) {
+        ASSERT_TRUE(view.SetCurrentPage(page));
+        SCOPED_TRACE(page->GetCaption().toStdString());
+        std::vector<QWidget*> shown;
+        for (QWidget* w : page->findChildren<QWidget*>())
+            if (ControlId(w) != 0 && w->isVisible() && w != page)
+                shown.push_back(w);
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                QWidget* a = shown[i];
+                QWidget* b = shown[j];
+                if (a->isAncestorOf(b) || b->isAncestorOf(a))
+                    continue;
+                const QRect ra(a->mapTo(page, QPoint(0, 0)), a->size());
+                const QRect rb(b->mapTo(page, QPoint(0, 0)), b->size());
+                EXPECT_FALSE(ra.intersects(rb)) << ControlId(a) << " and " << ControlId(b);
+            }
+    }
 }
 
 // A row's caption leads to its control, and caption, control and unit sit on

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "raduzududoc.h"
 #include "rlygrpcombobox.h"
@@ -22,7 +23,6 @@ CPageHolSch::CPageHolSch(qv::CRADuzuduDoc& doc, QWidget* parent)
     // A holiday schedule's time is a clock time or an offset from sunrise or sunset.
     const QStringList types = {tr("(none)"), tr("Clock"), tr("Sunrise"), tr("Sunset")};
     auto* grid = new QGridLayout;
-    const int onLine = grid->rowCount() + 3;
     AddItemRows(grid, doc.HolScheds(),
                 {
                     CodeRow<&H::DEVICE>(IDC_CONTROL, tr("Control"), &m_control),
@@ -39,8 +39,12 @@ CPageHolSch::CPageHolSch(qv::CRADuzuduDoc& doc, QWidget* parent)
     m_offTime = new CTimeEntryGroup(*this, this, CTimeEntryGroup::kBaseSecond);
     m_onTime->SetName(tr("ON time"));
     m_offTime->SetName(tr("OFF time"));
-    grid->addLayout(m_onTime->Layout(), onLine, 2);
-    grid->addLayout(m_offTime->Layout(), onLine + 1, 2);
+    // Each time's entry follows its type, on the type's line.
+    for (const auto& [type, time] : {std::pair{m_onType, m_onTime}, std::pair{m_offType, m_offTime}}) {
+        int line = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(grid->indexOf(type), &line, &column, &rowSpan, &columnSpan);
+        grid->addLayout(time->Layout(), line, 2);
+    }
     grid->setColumnStretch(2, 1);
     ItemLayout()->addLayout(grid);
     ItemLayout()->addStretch(1);

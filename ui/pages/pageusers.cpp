@@ -40,8 +40,9 @@ CPageUsers::CPageUsers(qv::CRADuzuduDoc& doc, QWidget* parent)
     m_password->setFixedWidth(m_password->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12);
     auto* passwordLabel = new QLabel(tr("Password"), this);
     passwordLabel->setBuddy(m_password);
-    grid->addWidget(passwordLabel, 1, 0);
-    grid->addWidget(m_password, 1, 1, Qt::AlignLeft);
+    const int passwordLine = grid->rowCount();
+    grid->addWidget(passwordLabel, passwordLine, 0);
+    grid->addWidget(m_password, passwordLine, 1, Qt::AlignLeft);
     grid->setColumnStretch(2, 1);
     ItemLayout()->addLayout(grid);
     ItemLayout()->addStretch(1);
