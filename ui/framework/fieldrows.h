@@ -23,9 +23,10 @@
 class CCodeComboBox;
 class QWidget;
 
-// How a row sits in its grid. The caption is in column 0, the control in
-// column 1 (spanning `span` columns) and the unit after the control; a check
-// box carries its own text and starts in column 0.
+// How a row sits in its grid, on a line of its own. The caption is in
+// column 0, the control in column 1 (spanning `span` columns) and the unit
+// after the control; a check box carries its own text, and a radio row's
+// frame its title, and they start in column 0 (spanning span + 1 columns).
 struct CRowLook {
     QString label;
     int labelId = 0; // the caption's own id, for captions that change or hide by id
@@ -33,7 +34,7 @@ struct CRowLook {
     int unitId = 0;  // the unit's own id, for units that change
     int span = 1;
     Qt::Alignment align;
-    QStringList lines;                 // ComboIndex: the texts; the line index is the stored value
+    QStringList lines; // ComboIndex: the lines; Radio: the buttons; their index is the stored value
     // Code: makes the page's item drop-down (of the page's own class, which fills it).
     std::function<CCodeComboBox*(QWidget* parent)> makeCodeList;
     // Hands the made control to the page, for pages that work on it further.
@@ -48,7 +49,7 @@ struct CRow {
     CRowLook look;
     // Shown only while this holds for the record (the page can capture the
     // document too, e.g. the panel's hardware); a hidden row is neither
-    // checked nor stored.
+    // checked nor stored, unless it is StoredWhileHidden.
     std::function<bool(const Rec&)> shownForRecord;
     // Shown only while another row's control holds a value that passes.
     int shownAfterId = 0;

@@ -110,11 +110,11 @@ void CPageDimmers::OnPanelChanged()
 void CPageDimmers::LoadItem()
 {
     CFormIndexView::LoadItem();
-    const int current = GetCurrentItem();
-    m_editArea->setEnabled(current >= 0);
+    const qv::QVDimmerItem* item = CurrentItem(GetDocument().Dimmers());
+    m_editArea->setEnabled(item != nullptr);
     if (QWidget* name = Control(qvid::IDC_ITEM_NAME))
-        name->setEnabled(current >= 0);
-    if (current < 0) {
+        name->setEnabled(item != nullptr);
+    if (!item) {
         SetText(IDC_TASK_LEVEL, QString()); // disabled and empty, like the other fields
         return;
     }
@@ -122,13 +122,13 @@ void CPageDimmers::LoadItem()
     // the range cannot read is shown (and marked), never lost.
     m_photoCode = m_photo->GetSelectedCode();
     m_range = qv::TaskLevelRange(GetDocument().Record(), m_photoCode);
-    photocelllevel::Show(*this, IDC_TASK_LEVEL, IDC_TASK_UNIT, m_range, GetDocument().Dimmers()[current].TASKLVL);
+    photocelllevel::Show(*this, IDC_TASK_LEVEL, IDC_TASK_UNIT, m_range, item->TASKLVL);
 }
 
 void CPageDimmers::OnPhotocellChanged()
 {
-    const int current = GetCurrentItem();
-    if (current < 0)
+    qv::QVDimmerItem* item = CurrentItem(GetDocument().Dimmers());
+    if (!item)
         return;
     int percent = 0;
     if (!photocelllevel::Read(*this, IDC_TASK_LEVEL, m_range, percent)) {
@@ -136,10 +136,9 @@ void CPageDimmers::OnPhotocellChanged()
         ValidatePage(false);
         return;
     }
-    qv::QVDimmerItem& item = GetDocument().Dimmers()[current];
-    item.TASKLVL = static_cast<uint8_t>(percent);
+    item->TASKLVL = static_cast<uint8_t>(percent);
     m_photoCode = m_photo->GetSelectedCode();
-    item.PHOTO = static_cast<uint8_t>(m_photoCode);
+    item->PHOTO = static_cast<uint8_t>(m_photoCode);
     m_range = qv::TaskLevelRange(GetDocument().Record(), m_photoCode);
     photocelllevel::Show(*this, IDC_TASK_LEVEL, IDC_TASK_UNIT, m_range, percent);
 }
