@@ -1,6 +1,7 @@
 #include "fieldtable.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QSignalBlocker>
 #include <cmath>
@@ -12,7 +13,31 @@
 
 namespace {
 
-bool IsEditRow(const CFieldDesc& desc) { return desc.kind == CFieldKind::Int || desc.kind == CFieldKind::Tenths; }
+bool IsNumberRow(const CFieldDesc& desc) { return desc.kind == CFieldKind::Int || desc.kind == CFieldKind::Tenths; }
+bool IsEditRow(const CFieldDesc& desc) { return IsNumberRow(desc) || desc.kind == CFieldKind::Text; }
+
+// Checks the button of group id `value`; a value no button stands for
+// checks none.
+void CheckRadio(QWidget* first, int value)
+{
+    auto* button = qobject_cast<QAbstractButton*>(first);
+    QButtonGroup* group = button ? button->group() : nullptr;
+    if (!group)
+        return;
+    const QSignalBlocker block(group);
+    group->setExclusive(false);
+    for (QAbstractButton* b : group->buttons())
+        b->setChecked(group->id(b) == value);
+    group->setExclusive(true);
+}
+
+// The group id of the checked button, -1 when none is.
+int CheckedRadio(const QWidget* first)
+{
+    const auto* button = qobject_cast<const QAbstractButton*>(first);
+    const QButtonGroup* group = button ? button->group() : nullptr;
+    return group ? group->checkedId() : -1;
+}
 
 } // namespace
 
@@ -24,6 +49,8 @@ void CFieldTable::Setup(CFormValidate& form) const
             continue;
         if (desc.maxChars > 0)
             form.LimitText(desc.controlId, desc.maxChars);
+        if (!IsNumberRow(desc))
+            continue;
         auto* filter = qobject_cast<CEditFilter*>(form.Control(desc.controlId));
         if (filter && filter->GetAllowedChars().isEmpty()) {
             QString allowed = QStringLiteral("0123456789");
@@ -64,6 +91,13 @@ bool CFieldTable::ShowsStored(CFormValidate& form, const CFieldDesc& desc, int s
         const auto* combo = qobject_cast<const CCodeComboBox*>(control);
         return !combo || combo->GetSelectedCode() == stored;
     }
+    case CFieldKind::Text:
+        break; // compared as texts by Store
+    case CFieldKind::Radio: {
+        // A stored value that no button stands for checks none.
+        const int checked = CheckedRadio(control);
+        return checked < 0 || checked == stored;
+    }
     }
     return false;
 }
@@ -95,6 +129,12 @@ void CFieldTable::Show(CFormValidate& form) const
             if (auto* combo = qobject_cast<CCodeComboBox*>(control))
                 combo->SelectCode(value);
             break;
+        case CFieldKind::Text:
+            form.SetText(desc.controlId, GetRowText(row));
+            break;
+        case CFieldKind::Radio:
+            CheckRadio(control, value);
+            break;
         }
     }
 }
@@ -106,6 +146,8 @@ void CFieldTable::ShowEmpty(CFormValidate& form) const
         QWidget* control = form.Control(desc.controlId);
         if (IsEditRow(desc)) {
             form.SetText(desc.controlId, QString());
+        } else if (desc.kind == CFieldKind::Radio) {
+            CheckRadio(control, -1);
         } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
             const QSignalBlocker block(combo);
             combo->setCurrentIndex(-1);
@@ -156,6 +198,15 @@ bool CFieldTable::ReadRow(CFormValidate& form, const CFieldDesc& desc, int store
         value = combo ? combo->GetSelectedCode() : stored;
         return true;
     }
+    case CFieldKind::Text:
+        value = stored; // a text has no number; Store writes the text itself
+        return true;
+    case CFieldKind::Radio: {
+        // With no button checked the stored value is kept.
+        const int checked = CheckedRadio(control);
+        value = checked >= 0 ? checked : stored;
+        return true;
+    }
     }
     return false;
 }
@@ -171,8 +222,17 @@ bool CFieldTable::Store(CFormValidate& form)
         // stored value is kept and never holds the user on the page.
         QWidget* control = form.Control(desc.controlId);
         QWidget* owner = form.GetValidateOwner();
-        if (control && owner && (!control->isVisibleTo(owner) || !control->isEnabledTo(owner)))
+        if (control && owner && ((!desc.storeHidden && !control->isVisibleTo(owner)) || !control->isEnabledTo(owner)))
             continue;
+        if (desc.kind == CFieldKind::Text) {
+            // Written only when it differs from what loading shows, so a
+            // text that does not survive the way there and back (a byte the
+            // editor cannot hold) is kept until the user changes it.
+            const QString shown = form.GetText(desc.controlId);
+            if (shown != GetRowText(row))
+                SetRowText(row, shown);
+            continue;
+        }
         const int stored = Get(row);
         int value = stored;
         // An unchanged row is still checked, so a bad stored value is marked.

@@ -7,11 +7,15 @@
 // its control and leaves the stored value as it was.
 
 #include <cstddef>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include <QString>
+
+#include "qvrecord.h"
+#include "qvtext.h"
 
 class CFormValidate;
 
@@ -21,6 +25,8 @@ enum class CFieldKind {
     ComboIndex, // drop-down list: the line index is the stored value
     Check,      // check box: the whole field 0/1, or one bit of it
     Code,       // item drop-down: the line's code is the stored value
+    Text,       // edit: a text of the record (a character array), at most maxChars long
+    Radio,      // radio buttons of one group from controlId on: the button index is the stored value
 };
 
 // The part of a row that does not depend on the record type.
@@ -35,6 +41,9 @@ struct CFieldDesc {
     // Int: the value shown for a stored value the field does not take as it
     // is (a record rule in the model); nullptr shows the stored value.
     int (*shown)(int stored) = nullptr;
+    // Stored also while its control is hidden (a field of the record that a
+    // row only hides for the hardware at hand, such as a second panel's name).
+    bool storeHidden = false;
 };
 
 template <class Rec>
@@ -42,6 +51,9 @@ struct CField {
     CFieldDesc desc;
     int (*get)(const Rec&);
     void (*set)(Rec&, int);
+    // Text rows: the record text as the editor shows it, and back.
+    QString (*getText)(const Rec&) = nullptr;
+    void (*setText)(Rec&, const QString&) = nullptr;
 };
 
 // Accessors made from a member pointer (`&QVSweep::INTERVAL`) or from an
@@ -65,11 +77,40 @@ struct CFieldElement<Member, Index> {
     static void Set(Rec& r, int v) { (r.*Member)[Index] = static_cast<T>(v); }
 };
 
+// A text of the record: a character array whose last place holds the end
+// of the text. Text rows have no number.
+template <auto Member>
+struct CFieldText;
+template <class Rec, std::size_t N, char (Rec::*Member)[N]>
+struct CFieldText<Member> {
+    using Record = Rec;
+    static constexpr int kMaxChars = static_cast<int>(N) - 1;
+    static int Get(const Rec&) { return 0; }
+    static void Set(Rec&, int) {}
+    static QString GetText(const Rec& r) { return FromRecordText(std::string(r.*Member, strnlen(r.*Member, N))); }
+    static void SetText(Rec& r, const QString& text) { qv::SetText(r.*Member, ToRecordText(text)); }
+};
+
 // Row makers; `Access` is CFieldMember<&S::F> or CFieldElement<&S::F, k>.
 template <class Access>
 CField<typename Access::Record> MakeField(const CFieldDesc& desc)
 {
     return {desc, &Access::Get, &Access::Set};
+}
+template <auto Member>
+auto TextField(int id)
+{
+    using Access = CFieldText<Member>;
+    CField<typename Access::Record> field = MakeField<Access>(
+        {id, CFieldKind::Text, 0, 0, 0, Access::kMaxChars, 0, nullptr});
+    field.getText = &Access::GetText;
+    field.setText = &Access::SetText;
+    return field;
+}
+template <auto Member>
+auto RadioField(int firstId)
+{
+    return MakeField<CFieldMember<Member>>({firstId, CFieldKind::Radio, 0, 0, 0, 0, 0, nullptr});
 }
 template <auto Member>
 auto IntField(int id, int low, int high, int messageId, int maxChars = 0, int (*shown)(int) = nullptr)
@@ -110,6 +151,9 @@ public:
     // The stored value of a row; 0 without a record.
     virtual int Get(int row) const = 0;
     virtual void Set(int row, int value) = 0;
+    // The text of a Text row; empty without a record.
+    virtual QString GetRowText(int row) const = 0;
+    virtual void SetRowText(int row, const QString& text) = 0;
 
     // Text limits and allowed characters of the edits; once, at set-up.
     void Setup(CFormValidate& form) const;
@@ -151,6 +195,18 @@ public:
     {
         if (Rec* r = m_record())
             m_rows[static_cast<std::size_t>(row)].set(*r, value);
+    }
+    QString GetRowText(int row) const override
+    {
+        const Rec* r = m_record();
+        const CField<Rec>& field = m_rows[static_cast<std::size_t>(row)];
+        return r && field.getText ? field.getText(*r) : QString();
+    }
+    void SetRowText(int row, const QString& text) override
+    {
+        const CField<Rec>& field = m_rows[static_cast<std::size_t>(row)];
+        if (Rec* r = m_record(); r && field.setText)
+            field.setText(*r, text);
     }
 
 private:

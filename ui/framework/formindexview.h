@@ -40,6 +40,12 @@ public:
     void LoadItem() override;
 
     int GetCurrentItem() const { return m_current; }
+    // The current item of the page's array, nullptr while none is current.
+    template <class Item, int N>
+    Item* CurrentItem(qv::CQVItemArray<Item, N>& array) const
+    {
+        return m_current >= 0 && m_current < N ? &array[m_current] : nullptr;
+    }
     qv::CQVDataArray& GetArray() const { return m_array; }
     CArrayListBox* GetItemList() const { return m_list; }
     // The pop-up menu of the item list ("Delete Item"), built for the
@@ -53,9 +59,13 @@ protected:
     template <class Item, int N>
     CFieldTable* AddItemFields(qv::CQVItemArray<Item, N>& array, std::vector<CField<Item>> rows)
     {
-        return AddFields<Item>(std::move(rows), [this, &array]() -> Item* {
-            return m_current >= 0 && m_current < N ? &array[m_current] : nullptr;
-        });
+        return AddFields<Item>(std::move(rows), [this, &array] { return CurrentItem(array); });
+    }
+    // Adds field rows (see AddRows) over the current item of the page's array.
+    template <class Item, int N>
+    CFieldTable* AddItemRows(QGridLayout* grid, qv::CQVItemArray<Item, N>& array, std::vector<CRow<Item>> rows)
+    {
+        return AddRows<Item>(grid, std::move(rows), [this, &array] { return CurrentItem(array); });
     }
     // Controls that edit the current item go here, below the name.
     QVBoxLayout* ItemLayout() const { return m_itemBody; }

@@ -1,17 +1,23 @@
 #include "formpageview.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "accessibility.h"
+#include "codecombobox.h"
 #include "editfilter.h"
 #include "qvcontrols.h"
+#include "radiobox.h"
 #include "qvids.h"
 #include "raduzududoc.h"
 #include "wraplabel.h"
@@ -66,6 +72,117 @@ CEditFilter* CFormPageView::AddEditRow(QGridLayout* grid, const QString& label, 
     return edit;
 }
 
+CFormPageView::CRowWidgets CFormPageView::BuildRow(QGridLayout* grid, const CFieldDesc& desc, const CRowLook& look)
+{
+    // A grid already set on a widget (an edit area that is enabled as one)
+    // owns the row's widgets; a grid still to be placed gives them to the page.
+    QWidget* parent = grid->parentWidget() ? grid->parentWidget() : this;
+    const int line = grid->rowCount();
+    CRowWidgets row;
+    if (desc.kind == CFieldKind::Check) {
+        auto* box = WithId(new QCheckBox(look.label, parent), desc.controlId);
+        grid->addWidget(box, line, 0, 1, look.span + 1, look.align);
+        row.control = box;
+        if (look.deliver)
+            look.deliver(box);
+        return row;
+    }
+    if (desc.kind == CFieldKind::Radio) {
+        // The frame's title is the caption; the row is found by its first button.
+        const CRadioBox radio = MakeRadioBox(parent, look.label, look.lines, desc.controlId, look.orientation);
+        grid->addWidget(radio.box, line, 0, 1, look.span + 1, look.align);
+        row.control = radio.box;
+        if (look.deliver)
+            look.deliver(radio.box);
+        return row;
+    }
+    auto* caption = new QLabel(look.label, parent);
+    if (look.labelId != 0)
+        SetId(caption, look.labelId);
+    switch (desc.kind) {
+    case CFieldKind::Int:
+    case CFieldKind::Tenths: {
+        auto* edit = WithId(new CEditFilter(parent), desc.controlId);
+        // Wide enough for a few digits; numbers need no more.
+        edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 12);
+        row.control = edit;
+        break;
+    }
+    case CFieldKind::Text: {
+        auto* edit = WithId(new QLineEdit(parent), desc.controlId);
+        // Wide enough to show a text of full length whole, even in wide
+        // letters; the 8 pixels are the field's inner margins and the cursor.
+        const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QString(desc.maxChars, QLatin1Char('W'))) +
+                              2 * frame + 8);
+        row.control = edit;
+        break;
+    }
+    case CFieldKind::ComboIndex: {
+        auto* combo = WithId(new QComboBox(parent), desc.controlId);
+        combo->addItems(look.lines);
+        row.control = combo;
+        break;
+    }
+    case CFieldKind::Code:
+        if (look.makeCodeList)
+            row.control = WithId(look.makeCodeList(parent), desc.controlId);
+        break;
+    case CFieldKind::Check:
+    case CFieldKind::Radio:
+        break;
+    }
+    if (look.deliver)
+        look.deliver(row.control);
+    row.label = caption;
+    caption->setBuddy(row.control);
+    grid->addWidget(caption, line, 0);
+    if (row.control)
+        grid->addWidget(row.control, line, 1, 1, look.span, look.align);
+    if (!look.unit.isEmpty() || look.unitId != 0) {
+        auto* unit = new QLabel(look.unit, parent);
+        if (look.unitId != 0)
+            SetId(unit, look.unitId);
+        grid->addWidget(unit, line, 1 + look.span);
+        row.unit = unit;
+    }
+    return row;
+}
+
+void CFormPageView::AddShownRow(const CRowWidgets& widgets, std::function<bool()> shown)
+{
+    m_shownRows.push_back({widgets, std::move(shown)});
+}
+
+void CFormPageView::CheckRowWhileTyping(QWidget* control)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        CheckWhileTyping(edit);
+}
+
+void CFormPageView::UpdateShownRows()
+{
+    for (const CShownRow& row : m_shownRows) {
+        const bool show = row.shown();
+        for (QWidget* w : {row.widgets.label, row.widgets.control, row.widgets.unit})
+            if (w && w->isHidden() == show)
+                w->setVisible(show);
+    }
+}
+
+int CFormPageView::ControlValue(const QWidget* control)
+{
+    if (const auto* codes = qobject_cast<const CCodeComboBox*>(control))
+        return codes->GetSelectedCode();
+    if (const auto* combo = qobject_cast<const QComboBox*>(control))
+        return combo->currentIndex();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+        return button->isChecked() ? 1 : 0;
+    if (const auto* edit = qobject_cast<const QLineEdit*>(control))
+        return edit->text().toInt();
+    return 0;
+}
+
 void CFormPageView::InitialisePage()
 {
     if (m_initialised)
@@ -102,6 +219,7 @@ void CFormPageView::OnPanelChanged() {}
 void CFormPageView::PanelChanged()
 {
     OnPanelChanged();
+    UpdateShownRows();
     emit panelChanged();
 }
 
@@ -115,6 +233,7 @@ void CFormPageView::ShowFields()
 {
     for (const auto& table : m_fieldTables)
         table->Show(*this);
+    UpdateShownRows();
 }
 
 CFieldTable* CFormPageView::AddFieldTable(std::unique_ptr<CFieldTable> table)
@@ -126,7 +245,11 @@ CFieldTable* CFormPageView::AddFieldTable(std::unique_ptr<CFieldTable> table)
             ObserveChanges(edit);
         else if (auto* combo = qobject_cast<QComboBox*>(control))
             ObserveChanges(combo);
-        else if (auto* button = qobject_cast<QAbstractButton*>(control))
+        else if (auto* button = qobject_cast<QAbstractButton*>(control); button && button->group())
+            // A click on any button of a radio row is an edit of the row.
+            for (QAbstractButton* other : button->group()->buttons())
+                connect(other, &QAbstractButton::clicked, this, [this, button] { OnUserEdit(button); });
+        else if (button)
             ObserveChanges(button);
     }
     m_fieldTables.push_back(std::move(table));
@@ -215,4 +338,5 @@ void CFormPageView::OnUserEdit(QWidget* control)
 {
     Touch(ControlId(control));
     MarkModified();
+    UpdateShownRows();
 }

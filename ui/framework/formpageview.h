@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "fieldrows.h"
 #include "fieldtable.h"
 #include "formvalidate.h"
 
@@ -110,7 +111,8 @@ protected:
     void SetId(QWidget* control, int id);
     // A row of a form grid: the label (buddy of the edit), an edit with its
     // id, and the unit after it (with its own id when unitId is not 0, for
-    // units that change). Returns the edit.
+    // units that change). Returns the edit. For a field of the record,
+    // AddRows makes the same line and its field-table row at once.
     CEditFilter* AddEditRow(QGridLayout* grid, const QString& label, int id, const QString& unit = QString(),
                             int unitId = 0);
 
@@ -137,7 +139,59 @@ protected:
     // Shows every field table in its controls.
     void ShowFields();
 
+    // Adds field rows: makes each row's caption, control and unit in a new
+    // line of the grid (in row order, which is also the tab order), then adds
+    // their field table as AddFields does. Rows with a "shown when" condition
+    // show or hide with their caption and unit on loading, on every user edit
+    // and when the panel changes.
+    template <class Rec>
+    CFieldTable* AddRows(QGridLayout* grid, std::vector<CRow<Rec>> rows, std::function<Rec*()> record)
+    {
+        std::vector<CField<Rec>> fields;
+        std::vector<QWidget*> liveEdits;
+        fields.reserve(rows.size());
+        for (CRow<Rec>& row : rows) {
+            const CRowWidgets built = BuildRow(grid, row.field.desc, row.look);
+            if (row.shownForRecord) {
+                AddShownRow(built, [record, test = std::move(row.shownForRecord)] {
+                    const Rec* r = record();
+                    return !r || test(*r);
+                });
+            } else if (row.shownForValue) {
+                AddShownRow(built, [this, id = row.shownAfterId, test = std::move(row.shownForValue)] {
+                    return test(ControlValue(Control(id)));
+                });
+            }
+            if (row.look.checkWhileTyping)
+                liveEdits.push_back(built.control);
+            fields.push_back(row.field);
+        }
+        CFieldTable* table = AddFields<Rec>(std::move(fields), std::move(record));
+        for (QWidget* edit : liveEdits)
+            CheckRowWhileTyping(edit);
+        UpdateShownRows();
+        return table;
+    }
+    // Shows or hides the rows that have a "shown when" condition.
+    void UpdateShownRows();
+    // The value a row's control shows: a drop-down's code or line, a check
+    // box's state, an edit's number (0 when it does not read).
+    static int ControlValue(const QWidget* control);
+
 private:
+    struct CRowWidgets {
+        QWidget* label = nullptr;
+        QWidget* control = nullptr;
+        QWidget* unit = nullptr;
+    };
+    struct CShownRow {
+        CRowWidgets widgets;
+        std::function<bool()> shown;
+    };
+    CRowWidgets BuildRow(QGridLayout* grid, const CFieldDesc& desc, const CRowLook& look);
+    void AddShownRow(const CRowWidgets& widgets, std::function<bool()> shown);
+    void CheckRowWhileTyping(QWidget* control);
+
     qv::CRADuzuduDoc& m_doc;
     CRADuzuduView* m_view = nullptr;
     QString m_caption;
@@ -147,4 +201,5 @@ private:
     QLabel* m_info;
     QVBoxLayout* m_body;
     std::vector<std::unique_ptr<CFieldTable>> m_fieldTables;
+    std::vector<CShownRow> m_shownRows;
 };

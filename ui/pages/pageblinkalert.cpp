@@ -3,27 +3,27 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
-#include "editfilter.h"
 #include "qvids.h"
 #include "raduzududoc.h"
 
 CPageBlinkAlert::CPageBlinkAlert(qv::CRADuzuduDoc& doc, QWidget* parent) : CFormPageView(doc, tr("Blink Alert"), parent)
 {
+    using B = qv::QVBlinkAlert;
     auto* grid = new QGridLayout;
-    QLineEdit* warning = AddEditRow(grid, tr("Warning period"), IDC_WARN_TIME, tr("minutes"));
-    QLineEdit* extension = AddEditRow(grid, tr("Override Time"), IDC_EXT_TIME, tr("minutes"));
+    // Checked and stored in this order.
+    AddRows<B>(grid,
+               {
+                   IntRow<&B::WARN_TIME>(IDC_WARN_TIME, tr("Warning period"), 0, 15, qvid::IDS_BLINK_WARNING, 2)
+                       .Unit(tr("minutes"))
+                       .CheckWhileTyping(),
+                   IntRow<&B::EXT_TIME>(IDC_EXT_TIME, tr("Override Time"), 0, 120, qvid::IDS_BLINK_OVERRIDE, 3)
+                       .Unit(tr("minutes"))
+                       .CheckWhileTyping(),
+               },
+               [this] { return &GetDocument().Record().BLINK_ALERT; });
     grid->setColumnStretch(3, 1);
     BodyLayout()->addLayout(grid);
     BodyLayout()->addStretch(1);
-    // Checked and stored in this order.
-    AddFields<qv::QVBlinkAlert>(
-        {
-            IntField<&qv::QVBlinkAlert::WARN_TIME>(IDC_WARN_TIME, 0, 15, qvid::IDS_BLINK_WARNING, 2),
-            IntField<&qv::QVBlinkAlert::EXT_TIME>(IDC_EXT_TIME, 0, 120, qvid::IDS_BLINK_OVERRIDE, 3),
-        },
-        [this] { return &GetDocument().Record().BLINK_ALERT; });
-    CheckWhileTyping(warning);
-    CheckWhileTyping(extension);
 }
 
 QString CPageBlinkAlert::GetInfoText() const

@@ -1,6 +1,5 @@
 #include "pagedimmers.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -17,10 +16,6 @@
 
 namespace {
 
-const char* const kRlModes[] = {"A+B", "C+D", "E+F"};
-const char* const kRlRates[] = {QT_TRANSLATE_NOOP("CPageDimmers", "Slow"),
-                                QT_TRANSLATE_NOOP("CPageDimmers", "Medium"),
-                                QT_TRANSLATE_NOOP("CPageDimmers", "Fast")};
 constexpr int kTenthsMax = 100; // 10.0 minutes
 
 } // namespace
@@ -28,68 +23,56 @@ constexpr int kTenthsMax = 100; // 10.0 minutes
 CPageDimmers::CPageDimmers(qv::CRADuzuduDoc& doc, QWidget* parent)
     : CFormIndexView(doc, tr("Dimmers"), doc.Dimmers(), kMaxListHeight, parent)
 {
+    using D = qv::QVDimmerItem;
     m_editArea = new QWidget(this);
     auto* grid = new QGridLayout(m_editArea);
     grid->setContentsMargins(0, 0, 0, 0);
-    auto addRow = [this, grid](const QString& label, QWidget* control, QWidget* unit = nullptr) {
-        const int row = grid->rowCount();
-        auto* caption = new QLabel(label, m_editArea);
-        caption->setBuddy(control);
-        grid->addWidget(caption, row, 0);
-        // Drop-downs reach over the unit column, which stays next to the edits.
-        grid->addWidget(control, row, 1, 1, unit ? 1 : 3, Qt::AlignLeft);
-        if (unit)
-            grid->addWidget(unit, row, 2);
-    };
-    auto* dimToOff = WithId(new QCheckBox(tr("Dim-to-Off enabled"), m_editArea), IDC_DIM_TO_OFF);
-    grid->addWidget(dimToOff, 0, 0, 1, 3);
-    AddEditRow(grid, tr("Dim-to-Off level"), IDC_DTOFF_LEVEL, tr("%"));
-    AddEditRow(grid, tr("Dim-to-Off time"), IDC_DTOFF_TIME, tr("min."));
-    m_relay = WithId(new CRlyGrpComboBox(m_editArea), IDC_RELAY);
+    // Drop-downs reach over the unit column, which stays next to the edits.
+    // Checked and stored in this order.
+    AddItemRows(grid, doc.Dimmers(),
+                {
+                    CheckRow<&D::DIMTOOFF>(IDC_DIM_TO_OFF, tr("Dim-to-Off enabled")).Span(2),
+                    IntRow<&D::DTOFFLVL>(IDC_DTOFF_LEVEL, tr("Dim-to-Off level"), 0, 100, qvid::IDS_DIM_LEVEL, 3)
+                        .Unit(tr("%")),
+                    IntRow<&D::DTOFFTM>(IDC_DTOFF_TIME, tr("Dim-to-Off time"), 0, 240, qvid::IDS_DIM_TO_OFF, 3)
+                        .Unit(tr("min.")),
+                    CodeRow<&D::RELAY>(IDC_RELAY, tr("Relay"), &m_relay).Span(3).Align(Qt::AlignLeft),
+                    TenthsRow<&D::FADEDNTM>(IDC_FADE_DOWN, tr("Fade-down rate"), 0, kTenthsMax, qvid::IDS_FADE_DOWN, 4)
+                        .Unit(tr("min.")),
+                    TenthsRow<&D::FADEUPTM>(IDC_RAMP_UP, tr("Ramp-up rate"), 0, kTenthsMax, qvid::IDS_RAMP_UP, 4)
+                        .Unit(tr("min.")),
+                    CodeRow<&D::PHOTO>(IDC_PHOTOCELL, tr("Photocell"), &m_photo).Span(3).Align(Qt::AlignLeft),
+                });
     m_relay->SetWithoutPresets(true);
-    addRow(tr("Relay"), m_relay);
-    AddEditRow(grid, tr("Fade-down rate"), IDC_FADE_DOWN, tr("min."));
-    AddEditRow(grid, tr("Ramp-up rate"), IDC_RAMP_UP, tr("min."));
-    m_photo = WithId(new CIsVisibleComboBox(m_editArea), IDC_PHOTOCELL);
     m_photo->Bind(&doc.Inputs());
-    addRow(tr("Photocell"), m_photo);
+    // The task level is the page's own: it is shown in the range of the
+    // photocell picked above and follows a new photocell.
+    const int taskLine = grid->rowCount();
     auto* task = WithId(new CEditFilter(m_editArea), IDC_TASK_LEVEL);
     task->setMaximumWidth(task->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 12);
-    addRow(tr("Task Level"), task, WithId(new QLabel(tr("%"), m_editArea), IDC_TASK_UNIT));
-    m_rlSwitch = WithId(new CIsVisibleComboBox(m_editArea), IDC_RL_SWITCH);
+    auto* taskLabel = new QLabel(tr("Task Level"), m_editArea);
+    taskLabel->setBuddy(task);
+    grid->addWidget(taskLabel, taskLine, 0);
+    grid->addWidget(task, taskLine, 1, Qt::AlignLeft);
+    grid->addWidget(WithId(new QLabel(tr("%"), m_editArea), IDC_TASK_UNIT), taskLine, 2);
+    AddItemRows(grid, doc.Dimmers(),
+                {
+                    CodeRow<&D::RLSWITCH>(IDC_RL_SWITCH, tr("Raise/Lower sw."), &m_rlSwitch)
+                        .Span(3)
+                        .Align(Qt::AlignLeft),
+                    ComboRow<&D::RLMODE>(IDC_RL_MODE, tr("Input select"),
+                                         {QStringLiteral("A+B"), QStringLiteral("C+D"), QStringLiteral("E+F")})
+                        .Span(3)
+                        .Align(Qt::AlignLeft),
+                    ComboRow<&D::RLRATE>(IDC_RL_RATE, tr("Ramp Speed"), {tr("Slow"), tr("Medium"), tr("Fast")})
+                        .Span(3)
+                        .Align(Qt::AlignLeft),
+                });
     m_rlSwitch->Bind(&doc.Diminps());
-    addRow(tr("Raise/Lower sw."), m_rlSwitch);
-    auto* rlMode = WithId(new QComboBox(m_editArea), IDC_RL_MODE);
-    for (const char* mode : kRlModes)
-        rlMode->addItem(QString::fromLatin1(mode));
-    addRow(tr("Input select"), rlMode);
-    auto* rlRate = WithId(new QComboBox(m_editArea), IDC_RL_RATE);
-    for (const char* rate : kRlRates)
-        rlRate->addItem(tr(rate));
-    addRow(tr("Ramp Speed"), rlRate);
     grid->setColumnStretch(3, 1);
     ItemLayout()->addWidget(m_editArea);
     ItemLayout()->addStretch(1);
 
-    // Checked and stored in this order; the task level depends on the
-    // photocell and is read by hand.
-    AddFields<qv::QVDimmerItem>(
-        {
-            CheckField<&qv::QVDimmerItem::DIMTOOFF>(IDC_DIM_TO_OFF),
-            IntField<&qv::QVDimmerItem::DTOFFLVL>(IDC_DTOFF_LEVEL, 0, 100, qvid::IDS_DIM_LEVEL, 3),
-            IntField<&qv::QVDimmerItem::DTOFFTM>(IDC_DTOFF_TIME, 0, 240, qvid::IDS_DIM_TO_OFF, 3),
-            CodeField<&qv::QVDimmerItem::RELAY>(IDC_RELAY),
-            TenthsField<&qv::QVDimmerItem::FADEDNTM>(IDC_FADE_DOWN, 0, kTenthsMax, qvid::IDS_FADE_DOWN, 4),
-            TenthsField<&qv::QVDimmerItem::FADEUPTM>(IDC_RAMP_UP, 0, kTenthsMax, qvid::IDS_RAMP_UP, 4),
-            CodeField<&qv::QVDimmerItem::PHOTO>(IDC_PHOTOCELL),
-            CodeField<&qv::QVDimmerItem::RLSWITCH>(IDC_RL_SWITCH),
-            ComboField<&qv::QVDimmerItem::RLMODE>(IDC_RL_MODE),
-            ComboField<&qv::QVDimmerItem::RLRATE>(IDC_RL_RATE),
-        },
-        [this]() -> qv::QVDimmerItem* {
-            const int current = GetCurrentItem();
-            return current >= 0 ? &GetDocument().Dimmers()[current] : nullptr;
-        });
     ObserveChanges(task);
     connect(m_photo, QOverload<int>::of(&QComboBox::activated), this, &CPageDimmers::OnPhotocellChanged);
 }
@@ -127,11 +110,11 @@ void CPageDimmers::OnPanelChanged()
 void CPageDimmers::LoadItem()
 {
     CFormIndexView::LoadItem();
-    const int current = GetCurrentItem();
-    m_editArea->setEnabled(current >= 0);
+    const qv::QVDimmerItem* item = CurrentItem(GetDocument().Dimmers());
+    m_editArea->setEnabled(item != nullptr);
     if (QWidget* name = Control(qvid::IDC_ITEM_NAME))
-        name->setEnabled(current >= 0);
-    if (current < 0) {
+        name->setEnabled(item != nullptr);
+    if (!item) {
         SetText(IDC_TASK_LEVEL, QString()); // disabled and empty, like the other fields
         return;
     }
@@ -139,13 +122,13 @@ void CPageDimmers::LoadItem()
     // the range cannot read is shown (and marked), never lost.
     m_photoCode = m_photo->GetSelectedCode();
     m_range = qv::TaskLevelRange(GetDocument().Record(), m_photoCode);
-    photocelllevel::Show(*this, IDC_TASK_LEVEL, IDC_TASK_UNIT, m_range, GetDocument().Dimmers()[current].TASKLVL);
+    photocelllevel::Show(*this, IDC_TASK_LEVEL, IDC_TASK_UNIT, m_range, item->TASKLVL);
 }
 
 void CPageDimmers::OnPhotocellChanged()
 {
-    const int current = GetCurrentItem();
-    if (current < 0)
+    qv::QVDimmerItem* item = CurrentItem(GetDocument().Dimmers());
+    if (!item)
         return;
     int percent = 0;
     if (!photocelllevel::Read(*this, IDC_TASK_LEVEL, m_range, percent)) {
@@ -153,10 +136,9 @@ void CPageDimmers::OnPhotocellChanged()
         ValidatePage(false);
         return;
     }
-    qv::QVDimmerItem& item = GetDocument().Dimmers()[current];
-    item.TASKLVL = static_cast<uint8_t>(percent);
+    item->TASKLVL = static_cast<uint8_t>(percent);
     m_photoCode = m_photo->GetSelectedCode();
-    item.PHOTO = static_cast<uint8_t>(m_photoCode);
+    item->PHOTO = static_cast<uint8_t>(m_photoCode);
     m_range = qv::TaskLevelRange(GetDocument().Record(), m_photoCode);
     photocelllevel::Show(*this, IDC_TASK_LEVEL, IDC_TASK_UNIT, m_range, percent);
 }

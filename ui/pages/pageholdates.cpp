@@ -13,10 +13,6 @@
 
 namespace {
 
-const char* const kSchedules[] = {
-    QT_TRANSLATE_NOOP("CPageHolDates", "None"),         QT_TRANSLATE_NOOP("CPageHolDates", "Hol. Sch. #1"),
-    QT_TRANSLATE_NOOP("CPageHolDates", "Hol. Sch. #2"), QT_TRANSLATE_NOOP("CPageHolDates", "Hol. Sch. #3"),
-    QT_TRANSLATE_NOOP("CPageHolDates", "Hol. Sch. #4")};
 constexpr int kYearMax = 99;
 
 } // namespace
@@ -25,14 +21,16 @@ CPageHolDates::CPageHolDates(qv::CRADuzuduDoc& doc, QWidget* parent)
     : CFormIndexView(doc, tr("Holiday Dates"), doc.HolDates(), INT_MAX, parent)
 {
     auto* grid = new QGridLayout;
-    m_schedule = WithId(new QComboBox(this), IDC_SCHEDULE);
-    for (const char* name : kSchedules)
-        m_schedule->addItem(tr(name));
-    auto* scheduleLabel = new QLabel(tr("Schedule"), this);
-    scheduleLabel->setBuddy(m_schedule);
-    grid->addWidget(scheduleLabel, 0, 0);
-    grid->addWidget(m_schedule, 0, 1, Qt::AlignLeft);
+    AddItemRows(grid, doc.HolDates(),
+                {
+                    ComboRow<&qv::QVHolidayItem::SCHEDULE>(
+                        IDC_SCHEDULE, tr("Schedule"),
+                        {tr("None"), tr("Hol. Sch. #1"), tr("Hol. Sch. #2"), tr("Hol. Sch. #3"), tr("Hol. Sch. #4")})
+                        .Align(Qt::AlignLeft),
+                });
 
+    // The year and the dates are the page's own: a holiday not in use is
+    // neither checked nor stored until an edit puts it in use.
     // The year is entered as its last two digits after a fixed "20".
     m_year = WithId(new CEditFilter(this), IDC_YEAR);
     m_year->SetAllowedChars(QStringLiteral("0123456789"));
@@ -47,8 +45,9 @@ CPageHolDates::CPageHolDates(qv::CRADuzuduDoc& doc, QWidget* parent)
     yearRow->addWidget(new QLabel(QStringLiteral("20"), this));
     yearRow->addWidget(m_year);
     yearRow->addStretch(1);
-    grid->addWidget(yearLabel, 1, 0);
-    grid->addLayout(yearRow, 1, 1);
+    const int yearLine = grid->rowCount();
+    grid->addWidget(yearLabel, yearLine, 0);
+    grid->addLayout(yearRow, yearLine, 1);
     grid->setColumnStretch(2, 1);
     ItemLayout()->addLayout(grid);
 
@@ -57,10 +56,6 @@ CPageHolDates::CPageHolDates(qv::CRADuzuduDoc& doc, QWidget* parent)
     ItemLayout()->addLayout(m_dates->Layout());
     ItemLayout()->addStretch(1);
 
-    AddFields<qv::QVHolidayItem>({ComboField<&qv::QVHolidayItem::SCHEDULE>(IDC_SCHEDULE)}, [this] {
-        const int current = GetCurrentItem();
-        return current >= 0 ? &GetDocument().HolDates()[current] : nullptr;
-    });
     connect(m_year, &QLineEdit::textEdited, this, &CPageHolDates::OnEdited);
     connect(m_dates, &CDateRangeGroup::edited, this, &CPageHolDates::OnEdited);
 }
@@ -86,12 +81,11 @@ void CPageHolDates::LoadPage()
 void CPageHolDates::LoadItem()
 {
     CFormIndexView::LoadItem();
-    const int current = GetCurrentItem();
-    if (current < 0)
+    const qv::QVHolidayItem* item = CurrentItem(GetDocument().HolDates());
+    if (!item)
         return;
-    const qv::QVHolidayItem& item = GetDocument().HolDates()[current];
-    SetInt(IDC_YEAR, item.YEAR, "%.2d");
-    m_dates->Load(item.DATE_RANGE);
+    SetInt(IDC_YEAR, item->YEAR, "%.2d");
+    m_dates->Load(item->DATE_RANGE);
 }
 
 bool CPageHolDates::StorePage()

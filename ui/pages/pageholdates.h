@@ -4,7 +4,6 @@
 
 #include "formindexview.h"
 
-class QComboBox;
 class CDateRangeGroup;
 class CEditFilter;
 
@@ -28,7 +27,6 @@ protected:
 private:
     void OnEdited();
 
-    QComboBox* m_schedule;
     CEditFilter* m_year;
     CDateRangeGroup* m_dates;
 };

@@ -2,9 +2,8 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "raduzududoc.h"
 #include "rlygrpcombobox.h"
@@ -12,72 +11,44 @@
 
 namespace {
 
-const char* const kPriorities[] = {
-    QT_TRANSLATE_NOOP("CPageHolSch", "Low"), QT_TRANSLATE_NOOP("CPageHolSch", "Normal"),
-    QT_TRANSLATE_NOOP("CPageHolSch", "High"), QT_TRANSLATE_NOOP("CPageHolSch", "Master")};
-constexpr int kNormal = 1;
-// A holiday schedule's time is a clock time or an offset from sunrise or sunset.
-const char* const kTypes[] = {QT_TRANSLATE_NOOP("CPageHolSch", "(none)"), QT_TRANSLATE_NOOP("CPageHolSch", "Clock"),
-                              QT_TRANSLATE_NOOP("CPageHolSch", "Sunrise"),
-                              QT_TRANSLATE_NOOP("CPageHolSch", "Sunset")};
-constexpr int kTypeCount = 4;
+constexpr int kTypeCount = 4; // (none), clock, sunrise, sunset
 
 } // namespace
 
 CPageHolSch::CPageHolSch(qv::CRADuzuduDoc& doc, QWidget* parent)
     : CFormIndexView(doc, tr("Holiday Schedules"), doc.HolScheds(), kListMaxHeight, parent)
 {
+    using H = qv::QVHolSchItem;
+    const QStringList priorities = {tr("Low"), tr("Normal"), tr("High"), tr("Master")};
+    // A holiday schedule's time is a clock time or an offset from sunrise or sunset.
+    const QStringList types = {tr("(none)"), tr("Clock"), tr("Sunrise"), tr("Sunset")};
     auto* grid = new QGridLayout;
-    auto addRow = [this, grid](const QString& label, QWidget* control, QLayout* after = nullptr) {
-        const int row = grid->rowCount();
-        auto* caption = new QLabel(label, this);
-        caption->setBuddy(control);
-        grid->addWidget(caption, row, 0);
-        grid->addWidget(control, row, 1);
-        if (after)
-            grid->addLayout(after, row, 2);
-    };
-    m_control = WithId(new CRlyGrpComboBox(this), IDC_CONTROL);
+    AddItemRows(grid, doc.HolScheds(),
+                {
+                    CodeRow<&H::DEVICE>(IDC_CONTROL, tr("Control"), &m_control),
+                    ComboRow<&H::PRI_ON>(IDC_PRI_ON, tr("ON priority"), priorities),
+                    ComboRow<&H::PRI_OFF>(IDC_PRI_OFF, tr("OFF priority"), priorities),
+                    ComboRow<&H::ON_TYPE>(IDC_ON_TYPE, tr("ON time"), types).Into(&m_onType),
+                    ComboRow<&H::OFF_TYPE>(IDC_OFF_TYPE, tr("OFF time"), types).Into(&m_offType),
+                });
     m_control->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    auto* priOn = WithId(new QComboBox(this), IDC_PRI_ON);
-    auto* priOff = WithId(new QComboBox(this), IDC_PRI_OFF);
-    for (QComboBox* combo : {priOn, priOff}) {
-        for (const char* name : kPriorities)
-            combo->addItem(tr(name));
-        combo->setCurrentIndex(kNormal);
-    }
-    m_onType = WithId(new QComboBox(this), IDC_ON_TYPE);
-    m_offType = WithId(new QComboBox(this), IDC_OFF_TYPE);
-    for (QComboBox* combo : {m_onType, m_offType}) {
-        for (const char* name : kTypes)
-            combo->addItem(tr(name));
+    for (QComboBox* combo : {m_onType, m_offType})
         combo->setMaxVisibleItems(kTypeCount);
-    }
+    // The times are the page's own: their entry follows the type picked.
     m_onTime = new CTimeEntryGroup(*this, this, CTimeEntryGroup::kBaseFirst);
     m_offTime = new CTimeEntryGroup(*this, this, CTimeEntryGroup::kBaseSecond);
     m_onTime->SetName(tr("ON time"));
     m_offTime->SetName(tr("OFF time"));
-    addRow(tr("Control"), m_control);
-    addRow(tr("ON priority"), priOn);
-    addRow(tr("OFF priority"), priOff);
-    addRow(tr("ON time"), m_onType, m_onTime->Layout());
-    addRow(tr("OFF time"), m_offType, m_offTime->Layout());
+    // Each time's entry follows its type, on the type's line.
+    for (const auto& [type, time] : {std::pair{m_onType, m_onTime}, std::pair{m_offType, m_offTime}}) {
+        int line = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(grid->indexOf(type), &line, &column, &rowSpan, &columnSpan);
+        grid->addLayout(time->Layout(), line, 2);
+    }
     grid->setColumnStretch(2, 1);
     ItemLayout()->addLayout(grid);
     ItemLayout()->addStretch(1);
 
-    AddFields<qv::QVHolSchItem>(
-        {
-            CodeField<&qv::QVHolSchItem::DEVICE>(IDC_CONTROL),
-            ComboField<&qv::QVHolSchItem::PRI_ON>(IDC_PRI_ON),
-            ComboField<&qv::QVHolSchItem::PRI_OFF>(IDC_PRI_OFF),
-            ComboField<&qv::QVHolSchItem::ON_TYPE>(IDC_ON_TYPE),
-            ComboField<&qv::QVHolSchItem::OFF_TYPE>(IDC_OFF_TYPE),
-        },
-        [this] {
-            const int current = GetCurrentItem();
-            return current >= 0 ? &GetDocument().HolScheds()[current] : nullptr;
-        });
     // A new type shows its entry at once (the field table marks the edit).
     connect(m_onType, QOverload<int>::of(&QComboBox::activated), this,
             [this](int type) { m_onTime->SetMode(TimeMode(type)); });
@@ -131,23 +102,22 @@ void CPageHolSch::LoadPage()
 void CPageHolSch::LoadItem()
 {
     CFormIndexView::LoadItem();
-    const int current = GetCurrentItem();
-    if (current < 0)
+    const qv::QVHolSchItem* item = CurrentItem(GetDocument().HolScheds());
+    if (!item)
         return;
-    const qv::QVHolSchItem& item = GetDocument().HolScheds()[current];
-    m_onTime->SetMode(TimeMode(item.ON_TYPE));
-    m_onTime->SetValue(item.ON);
-    m_offTime->SetMode(TimeMode(item.OFF_TYPE));
-    m_offTime->SetValue(item.OFF);
+    m_onTime->SetMode(TimeMode(item->ON_TYPE));
+    m_onTime->SetValue(item->ON);
+    m_offTime->SetMode(TimeMode(item->OFF_TYPE));
+    m_offTime->SetValue(item->OFF);
 }
 
 bool CPageHolSch::StorePage()
 {
     bool ok = CFormIndexView::StorePage();
-    const int current = GetCurrentItem();
-    if (current < 0)
+    qv::QVHolSchItem* current = CurrentItem(GetDocument().HolScheds());
+    if (!current)
         return ok;
-    qv::QVHolSchItem& item = GetDocument().HolScheds()[current];
+    qv::QVHolSchItem& item = *current;
     // A time with no entry (type "(none)", or a type no line offers from a
     // damaged file) keeps what is stored until the user picks its type.
     int on = 0;

@@ -3,24 +3,23 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
-#include "editfilter.h"
 #include "qvids.h"
 #include "raduzududoc.h"
 
 CPageIdleTimeout::CPageIdleTimeout(qv::CRADuzuduDoc& doc, QWidget* parent) : CFormPageView(doc, tr("Idle Timeout"), parent)
 {
+    using P = qv::QVPrefs;
     auto* grid = new QGridLayout;
-    QLineEdit* timeout = AddEditRow(grid, tr("Idle timeout"), IDC_UI_TIMEOUT, tr("minutes"));
+    AddRows<P>(grid,
+               {
+                   IntRow<&P::UI_TIMEOUT>(IDC_UI_TIMEOUT, tr("Idle timeout"), 0, 120, qvid::IDS_IDLE_TIMEOUT, 3)
+                       .Unit(tr("minutes"))
+                       .CheckWhileTyping(),
+               },
+               [this] { return &GetDocument().Record().PREFS; });
     grid->setColumnStretch(3, 1);
     BodyLayout()->addLayout(grid);
     BodyLayout()->addStretch(1);
-    // Checked and stored in this order.
-    AddFields<qv::QVPrefs>(
-        {
-            IntField<&qv::QVPrefs::UI_TIMEOUT>(IDC_UI_TIMEOUT, 0, 120, qvid::IDS_IDLE_TIMEOUT, 3),
-        },
-        [this] { return &GetDocument().Record().PREFS; });
-    CheckWhileTyping(timeout);
 }
 
 QString CPageIdleTimeout::GetInfoText() const

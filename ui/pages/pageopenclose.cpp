@@ -8,7 +8,8 @@
 CPageOpenClose::CPageOpenClose(qv::CRADuzuduDoc& doc, QWidget* parent)
     : CFormIndexView(doc, tr("Open/Close"), doc.OpenClose(), kMaxListHeight, parent)
 {
-    // An open or close time cannot refer to another one.
+    // The times and days are the page's own editor (the schedules' one); an
+    // open or close time cannot refer to another one.
     m_fields = new CTimeBlockFields(*this, false, tr("Start"), tr("End"));
     ItemLayout()->addLayout(m_fields->Layout());
     ItemLayout()->addStretch(1);
@@ -35,16 +36,14 @@ void CPageOpenClose::LoadPage()
 void CPageOpenClose::LoadItem()
 {
     CFormIndexView::LoadItem();
-    const int current = GetCurrentItem();
-    if (current >= 0)
-        m_fields->Load(GetDocument().OpenClose()[current].TIME);
+    if (const qv::QVOpenCloseItem* item = CurrentItem(GetDocument().OpenClose()))
+        m_fields->Load(item->TIME);
 }
 
 bool CPageOpenClose::StorePage()
 {
     bool ok = CFormIndexView::StorePage();
-    const int current = GetCurrentItem();
-    if (current >= 0)
-        ok = m_fields->Store(GetDocument().OpenClose()[current].TIME) && ok;
+    if (qv::QVOpenCloseItem* item = CurrentItem(GetDocument().OpenClose()))
+        ok = m_fields->Store(item->TIME) && ok;
     return ok;
 }

@@ -22,11 +22,13 @@ CPageOutputs::CPageOutputs(qv::CRADuzuduDoc& doc, QWidget* parent)
     : CFormIndexView(doc, tr("Outputs"), doc.Outputs(), kMaxListHeight, parent)
 {
     auto* grid = new QGridLayout;
+    // The type and what drives the output are the page's own: the type keeps
+    // a normally-closed output normally closed, and the drive is one code made
+    // of two fields.
     m_type = WithId(new QComboBox(this), IDC_TYPE);
     m_type->addItem(tr("Toggle"));
     m_type->addItem(tr("Momentary"));
     m_control = WithId(new CInpSchComboBox(this), IDC_CONTROL);
-    m_sweep = WithId(new QCheckBox(tr("After-Hours sweep OFF"), this), IDC_SWEEP);
     ObserveChanges(m_type);
     ObserveChanges(m_control);
     auto* typeLabel = new QLabel(tr("Type"), this);
@@ -37,23 +39,18 @@ CPageOutputs::CPageOutputs(qv::CRADuzuduDoc& doc, QWidget* parent)
     grid->addWidget(m_type, 0, 1);
     grid->addWidget(controlLabel, 1, 0);
     grid->addWidget(m_control, 1, 1);
-    grid->addWidget(m_sweep, 2, 0, 1, 2);
+    AddItemRows(grid, doc.Outputs(),
+                {
+                    CheckRow<&qv::QVOutputItem::SWEEP>(IDC_SWEEP, tr("After-Hours sweep OFF")).Into(&m_sweep),
+                });
     grid->setColumnStretch(2, 1);
     ItemLayout()->addLayout(grid);
     ItemLayout()->addStretch(1);
-
-    AddFields<qv::QVOutputItem>({CheckField<&qv::QVOutputItem::SWEEP>(IDC_SWEEP)}, [this] { return CurrentOutput(); });
 }
 
 QString CPageOutputs::GetInfoText() const
 {
     return tr("Configure the dry-contact output relays to be controlled by an input or schedule.");
-}
-
-qv::QVOutputItem* CPageOutputs::CurrentOutput() const
-{
-    const int current = GetCurrentItem();
-    return current >= 0 ? &GetDocument().Outputs()[current] : nullptr;
 }
 
 void CPageOutputs::OnInitialUpdate()
@@ -75,7 +72,7 @@ void CPageOutputs::LoadPage()
 void CPageOutputs::LoadItem()
 {
     CFormIndexView::LoadItem();
-    const qv::QVOutputItem* output = CurrentOutput();
+    const qv::QVOutputItem* output = CurrentItem(GetDocument().Outputs());
     // Without an output (a panel without dry contacts) there is nothing to edit.
     for (QWidget* control : {Control(qvid::IDC_ITEM_NAME), static_cast<QWidget*>(m_type),
                              static_cast<QWidget*>(m_control), static_cast<QWidget*>(m_sweep)})
@@ -89,7 +86,7 @@ void CPageOutputs::LoadItem()
 bool CPageOutputs::StorePage()
 {
     const bool ok = CFormIndexView::StorePage();
-    qv::QVOutputItem* output = CurrentOutput();
+    qv::QVOutputItem* output = CurrentItem(GetDocument().Outputs());
     if (!output)
         return ok;
     // The drop-down offers toggle or momentary only; a normally-closed output

@@ -28,8 +28,6 @@ protected:
     void OnInitialUpdate() override;
 
 private:
-    qv::QVOutputItem* CurrentOutput() const;
-
     QComboBox* m_type;
     CInpSchComboBox* m_control;
     QCheckBox* m_sweep;

@@ -1,38 +1,29 @@
 #include "pagepanelnames.h"
 
 #include <QGridLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QStyle>
 #include <QVBoxLayout>
 
-#include "qvrecord.h"
-#include "qvtext.h"
 #include "raduzududoc.h"
 
 CPagePanelNames::CPagePanelNames(qv::CRADuzuduDoc& doc, QWidget* parent)
     : CFormPageView(doc, tr("Panel Names"), parent)
 {
+    using P = qv::QVPrefs;
     auto* grid = new QGridLayout;
-    auto* master = WithId(new QLineEdit(this), IDC_MASTER_NAME);
-    auto* secondary = WithId(new QLineEdit(this), IDC_SECONDARY_NAME);
-    grid->addWidget(new QLabel(tr("Master"), this), 0, 0);
-    grid->addWidget(master, 0, 1);
-    grid->addWidget(WithId(new QLabel(tr("Secondary"), this), IDC_SECONDARY_LABEL), 1, 0);
-    grid->addWidget(secondary, 1, 1);
+    // The secondary name shows only for a panel with a secondary board; it
+    // is the record's all the same, so it is stored while hidden too.
+    AddRows<P>(grid,
+               {
+                   TextRow<&P::PANEL_NAME_M>(IDC_MASTER_NAME, tr("Master")),
+                   TextRow<&P::PANEL_NAME_S>(IDC_SECONDARY_NAME, tr("Secondary"))
+                       .LabelId(IDC_SECONDARY_LABEL)
+                       .StoredWhileHidden()
+                       .ShownWhen([this](const P&) { return GetDocument().GetPanel().secondaryRelays != 0; }),
+               },
+               [this] { return &GetDocument().Record().PREFS; });
     grid->setColumnStretch(2, 1);
     BodyLayout()->addLayout(grid);
     BodyLayout()->addStretch(1);
-    LimitText(IDC_MASTER_NAME, qv::kNameMax);
-    LimitText(IDC_SECONDARY_NAME, qv::kNameMax);
-    // Wide enough to show a name of full length whole, even in wide letters.
-    // The 8 pixels are the field's inner margins and the cursor.
-    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-    for (QLineEdit* edit : {master, secondary})
-        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QString(qv::kNameMax, QLatin1Char('W'))) +
-                              2 * frame + 8);
-    ObserveChanges(master);
-    ObserveChanges(secondary);
 }
 
 QString CPagePanelNames::GetInfoText() const
@@ -45,30 +36,4 @@ void CPagePanelNames::OnInitialUpdate()
 {
     CFormPageView::OnInitialUpdate();
     LoadPage();
-    OnPanelChanged();
-}
-
-void CPagePanelNames::LoadPage()
-{
-    CFormPageView::LoadPage();
-    const qv::QVPrefs& prefs = GetDocument().Record().PREFS;
-    SetText(IDC_MASTER_NAME, FromRecordText(prefs.PANEL_NAME_M));
-    SetText(IDC_SECONDARY_NAME, FromRecordText(prefs.PANEL_NAME_S));
-}
-
-void CPagePanelNames::OnPanelChanged()
-{
-    const bool secondary = GetDocument().GetPanel().secondaryRelays != 0;
-    ShowControl(IDC_SECONDARY_LABEL, secondary);
-    ShowControl(IDC_SECONDARY_NAME, secondary);
-}
-
-bool CPagePanelNames::StorePage()
-{
-    const bool ok = CFormPageView::StorePage();
-    // The secondary name is kept also while its field is hidden.
-    qv::QVPrefs& prefs = GetDocument().Record().PREFS;
-    qv::SetText(prefs.PANEL_NAME_M, ToRecordText(GetText(IDC_MASTER_NAME)));
-    qv::SetText(prefs.PANEL_NAME_S, ToRecordText(GetText(IDC_SECONDARY_NAME)));
-    return ok;
 }

@@ -12,13 +12,8 @@ public:
 
     explicit CPagePanelNames(qv::CRADuzuduDoc& doc, QWidget* parent = nullptr);
 
-    bool StorePage() override;
-    void OnPanelChanged() override;
-    void LoadPage() override;
     QString GetInfoText() const override;
 
 protected:
     void OnInitialUpdate() override;
-
-private:
 };

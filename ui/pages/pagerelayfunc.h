@@ -4,8 +4,6 @@
 
 #include "formindexview.h"
 
-class QButtonGroup;
-
 class CPageRelayFunc : public CFormIndexView {
     Q_OBJECT
 public:
@@ -16,11 +14,6 @@ public:
 
     explicit CPageRelayFunc(qv::CRADuzuduDoc& doc, QWidget* parent = nullptr);
 
-    bool StorePage() override;
     void OnPanelChanged() override;
     QString GetInfoText() const override;
-    void LoadItem() override;
-
-private:
-    QButtonGroup* m_function;
 };

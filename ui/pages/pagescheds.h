@@ -4,7 +4,6 @@
 
 #include "formindexview.h"
 
-class QComboBox;
 class CRlyGrpComboBox;
 class CTimeBlockFields;
 
@@ -27,7 +26,5 @@ protected:
 
 private:
     CRlyGrpComboBox* m_control;
-    QComboBox* m_priOn;
-    QComboBox* m_priOff;
     CTimeBlockFields* m_fields;
 };

@@ -46,6 +46,8 @@ void CPageSiteInfo::LoadPage()
     SetText(IDC_SITE_TEXT, m_shown);
 }
 
+// The site text is the page's own: several lines, whose line breaks are
+// stored the way the loaded text had them.
 bool CPageSiteInfo::StorePage()
 {
     const bool ok = CFormPageView::StorePage();

@@ -12,8 +12,6 @@
 
 namespace {
 
-const char* const kLevels[] = {QT_TRANSLATE_NOOP("CPageUsers", "Master"), QT_TRANSLATE_NOOP("CPageUsers", "Limited"),
-                               QT_TRANSLATE_NOOP("CPageUsers", "View-Only")};
 constexpr int kPasswordChars = 4;
 constexpr int kPasswordMax = 9999;
 
@@ -22,16 +20,18 @@ constexpr int kPasswordMax = 9999;
 CPageUsers::CPageUsers(qv::CRADuzuduDoc& doc, QWidget* parent)
     : CFormIndexView(doc, tr("Access Control"), doc.Users(), kListMaxHeight, parent)
 {
+    using U = qv::QVUserItem;
     auto* grid = new QGridLayout;
-    m_level = WithId(new QComboBox(this), IDC_LEVEL);
-    for (const char* name : kLevels)
-        m_level->addItem(tr(name));
-    auto* levelLabel = new QLabel(tr("User level"), this);
-    levelLabel->setBuddy(m_level);
-    grid->addWidget(levelLabel, 0, 0);
-    grid->addWidget(m_level, 0, 1, Qt::AlignLeft);
+    AddItemRows(grid, doc.Users(),
+                {
+                    ComboRow<&U::USERLEVEL>(IDC_LEVEL, tr("User level"),
+                                            {tr("Master"), tr("Limited"), tr("View-Only")})
+                        .Align(Qt::AlignLeft)
+                        .Into(&m_level),
+                });
 
-    // Four digit slots: typed digits overwrite, so the field always holds four.
+    // The password is the page's own: four digit slots that typed digits
+    // overwrite, and no two users in use may share one.
     m_password = WithId(new CEditFilter(this), IDC_PASSWORD);
     m_password->SetAllowedChars(QStringLiteral("0123456789"));
     m_password->SetTemplate(QStringLiteral("0000"));
@@ -40,16 +40,13 @@ CPageUsers::CPageUsers(qv::CRADuzuduDoc& doc, QWidget* parent)
     m_password->setFixedWidth(m_password->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12);
     auto* passwordLabel = new QLabel(tr("Password"), this);
     passwordLabel->setBuddy(m_password);
-    grid->addWidget(passwordLabel, 1, 0);
-    grid->addWidget(m_password, 1, 1, Qt::AlignLeft);
+    const int passwordLine = grid->rowCount();
+    grid->addWidget(passwordLabel, passwordLine, 0);
+    grid->addWidget(m_password, passwordLine, 1, Qt::AlignLeft);
     grid->setColumnStretch(2, 1);
     ItemLayout()->addLayout(grid);
     ItemLayout()->addStretch(1);
 
-    AddFields<qv::QVUserItem>({ComboField<&qv::QVUserItem::USERLEVEL>(IDC_LEVEL)}, [this] {
-        const int current = GetCurrentItem();
-        return current >= 0 ? &GetDocument().Users()[current] : nullptr;
-    });
     connect(m_password, &QLineEdit::textEdited, this, &CPageUsers::OnPasswordEdited);
 }
 
@@ -62,12 +59,12 @@ QString CPageUsers::GetInfoText() const
 void CPageUsers::LoadItem()
 {
     CFormIndexView::LoadItem();
-    const int current = GetCurrentItem();
-    if (current < 0)
+    const qv::QVUserItem* user = CurrentItem(GetDocument().Users());
+    if (!user)
         return;
-    SetInt(IDC_PASSWORD, GetDocument().Users()[current].PASSWORD, "%.4d");
+    SetInt(IDC_PASSWORD, user->PASSWORD, "%.4d");
     // User #1 is always a master user, whatever the file says.
-    const bool first = current == 0;
+    const bool first = GetCurrentItem() == 0;
     if (first)
         SelectComboIndex(m_level, kLevelMaster);
     m_level->setEnabled(!first);

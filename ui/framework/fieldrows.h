@@ -1,0 +1,188 @@
+#pragma once
+// Field rows: one description per field of a page. From a row the page
+// makes the caption (buddy of the control), the control with its id and the
+// unit after it, and registers the field-table row that shows and stores it,
+// so a field is written once: its record field, kind, range, text limit,
+// check message and when it shows.
+//
+//     AddRows<qv::QVPrefs>(grid, {
+//         IntRow<&qv::QVPrefs::BL_ON_LEVEL>(IDC_ON_LEVEL, tr("On level"), 0, 100, qvid::IDS_ON_LEVEL, 3)
+//             .Unit(tr("%")),
+//     }, [this] { return &GetDocument().Record().PREFS; });
+
+#include <functional>
+#include <type_traits>
+#include <utility>
+
+#include <QString>
+#include <QStringList>
+#include <Qt>
+
+#include "fieldtable.h"
+
+class CCodeComboBox;
+class QWidget;
+
+// How a row sits in its grid, on a line of its own. The caption is in
+// column 0, the control in column 1 (spanning `span` columns) and the unit
+// after the control; a check box carries its own text, and a radio row's
+// frame its title, and they start in column 0 (spanning span + 1 columns).
+struct CRowLook {
+    QString label;
+    int labelId = 0; // the caption's own id, for captions that change or hide by id
+    QString unit;
+    int unitId = 0;  // the unit's own id, for units that change
+    int span = 1;
+    Qt::Alignment align;
+    QStringList lines; // ComboIndex: the lines; Radio: the buttons; their index is the stored value
+    // Code: makes the page's item drop-down (of the page's own class, which fills it).
+    std::function<CCodeComboBox*(QWidget* parent)> makeCodeList;
+    // Hands the made control to the page, for pages that work on it further.
+    std::function<void(QWidget* control)> deliver;
+    bool checkWhileTyping = false;     // edits: re-check the page quietly as the user types
+    Qt::Orientation orientation = Qt::Vertical; // Radio: how the buttons run in their frame
+};
+
+template <class Rec>
+struct CRow {
+    CField<Rec> field;
+    CRowLook look;
+    // Shown only while this holds for the record (the page can capture the
+    // document too, e.g. the panel's hardware); a hidden row is neither
+    // checked nor stored, unless it is StoredWhileHidden.
+    std::function<bool(const Rec&)> shownForRecord;
+    // Shown only while another row's control holds a value that passes.
+    int shownAfterId = 0;
+    std::function<bool(int)> shownForValue;
+
+    CRow&& Unit(const QString& text, int id = 0) &&
+    {
+        look.unit = text;
+        look.unitId = id;
+        return std::move(*this);
+    }
+    CRow&& LabelId(int id) &&
+    {
+        look.labelId = id;
+        return std::move(*this);
+    }
+    CRow&& Span(int columns) &&
+    {
+        look.span = columns;
+        return std::move(*this);
+    }
+    CRow&& Align(Qt::Alignment align) &&
+    {
+        look.align = align;
+        return std::move(*this);
+    }
+    // The page keeps the control in `*control` (e.g. to enable it or fill it).
+    template <class W>
+    CRow&& Into(W** control) &&
+    {
+        look.deliver = [control](QWidget* made) { *control = qobject_cast<W*>(made); };
+        return std::move(*this);
+    }
+    CRow&& StoredWhileHidden() &&
+    {
+        field.desc.storeHidden = true;
+        return std::move(*this);
+    }
+    CRow&& CheckWhileTyping() &&
+    {
+        look.checkWhileTyping = true;
+        return std::move(*this);
+    }
+    CRow&& ShownWhen(std::function<bool(const Rec&)> test) &&
+    {
+        shownForRecord = std::move(test);
+        return std::move(*this);
+    }
+    CRow&& ShownWhen(int otherControlId, std::function<bool(int)> test) &&
+    {
+        shownAfterId = otherControlId;
+        shownForValue = std::move(test);
+        return std::move(*this);
+    }
+};
+
+// Row makers over any accessor (CFieldMember or CFieldElement).
+template <class Access>
+CRow<typename Access::Record> MakeRow(const CFieldDesc& desc, CRowLook look)
+{
+    return {MakeField<Access>(desc), std::move(look), {}, 0, {}};
+}
+
+// An edit of an integer within low..high; messageId when it does not read or is out of range.
+template <auto Member>
+auto IntRow(int id, const QString& label, int low, int high, int messageId, int maxChars = 0)
+{
+    CRowLook look;
+    look.label = label;
+    return MakeRow<CFieldMember<Member>>({id, CFieldKind::Int, low, high, messageId, maxChars, 0, nullptr}, look);
+}
+
+// An edit of a decimal with one place, stored in tenths.
+template <auto Member>
+auto TenthsRow(int id, const QString& label, int lowTenths, int highTenths, int messageId, int maxChars = 0)
+{
+    CRowLook look;
+    look.label = label;
+    return MakeRow<CFieldMember<Member>>({id, CFieldKind::Tenths, lowTenths, highTenths, messageId, maxChars, 0, nullptr},
+                                         look);
+}
+
+// An edit of a text of the record; its limit is the field's size.
+template <auto Member>
+auto TextRow(int id, const QString& label)
+{
+    CRow<typename CFieldText<Member>::Record> row{TextField<Member>(id), {}, {}, 0, {}};
+    row.look.label = label;
+    return row;
+}
+
+// A drop-down list of fixed lines; the line index is the stored value.
+template <auto Member>
+auto ComboRow(int id, const QString& label, const QStringList& lines)
+{
+    CRowLook look;
+    look.label = label;
+    look.lines = lines;
+    return MakeRow<CFieldMember<Member>>({id, CFieldKind::ComboIndex, 0, 0, 0, 0, 0, nullptr}, look);
+}
+
+// A titled frame of radio buttons, ids firstId, firstId + 1, ...; the index
+// of the checked button is the stored value.
+template <auto Member>
+auto RadioRow(int firstId, const QString& title, const QStringList& captions, Qt::Orientation orientation)
+{
+    CRowLook look;
+    look.label = title;
+    look.lines = captions;
+    look.orientation = orientation;
+    return MakeRow<CFieldMember<Member>>({firstId, CFieldKind::Radio, 0, 0, 0, 0, 0, nullptr}, look);
+}
+
+// A check box with its own text: the whole field 0/1, or one bit of it.
+template <auto Member>
+auto CheckRow(int id, const QString& text, unsigned bit = 0)
+{
+    CRowLook look;
+    look.label = text;
+    return MakeRow<CFieldMember<Member>>({id, CFieldKind::Check, 0, 1, 0, 0, bit, nullptr}, look);
+}
+
+// An item reference: an item drop-down of the page's class `List` (which
+// fills it), made here and kept by the page in `*list`.
+template <auto Member, class List>
+auto CodeRow(int id, const QString& label, List** list)
+{
+    static_assert(std::is_base_of_v<CCodeComboBox, List>, "an item drop-down");
+    CRowLook look;
+    look.label = label;
+    look.makeCodeList = [list](QWidget* parent) -> CCodeComboBox* {
+        *list = new List(parent);
+        return *list;
+    };
+    return MakeRow<CFieldMember<Member>>({id, CFieldKind::Code, 0, 0, 0, 0, 0, nullptr}, look);
+}
