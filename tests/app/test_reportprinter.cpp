@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontInfo>
 #include <QPrinter>
@@ -72,8 +73,9 @@ TEST(ReportPrinter, APageRangePrintsOnlyThosePages)
 
 TEST(ReportPrinter, TheFullFixturePrintsEveryPage)
 {
-    // Left in the build folder, to look at.
-    const QString path = QStringLiteral("full-report.pdf");
+    // Left beside the test program (in the build folder), to look at,
+    // whatever folder the tests are run from.
+    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/full-report.pdf");
     qv::CRADuzuduDoc doc;
     ASSERT_TRUE(doc.OnOpenDocument(qvtest::DataPath("full.qv")));
     doc.SetTitle("full.qv");
