@@ -151,8 +151,8 @@ TEST(CliOutputs, StandardOutputThatIsTheInputIsRefused)
     TempDir dir;
     std::filesystem::copy_file(DataPath("site.qv"), dir.File("c.qv"));
     const std::string before = ReadFile(dir.File("c.qv"));
-    for (const std::string& args : {"report c.qv -", "report c.qv - --csv", "check c.qv", "plan c.qv",
-                                    "names c.qv -", "check c.qv c.qv"}) {
+    for (const char* args : {"report c.qv -", "report c.qv - --csv", "check c.qv", "plan c.qv",
+                              "names c.qv -", "check c.qv c.qv"}) {
         SCOPED_TRACE(args);
         const Result r = RunCli(dir, args, " >> c.qv");
         EXPECT_EQ(r.status, 1);
