@@ -3,6 +3,7 @@
 
 #include <QDropEvent>
 #include <QFile>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMimeData>
@@ -16,6 +17,7 @@
 
 #include "apptest.h"
 #include "windowfit.h"
+#include "pagebacklight.h"
 #include "pagesiteinfo.h"
 #include "qvcontrols.h"
 
@@ -409,6 +411,30 @@ TEST_F(MainFrame, TypingOnAPageMarksTheDocumentInEveryWindow)
     EXPECT_TRUE(first->isWindowModified());
     EXPECT_TRUE(second->isWindowModified());
     EXPECT_TRUE(m_frame->isWindowModified()); // the caption's marker of the maximized window
+}
+
+// Two windows of one document on the same page: a value changed in one
+// window and stored there is not put back by the other window's page,
+// which still shows the value it loaded, when that page is left.
+TEST_F(MainFrame, APageLeftInOneWindowKeepsAChangeStoredInTheOther)
+{
+    CChildFrame* first = m_frame->NewDocument();
+    CChildFrame* second = m_frame->Documents()->NewWindow(first);
+    CRADuzuduView* one = first->GetView();
+    CRADuzuduView* two = second->GetView();
+    ASSERT_TRUE(one->SetCurrentPage(one->FindPage("Backlight")));
+    ASSERT_TRUE(two->SetCurrentPage(two->FindPage("Backlight")));
+    const int before = first->GetDocument().Record().PREFS.BL_ON_LEVEL;
+    auto* level = FindControlAs<QLineEdit>(two, CPageBacklight::IDC_ON_LEVEL);
+    ASSERT_NE(level, nullptr);
+    const QString changed = QString::number(before == 55 ? 56 : 55);
+    level->selectAll();
+    QTest::keyClicks(level, changed);
+    ASSERT_TRUE(two->SetCurrentPage(two->FindPage("Idle Timeout")));
+    ASSERT_EQ(first->GetDocument().Record().PREFS.BL_ON_LEVEL, changed.toInt());
+    // The first window's Backlight page was never touched.
+    ASSERT_TRUE(one->SetCurrentPage(one->FindPage("Idle Timeout")));
+    EXPECT_EQ(first->GetDocument().Record().PREFS.BL_ON_LEVEL, changed.toInt());
 }
 
 TEST(FitToScreen, MovesAndShrinksIntoTheScreen)

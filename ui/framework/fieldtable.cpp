@@ -108,9 +108,14 @@ void CFieldTable::Show(CFormValidate& form) const
         ShowEmpty(form);
         return;
     }
+    m_shown.assign(static_cast<std::size_t>(RowCount()), 0);
+    m_shownText.assign(static_cast<std::size_t>(RowCount()), QString());
     for (int row = 0; row < RowCount(); ++row) {
         const CFieldDesc& desc = Desc(row);
         const int value = Get(row);
+        m_shown[static_cast<std::size_t>(row)] = value;
+        if (desc.kind == CFieldKind::Text)
+            m_shownText[static_cast<std::size_t>(row)] = GetRowText(row);
         QWidget* control = form.Control(desc.controlId);
         switch (desc.kind) {
         case CFieldKind::Int:
@@ -141,6 +146,8 @@ void CFieldTable::Show(CFormValidate& form) const
 
 void CFieldTable::ShowEmpty(CFormValidate& form) const
 {
+    m_shown.clear();
+    m_shownText.clear();
     for (int row = 0; row < RowCount(); ++row) {
         const CFieldDesc& desc = Desc(row);
         QWidget* control = form.Control(desc.controlId);
@@ -216,6 +223,9 @@ bool CFieldTable::Store(CFormValidate& form)
     if (!HasRecord())
         return true;
     bool ok = true;
+    // Compared with what the controls were loaded with, not with the record
+    // as it is now: a field another window stored since is not put back.
+    const bool shown = m_shown.size() == static_cast<std::size_t>(RowCount());
     for (int row = 0; row < RowCount(); ++row) {
         const CFieldDesc& desc = Desc(row);
         // A hidden or disabled control is not the user's to edit: its
@@ -228,15 +238,16 @@ bool CFieldTable::Store(CFormValidate& form)
             // Written only when it differs from what loading shows, so a
             // text that does not survive the way there and back (a byte the
             // editor cannot hold) is kept until the user changes it.
-            const QString shown = form.GetText(desc.controlId);
-            if (shown != GetRowText(row))
-                SetRowText(row, shown);
+            const QString text = form.GetText(desc.controlId);
+            if (text != (shown ? m_shownText[static_cast<std::size_t>(row)] : GetRowText(row)))
+                SetRowText(row, text);
             continue;
         }
         const int stored = Get(row);
         int value = stored;
+        const int loaded = shown ? m_shown[static_cast<std::size_t>(row)] : stored;
         // An unchanged row is still checked, so a bad stored value is marked.
-        const bool unchanged = !form.IsTouched(desc.controlId) && ShowsStored(form, desc, stored);
+        const bool unchanged = !form.IsTouched(desc.controlId) && ShowsStored(form, desc, loaded);
         if (!ReadRow(form, desc, stored, value))
             ok = false;
         else if (!unchanged)

@@ -162,11 +162,13 @@ public:
     void Show(CFormValidate& form) const;
     void ShowEmpty(CFormValidate& form) const;
     // Reads and checks every row whose control shows and is enabled. A row
-    // the user has edited (or that no longer shows the stored value) is
+    // the user has edited (or that no longer shows what Show put there) is
     // written when it passes; a row that still shows what was loaded keeps
-    // the stored value as it is (looking never writes), and a failing row
-    // marks its control and keeps it too. Hidden and disabled controls are
-    // neither checked nor written. True when all passed.
+    // the stored value as it is (looking never writes), even when the
+    // record has changed since (another window of the document stored the
+    // field), and a failing row marks its control and keeps it too. Hidden
+    // and disabled controls are neither checked nor written. True when all
+    // passed.
     bool Store(CFormValidate& form);
     // The text an edit row shows for a stored value.
     static QString FormatValue(const CFieldDesc& desc, int value);
@@ -174,6 +176,12 @@ public:
     static bool ShowsStored(CFormValidate& form, const CFieldDesc& desc, int stored);
     // Reads one row from its control, with its checks.
     static bool ReadRow(CFormValidate& form, const CFieldDesc& desc, int stored, int& value);
+
+private:
+    // What Show last put into the controls, row by row; empty before the
+    // first Show and after ShowEmpty.
+    mutable std::vector<int> m_shown;
+    mutable std::vector<QString> m_shownText;
 };
 
 template <class Rec>
