@@ -7,6 +7,8 @@
 
 namespace qv {
 
+struct QVInputItem;
+
 // Input types (INPUTS.TYPE).
 enum InputType : uint8_t {
     IT_SWITCH = 0,       // INFO1 is the switch type
@@ -19,6 +21,11 @@ constexpr int kInputTypeCount = 5;
 
 // Whether INFO1 of an input of this type holds timed-ON minutes.
 constexpr bool IsTimedInput(int type) { return type == IT_TIMED_ON_OFF || type == IT_TIMED_EXTEND; }
+
+// Gives an input a type. A new type starts its own settings (RANGE and
+// INFO1..INFO3, whose meaning depends on the type) from zero, so nothing of
+// the old type is read as a setting of the new one; the same type keeps them.
+void SetInputType(QVInputItem& item, int type);
 
 // "OFF must be higher than ON": a photocell's OFF threshold lies above its
 // ON threshold, compared as stored percentages. A threshold that could not

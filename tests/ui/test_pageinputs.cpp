@@ -399,3 +399,52 @@ TEST(PageInputs, HiddenMaskingNeverBlocksAndKeepsItsStoredTimes)
     EXPECT_EQ(f.doc.Inputs()[0].MASK_TYPE, 0);
     EXPECT_EQ(f.doc.Inputs()[0].MASK.ON[1], 480);
 }
+
+// A new type starts its settings from what its own controls show: nothing
+// of the old type's INFO fields or range is read as a setting of the new one.
+TEST(PageInputs, ANewTypeStartsFromItsOwnSettings)
+{
+    struct Case {
+        const char* name;
+        std::function<void(qv::QVInputItem&)> make;
+        int newType;
+        int shownId;         // a control of the new type
+        const char* shown;   // and what it shows
+        int info1, info2, info3;
+    };
+    const Case cases[] = {
+        {"photocell to switch",
+         [](qv::QVInputItem& i) {
+             i.TYPE = kPhotocell;
+             i.RANGE = 3;
+             i.INFO1 = 40;
+             i.INFO2 = 60;
+             i.INFO3 = 5;
+         },
+         0, P::IDC_SWITCH_TYPE, "Momentary NO", 0, 0, 0},
+        {"switch to timed",
+         [](qv::QVInputItem& i) { i.INFO1 = 3; }, 3, P::IDC_ON_TIME, "0", 0, 0, 0},
+        {"timed to photocell",
+         [](qv::QVInputItem& i) {
+             i.TYPE = 4;
+             i.INFO1 = 45;
+         },
+         kPhotocell, P::IDC_ON_THRESH, "0", 0, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InputsFixture f([&c](qv::CRADuzuduDoc& doc) {
+            c.make(doc.Inputs()[0]);
+            doc.Inputs().SetValid(0);
+        });
+        ChooseLine(Combo(f, P::IDC_TYPE), c.newType);
+        EXPECT_EQ(Text(f, c.shownId), QString::fromLatin1(c.shown));
+        ASSERT_TRUE(f.page->ValidatePage(false)) << f.page->GetFirstMessageId();
+        const qv::QVInputItem& in = f.doc.Inputs()[0];
+        EXPECT_EQ(in.TYPE, c.newType);
+        EXPECT_EQ(in.RANGE, 0);
+        EXPECT_EQ(in.INFO1, c.info1);
+        EXPECT_EQ(in.INFO2, c.info2);
+        EXPECT_EQ(in.INFO3, c.info3);
+    }
+}

@@ -186,3 +186,18 @@ auto CodeRow(int id, const QString& label, List** list)
     };
     return MakeRow<CFieldMember<Member>>({id, CFieldKind::Code, 0, 0, 0, 0, 0, nullptr}, look);
 }
+
+// A photocell level: a stored percentage, shown and read in the units of
+// the photocell range `*range` (held by the page, which re-expresses its
+// levels when the range changes), with "%" or "fc" in its unit label.
+template <auto Member>
+auto PhotocellLevelRow(int id, const QString& label, const int* range, int unitId)
+{
+    CRowLook look;
+    look.label = label;
+    look.unitId = unitId;
+    CFieldDesc desc{id, CFieldKind::PhotocellLevel, 0, 0, 0, 0, 0, nullptr};
+    desc.range = range;
+    desc.unitId = unitId;
+    return MakeRow<CFieldMember<Member>>(desc, look);
+}

@@ -10,11 +10,15 @@
 #include "comboindex.h"
 #include "editfilter.h"
 #include "formvalidate.h"
+#include "photocelllevel.h"
 
 namespace {
 
 bool IsNumberRow(const CFieldDesc& desc) { return desc.kind == CFieldKind::Int || desc.kind == CFieldKind::Tenths; }
-bool IsEditRow(const CFieldDesc& desc) { return IsNumberRow(desc) || desc.kind == CFieldKind::Text; }
+bool IsEditRow(const CFieldDesc& desc)
+{
+    return IsNumberRow(desc) || desc.kind == CFieldKind::Text || desc.kind == CFieldKind::PhotocellLevel;
+}
 
 // Checks the button of group id `value`; a value no button stands for
 // checks none.
@@ -39,12 +43,36 @@ int CheckedRadio(const QWidget* first)
     return group ? group->checkedId() : -1;
 }
 
+// A photocell level: the percentage it shows (the row's shown value), in
+// the range the form holds; one outside the table shows as percent.
+int LevelRange(const CFieldDesc& desc) { return desc.range ? *desc.range : 0; }
+int ShownLevel(const CFieldDesc& desc, int stored) { return desc.shown ? desc.shown(stored) : stored; }
+
+void ShowLevel(CFormValidate& form, const CFieldDesc& desc, int stored)
+{
+    photocelllevel::Show(form, desc.controlId, desc.unitId, LevelRange(desc), ShownLevel(desc, stored));
+}
+
+bool LevelShowsStored(CFormValidate& form, const CFieldDesc& desc, int stored)
+{
+    return form.GetText(desc.controlId) == photocelllevel::Text(LevelRange(desc), ShownLevel(desc, stored));
+}
+
+bool ReadLevel(CFormValidate& form, const CFieldDesc& desc, int& value)
+{
+    return photocelllevel::Read(form, desc.controlId, LevelRange(desc), value);
+}
+
 } // namespace
 
 void CFieldTable::Setup(CFormValidate& form) const
 {
     for (int row = 0; row < RowCount(); ++row) {
         const CFieldDesc& desc = Desc(row);
+        if (desc.kind == CFieldKind::PhotocellLevel) {
+            photocelllevel::SetupEdit(form, desc.controlId, LevelRange(desc));
+            continue;
+        }
         if (!IsEditRow(desc))
             continue;
         if (desc.maxChars > 0)
@@ -98,6 +126,8 @@ bool CFieldTable::ShowsStored(CFormValidate& form, const CFieldDesc& desc, int s
         const int checked = CheckedRadio(control);
         return checked < 0 || checked == stored;
     }
+    case CFieldKind::PhotocellLevel:
+        return LevelShowsStored(form, desc, stored);
     }
     return false;
 }
@@ -139,6 +169,9 @@ void CFieldTable::Show(CFormValidate& form) const
             break;
         case CFieldKind::Radio:
             CheckRadio(control, value);
+            break;
+        case CFieldKind::PhotocellLevel:
+            ShowLevel(form, desc, value);
             break;
         }
     }
@@ -214,6 +247,8 @@ bool CFieldTable::ReadRow(CFormValidate& form, const CFieldDesc& desc, int store
         value = checked >= 0 ? checked : stored;
         return true;
     }
+    case CFieldKind::PhotocellLevel:
+        return ReadLevel(form, desc, value);
     }
     return false;
 }

@@ -27,6 +27,7 @@ enum class CFieldKind {
     Code,       // item drop-down: the line's code is the stored value
     Text,       // edit: a text of the record (a character array), at most maxChars long
     Radio,      // radio buttons of one group from controlId on: the button index is the stored value
+    PhotocellLevel, // edit: a stored percentage shown and read in the units of a photocell range
 };
 
 // The part of a row that does not depend on the record type.
@@ -44,6 +45,10 @@ struct CFieldDesc {
     // Stored also while its control is hidden (a field of the record that a
     // row only hides for the hardware at hand, such as a second panel's name).
     bool storeHidden = false;
+    // PhotocellLevel: the range the level is shown in (held by the form, so
+    // that a range change re-expresses the level), and its unit label's id.
+    const int* range = nullptr;
+    int unitId = 0;
 };
 
 template <class Rec>

@@ -101,7 +101,8 @@ CFormPageView::CRowWidgets CFormPageView::BuildRow(QGridLayout* grid, const CFie
         SetId(caption, look.labelId);
     switch (desc.kind) {
     case CFieldKind::Int:
-    case CFieldKind::Tenths: {
+    case CFieldKind::Tenths:
+    case CFieldKind::PhotocellLevel: {
         auto* edit = WithId(new CEditFilter(parent), desc.controlId);
         // Wide enough for a few digits; numbers need no more.
         edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 12);

@@ -43,6 +43,26 @@ const char* const kMaskings[] = {QT_TRANSLATE_NOOP("CPageInputs", "None"), QT_TR
 
 const qv::QVPhotocellRange& RangeRow(int range) { return *qv::PhotocellRange(range); }
 
+// The settings of one type, as their rows show and compare them: another
+// type's input shows 0 (its INFO fields mean something else).
+int SwitchTypeOf(const qv::QVInputItem& item) { return item.TYPE == qv::IT_SWITCH ? item.INFO1 : 0; }
+int TimedOnOf(const qv::QVInputItem& item) { return qv::IsTimedInput(item.TYPE) ? item.INFO1 : 0; }
+int OffDelayOf(const qv::QVInputItem& item) { return item.TYPE == qv::IT_PHOTOCELL ? item.INFO3 : 0; }
+int OnThresholdOf(const qv::QVInputItem& item) { return item.TYPE == qv::IT_PHOTOCELL ? item.INFO1 : 0; }
+int OffThresholdOf(const qv::QVInputItem& item) { return item.TYPE == qv::IT_PHOTOCELL ? item.INFO2 : 0; }
+int SensorLevelOf(const qv::QVInputItem& item) { return item.TYPE == qv::IT_PHOTOCELL ? item.SENSORLVL : 0; }
+int DesignLevelOf(const qv::QVInputItem& item) { return item.TYPE == qv::IT_PHOTOCELL ? item.DESIGNLVL : 0; }
+
+// A new type clears the old type's settings; a new photocell starts with
+// the OFF threshold its entry shows for none, as the user sees it.
+void StoreType(qv::QVInputItem& item, int type)
+{
+    const bool retyped = item.TYPE != type;
+    qv::SetInputType(item, type);
+    if (retyped && type == qv::IT_PHOTOCELL)
+        item.INFO2 = static_cast<uint8_t>(qv::ShownOffThreshold(0));
+}
+
 // A container whose visibility follows the input type or the masking.
 QWidget* MakeBox(QWidget* page, QLayout* layout)
 {
@@ -61,49 +81,61 @@ const int CPageInputs::kLevelUnits[LevelCount] = {IDC_ON_THRESH_UNIT, IDC_OFF_TH
 CPageInputs::CPageInputs(qv::CRADuzuduDoc& doc, QWidget* parent)
     : CFormIndexView(doc, tr("Inputs"), doc.Inputs(), INT_MAX, parent)
 {
-    auto addCombo = [this](QGridLayout* grid, const QString& label, QComboBox* combo, int column) {
-        const int row = grid->rowCount();
-        auto* caption = new QLabel(label, this);
-        caption->setBuddy(combo);
-        grid->addWidget(caption, row, column);
-        grid->addWidget(combo, row, column + 1);
-    };
-    auto fill = [this](QComboBox* combo, const char* const* names, int count, int visible) {
+    auto lines = [](const char* const* names, int count) {
+        QStringList list;
         for (int i = 0; i < count; ++i)
-            combo->addItem(tr(names[i]));
-        combo->setMaxVisibleItems(visible);
+            list << tr(names[i]);
+        return list;
     };
+    qv::CQVInputs& inputs = doc.Inputs();
 
-    // What the input is and what it controls.
+    // What the input is and what it controls. The type is stored first, so
+    // that a new type has cleared the old type's settings before the rows
+    // of its own settings are stored.
     auto* general = new QGridLayout;
-    m_type = WithId(new QComboBox(this), IDC_TYPE);
     static_assert(std::size(kTypes) == qv::kInputTypeCount, "one line per input type");
-    fill(m_type, kTypes, qv::kInputTypeCount, qv::kInputTypeCount);
-    m_control = WithId(new CRlyGrpComboBox(this), IDC_CONTROL);
-    auto* priOn = WithId(new QComboBox(this), IDC_PRI_ON);
-    auto* priOff = WithId(new QComboBox(this), IDC_PRI_OFF);
+    auto typeRow = ComboRow<&qv::QVInputItem::TYPE>(IDC_TYPE, tr("Type"), lines(kTypes, qv::kInputTypeCount))
+                       .Into(&m_type);
+    typeRow.field.set = &StoreType;
+    QComboBox* priOn = nullptr;
+    QComboBox* priOff = nullptr;
+    AddItemRows(general, inputs,
+                {
+                    std::move(typeRow),
+                    CodeRow<&qv::QVInputItem::DEVICE>(IDC_CONTROL, tr("Control"), &m_control),
+                    ComboRow<&qv::QVInputItem::PRI_ON>(IDC_PRI_ON, tr("ON priority"), lines(kPriorities, 4))
+                        .Into(&priOn),
+                    ComboRow<&qv::QVInputItem::PRI_OFF>(IDC_PRI_OFF, tr("OFF priority"), lines(kPriorities, 4))
+                        .Into(&priOff),
+                    ComboRow<&qv::QVInputItem::MASK_TYPE>(IDC_MASKING, tr("Masking"), lines(kMaskings, 4))
+                        .Into(&m_masking),
+                });
+    m_type->setMaxVisibleItems(qv::kInputTypeCount);
     for (QComboBox* combo : {priOn, priOff}) {
-        fill(combo, kPriorities, 4, 4);
+        combo->setMaxVisibleItems(4);
         combo->setCurrentIndex(kNormal);
     }
-    m_masking = WithId(new QComboBox(this), IDC_MASKING);
-    fill(m_masking, kMaskings, 4, 4);
-    addCombo(general, tr("Type"), m_type, 0);
-    addCombo(general, tr("Control"), m_control, 0);
-    addCombo(general, tr("ON priority"), priOn, 0);
-    addCombo(general, tr("OFF priority"), priOff, 0);
-    addCombo(general, tr("Masking"), m_masking, 0);
+    m_masking->setMaxVisibleItems(4);
 
-    // The settings of each type; only the selected type's box shows.
+    // The settings of each type; only the selected type's box shows, and a
+    // hidden box's rows are neither checked nor stored.
     auto* switchGrid = new QGridLayout;
-    m_switchType = WithId(new QComboBox(this), IDC_SWITCH_TYPE);
-    fill(m_switchType, kSwitchTypes, 6, 8);
-    addCombo(switchGrid, tr("Switch type"), m_switchType, 0);
+    auto switchRow =
+        ComboRow<&qv::QVInputItem::INFO1>(IDC_SWITCH_TYPE, tr("Switch type"), lines(kSwitchTypes, 6)).Into(&m_switchType);
+    switchRow.field.get = &SwitchTypeOf;
+    AddItemRows(switchGrid, inputs, {std::move(switchRow)});
+    m_switchType->setMaxVisibleItems(8);
     switchGrid->setRowStretch(1, 1);
     m_switchBox = MakeBox(this, switchGrid);
 
     auto* timedGrid = new QGridLayout;
-    m_onTime = AddEditRow(timedGrid, tr("ON time"), IDC_ON_TIME, tr("min."), IDC_ON_TIME_UNIT);
+    auto onTimeRow = IntRow<&qv::QVInputItem::INFO1>(IDC_ON_TIME, tr("ON time"), qv::kInputTimedOn.low,
+                                                     qv::kInputTimedOn.high, qvid::IDS_TIMED_ON,
+                                                     qv::kInputTimedOn.maxChars)
+                         .Unit(tr("min."), IDC_ON_TIME_UNIT)
+                         .Into(&m_onTime);
+    onTimeRow.field.get = &TimedOnOf;
+    AddItemRows(timedGrid, inputs, {std::move(onTimeRow)});
     timedGrid->setRowStretch(1, 1);
     m_timedBox = MakeBox(this, timedGrid);
 
@@ -116,13 +148,34 @@ CPageInputs::CPageInputs(qv::CRADuzuduDoc& doc, QWidget* parent)
     rangeLabel->setBuddy(m_range);
     photoGrid->addWidget(rangeLabel, 0, 0);
     photoGrid->addWidget(m_range, 0, 1, 1, 2);
-    m_levels[LevelOn] = AddEditRow(photoGrid, tr("ON thresh."), IDC_ON_THRESH, QString(), IDC_ON_THRESH_UNIT);
-    m_levels[LevelOff] = AddEditRow(photoGrid, tr("OFF thresh."), IDC_OFF_THRESH, QString(), IDC_OFF_THRESH_UNIT);
-    m_offDelay = AddEditRow(photoGrid, tr("OFF delay"), IDC_OFF_DELAY, tr("min."), IDC_OFF_DELAY_UNIT);
-    m_levels[LevelSensor] =
-        AddEditRow(photoGrid, tr("Sensor level"), IDC_SENSOR_LEVEL, QString(), IDC_SENSOR_LEVEL_UNIT);
-    m_levels[LevelDesign] =
-        AddEditRow(photoGrid, tr("Design level"), IDC_DESIGN_LEVEL, QString(), IDC_DESIGN_LEVEL_UNIT);
+    auto levelRow = [this](auto row, Level level, int (*get)(const qv::QVInputItem&)) {
+        row.field.get = get;
+        return std::move(row).CheckWhileTyping().Into(&m_levels[level]);
+    };
+    auto offDelayRow = IntRow<&qv::QVInputItem::INFO3>(IDC_OFF_DELAY, tr("OFF delay"), qv::kInputOffDelay.low,
+                                                       qv::kInputOffDelay.high, qvid::IDS_OFF_DELAY,
+                                                       qv::kInputOffDelay.maxChars)
+                           .Unit(tr("min."), IDC_OFF_DELAY_UNIT)
+                           .CheckWhileTyping()
+                           .Into(&m_offDelay);
+    offDelayRow.field.get = &OffDelayOf;
+    auto offRow = PhotocellLevelRow<&qv::QVInputItem::INFO2>(IDC_OFF_THRESH, tr("OFF thresh."), &m_shownRange,
+                                                             IDC_OFF_THRESH_UNIT);
+    offRow.field.desc.shown = &qv::ShownOffThreshold;
+    AddItemRows(photoGrid, inputs,
+                {
+                    levelRow(PhotocellLevelRow<&qv::QVInputItem::INFO1>(IDC_ON_THRESH, tr("ON thresh."),
+                                                                        &m_shownRange, IDC_ON_THRESH_UNIT),
+                             LevelOn, &OnThresholdOf),
+                    levelRow(std::move(offRow), LevelOff, &OffThresholdOf),
+                    std::move(offDelayRow),
+                    levelRow(PhotocellLevelRow<&qv::QVInputItem::SENSORLVL>(IDC_SENSOR_LEVEL, tr("Sensor level"),
+                                                                            &m_shownRange, IDC_SENSOR_LEVEL_UNIT),
+                             LevelSensor, &SensorLevelOf),
+                    levelRow(PhotocellLevelRow<&qv::QVInputItem::DESIGNLVL>(IDC_DESIGN_LEVEL, tr("Design level"),
+                                                                            &m_shownRange, IDC_DESIGN_LEVEL_UNIT),
+                             LevelDesign, &DesignLevelOf),
+                });
     m_photocellBox = MakeBox(this, photoGrid);
     // Room for the longest entry, "7500" or "30.0".
     for (QLineEdit* edit : {static_cast<QLineEdit*>(m_onTime), static_cast<QLineEdit*>(m_offDelay),
@@ -130,8 +183,6 @@ CPageInputs::CPageInputs(qv::CRADuzuduDoc& doc, QWidget* parent)
                             static_cast<QLineEdit*>(m_levels[LevelSensor]),
                             static_cast<QLineEdit*>(m_levels[LevelDesign])})
         edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
-    m_onTime->SetAllowedChars(QStringLiteral("0123456789"));
-    m_offDelay->SetAllowedChars(QStringLiteral("0123456789"));
 
     auto* top = new QHBoxLayout;
     auto* generalColumn = new QVBoxLayout;
@@ -164,23 +215,6 @@ CPageInputs::CPageInputs(qv::CRADuzuduDoc& doc, QWidget* parent)
     ItemLayout()->addWidget(m_maskBox);
     ItemLayout()->addStretch(1);
 
-    AddFields<qv::QVInputItem>(
-        {
-            CodeField<&qv::QVInputItem::DEVICE>(IDC_CONTROL),
-            ComboField<&qv::QVInputItem::PRI_ON>(IDC_PRI_ON),
-            ComboField<&qv::QVInputItem::PRI_OFF>(IDC_PRI_OFF),
-            ComboField<&qv::QVInputItem::TYPE>(IDC_TYPE),
-            ComboField<&qv::QVInputItem::MASK_TYPE>(IDC_MASKING),
-        },
-        [this] { return CurrentInput(); });
-    ObserveChanges(m_switchType);
-    ObserveChanges(m_onTime);
-    // A photocell setting is checked as it is typed.
-    for (QLineEdit* edit : {m_levels[LevelOn], m_levels[LevelOff], m_offDelay, m_levels[LevelSensor],
-                            m_levels[LevelDesign]}) {
-        ObserveChanges(edit);
-        connect(edit, &QLineEdit::textEdited, this, [this] { ValidatePage(true); });
-    }
     connect(m_type, QOverload<int>::of(&QComboBox::activated), this, &CPageInputs::ShowControls);
     connect(m_masking, QOverload<int>::of(&QComboBox::activated), this, &CPageInputs::OnMaskingChanged);
     connect(m_range, QOverload<int>::of(&QComboBox::activated), this, &CPageInputs::OnRangeChanged);
@@ -196,11 +230,7 @@ QString CPageInputs::GetInfoText() const
               "groups.");
 }
 
-qv::QVInputItem* CPageInputs::CurrentInput() const
-{
-    const int current = GetCurrentItem();
-    return current >= 0 ? &GetDocument().Inputs()[current] : nullptr;
-}
+qv::QVInputItem* CPageInputs::CurrentInput() const { return CurrentItem(GetDocument().Inputs()); }
 
 void CPageInputs::ApplyPrefs()
 {
@@ -244,12 +274,6 @@ int CPageInputs::SelectedMasking() const
 }
 
 int CPageInputs::ShownRange() const { return qv::PhotocellRange(m_shownRange) ? m_shownRange : 0; }
-
-void CPageInputs::ShowNumber(int controlId, const QString& text, int limit)
-{
-    LimitText(controlId, std::max(limit, static_cast<int>(text.size())));
-    SetText(controlId, text);
-}
 
 void CPageInputs::ShowLevels(const int percent[LevelCount])
 {
@@ -308,130 +332,44 @@ void CPageInputs::OnRangeChanged(int range)
 
 void CPageInputs::LoadItem()
 {
-    CFormIndexView::LoadItem();
+    // The levels are shown in the input's range, which the page holds and
+    // changes (see OnRangeChanged); it is set before the rows show them.
     qv::QVInputItem* input = CurrentInput();
+    m_shownRange = input && input->TYPE == qv::IT_PHOTOCELL ? input->RANGE : 0;
+    SelectComboIndex(m_range, m_shownRange);
+    CFormIndexView::LoadItem();
     qv::QVInputItem blank = {};
     const qv::QVInputItem& item = input ? *input : blank;
-    const bool photocell = item.TYPE == qv::IT_PHOTOCELL;
-    const bool timed = qv::IsTimedInput(item.TYPE);
-
-    SelectComboIndex(m_switchType, item.TYPE == qv::IT_SWITCH ? item.INFO1 : 0);
-    ShowNumber(IDC_ON_TIME, QString::number(timed ? item.INFO1 : 0), qv::kInputTimedOn.maxChars);
-
-    m_shownRange = photocell ? item.RANGE : 0;
-    SelectComboIndex(m_range, m_shownRange);
-    int percent[LevelCount] = {0, qv::ShownOffThreshold(0), 0, 0};
-    if (photocell)
-        ShownLevels(item, percent);
-    ShowLevels(percent);
-    ShowNumber(IDC_OFF_DELAY, QString::number(photocell ? item.INFO3 : 0), qv::kInputOffDelay.maxChars);
-
     m_editor->Load(item.MASK);
     m_dates->Load(item.MASK.DATE_RANGE);
     ShowControls();
 }
 
-void CPageInputs::ShownLevels(const qv::QVInputItem& item, int percent[LevelCount])
-{
-    percent[LevelOn] = item.INFO1;
-    percent[LevelOff] = qv::ShownOffThreshold(item.INFO2);
-    percent[LevelSensor] = item.SENSORLVL;
-    percent[LevelDesign] = item.DESIGNLVL;
-}
-
-bool CPageInputs::ShowsNumber(int controlId, int stored) const
-{
-    return !IsTouched(controlId) && GetText(controlId) == QString::number(stored);
-}
-
 bool CPageInputs::StorePage()
 {
     qv::QVInputItem* input = CurrentInput();
-    const int storedType = input ? input->TYPE : 0;
     bool ok = CFormIndexView::StorePage();
     const int current = GetCurrentItem();
     if (!input)
         return ok;
-    // Device, priorities, type and masking are stored by the field table. A
-    // new type brings the settings of its own controls; otherwise only what
-    // the user changed is written, and a stored value is kept as it is.
-    const bool retyped = input->TYPE != storedType;
-    if (retyped) {
-        input->RANGE = 0;
-        input->INFO1 = 0;
-        input->INFO2 = 0;
-        input->INFO3 = 0;
-    }
-    switch (input->TYPE) {
-    case qv::IT_SWITCH:
-        if (m_switchType->currentIndex() >= 0 && (retyped || IsTouched(IDC_SWITCH_TYPE)))
-            input->INFO1 = static_cast<uint16_t>(m_switchType->currentIndex());
-        break;
-    case qv::IT_PHOTOCELL: {
-        // A new range re-expresses every level, so all of them are written.
-        const bool rescaled = retyped || m_shownRange != input->RANGE;
+    // The rows store the type (a new type clears the old type's settings)
+    // and the settings of the type's own box. The range is the page's own:
+    // the levels were read in it, and "OFF must be higher than ON" compares
+    // the two thresholds as they read (one that failed is marked already).
+    if (input->TYPE == qv::IT_PHOTOCELL) {
         input->RANGE = static_cast<uint8_t>(m_shownRange);
-        int shown[LevelCount] = {};
-        ShownLevels(*input, shown);
-        int percent[LevelCount] = {};
-        bool read[LevelCount] = {};
-        for (int level = 0; level < LevelCount; ++level) {
-            const int id = kLevelEdits[level];
-            const bool keep = !rescaled && !IsTouched(id) && GetText(id) == photocelllevel::Text(ShownRange(), shown[level]);
-            read[level] = ReadLevel(id, percent[level]);
-            ok = read[level] && ok;
-            if (!read[level] || keep)
-                continue;
-            switch (level) {
-            case LevelOn:
-                input->INFO1 = static_cast<uint16_t>(percent[level]);
-                break;
-            case LevelOff:
-                input->INFO2 = static_cast<uint8_t>(percent[level]);
-                break;
-            case LevelSensor:
-                input->SENSORLVL = static_cast<uint8_t>(percent[level]);
-                break;
-            default:
-                input->DESIGNLVL = static_cast<uint8_t>(percent[level]);
-                break;
-            }
-        }
-        const bool keepDelay = !retyped && ShowsNumber(IDC_OFF_DELAY, input->INFO3);
-        int delay = 0;
-        if (ReadInt(IDC_OFF_DELAY, delay, qvid::IDS_OFF_DELAY) &&
-            CheckIntRange(IDC_OFF_DELAY, delay, qvid::IDS_OFF_DELAY, qv::kInputOffDelay.low, qv::kInputOffDelay.high)) {
-            if (!keepDelay)
-                input->INFO3 = static_cast<uint8_t>(delay);
-        } else {
-            ok = false;
-        }
-        const auto readPercent = [&](int level) {
-            return read[level] ? std::optional<int>(percent[level]) : std::nullopt;
-        };
-        if (!qv::PhotocellThresholdsInOrder(readPercent(LevelOn), readPercent(LevelOff))) {
+        int on = 0;
+        int off = 0;
+        const bool onRead = !IsMarked(IDC_ON_THRESH) && ReadLevel(IDC_ON_THRESH, on);
+        const bool offRead = !IsMarked(IDC_OFF_THRESH) && ReadLevel(IDC_OFF_THRESH, off);
+        if (!qv::PhotocellThresholdsInOrder(onRead ? std::optional<int>(on) : std::nullopt,
+                                            offRead ? std::optional<int>(off) : std::nullopt)) {
             AddError(IDC_ON_THRESH, qvid::IDS_OFF_ABOVE_ON);
             ok = false;
         }
-        break;
     }
-    case qv::IT_TIMED_ON_OFF:
-    case qv::IT_TIMED_EXTEND: {
-        const bool keep = !retyped && ShowsNumber(IDC_ON_TIME, input->INFO1);
-        int minutes = 0;
-        if (ReadInt(IDC_ON_TIME, minutes, qvid::IDS_TIMED_ON) &&
-            CheckIntRange(IDC_ON_TIME, minutes, qvid::IDS_TIMED_ON, qv::kInputTimedOn.low, qv::kInputTimedOn.high)) {
-            if (!keep)
-                input->INFO1 = static_cast<uint16_t>(minutes);
-        } else {
-            ok = false;
-        }
-        break;
-    }
-    default:
-        break;
-    }
-    // The masking schedule counts only while masking is on: hidden, it is
+    // The masking schedule is stored by its own editors (its day list is
+    // theirs), and counts only while masking is on: hidden, it is
     // neither checked nor written. Both parts are checked, so every bad
     // field is marked.
     if (SelectedMasking() != 0) {

@@ -66,13 +66,8 @@ private:
     void ShowLevels(const int percent[LevelCount]);
     // Reads a level in the shown range as a stored percentage.
     bool ReadLevel(int controlId, int& percent);
-    // A number in an edit that takes `limit` characters (more when the
-    // stored value is longer, so that it shows whole and fails its check).
-    void ShowNumber(int controlId, const QString& text, int limit);
     // The four levels of a photocell as they are shown (OFF 0 shows as 1).
     static void ShownLevels(const qv::QVInputItem& item, int percent[LevelCount]);
-    // Whether an edit the user has not touched still shows a stored number.
-    bool ShowsNumber(int controlId, int stored) const;
 
     QComboBox* m_type;
     CRlyGrpComboBox* m_control;

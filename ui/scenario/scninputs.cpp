@@ -277,8 +277,11 @@ void CScnPhoto::ApplyRangeFormat()
 
 bool CScnPhoto::ReadThreshold(int id, int range, int& percent)
 {
-    // Read as the Inputs page reads its thresholds, in the range's units.
-    return photocelllevel::Read(Dialog(), id, range, percent);
+    // Read as the Inputs page reads its thresholds: a photocell-level row in
+    // the range's units.
+    CFieldDesc row{id, CFieldKind::PhotocellLevel, 0, 0, 0, 0, 0, nullptr};
+    row.range = &range;
+    return CFieldTable::ReadRow(Dialog(), row, 0, percent);
 }
 
 bool CScnPhoto::StoreFields(qv::QVInputItem& rec)
