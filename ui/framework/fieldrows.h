@@ -11,8 +11,8 @@
 //     }, [this] { return &GetDocument().Record().PREFS; });
 
 #include <algorithm>
-#include <iterator>
 #include <functional>
+#include <iterator>
 #include <type_traits>
 #include <utility>
 
@@ -213,8 +213,7 @@ auto MappedRow(int id, const QString& label, const QStringList& lines, const Val
     const int count = static_cast<int>(std::min<qsizetype>(static_cast<qsizetype>(std::size(values)), lines.size()));
     look.lines = lines.mid(0, count);
     CFieldDesc desc{id, CFieldKind::Mapped, 0, 0, 0, 0, 0, nullptr};
-    const int* first = std::data(values);
-    desc.values = first;
+    desc.values = std::data(values);
     desc.valueCount = count;
     desc.lineOf = lineOf;
     return MakeRow<CFieldMember<Member>>(desc, look);
