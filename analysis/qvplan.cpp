@@ -4,6 +4,7 @@
 
 #include "qvcsv.h"
 #include "qvdeviceref.h"
+#include "qvlimits.h"
 #include "qvreport.h"
 #include "qvtextenc.h"
 #include "qvtimerules.h"
@@ -183,7 +184,7 @@ std::string SunNote(const QVPrefs& prefs, const QVPlanDay& day)
 {
     if (!day.clock.valid)
         return "time zone " + std::to_string(prefs.TIME_ZONE) + " is out of range";
-    if (prefs.ASTRO_LAT < -900 || prefs.ASTRO_LAT > 900 || prefs.ASTRO_LONG < -1800 || prefs.ASTRO_LONG > 1800)
+    if (!kAstroLatitude.Holds(prefs.ASTRO_LAT) || !kAstroLongitude.Holds(prefs.ASTRO_LONG))
         return "the site's latitude or longitude is out of range";
     if (day.sun.polar == QVSunDay::AlwaysUp)
         return "the sun stays up all day";
@@ -211,8 +212,7 @@ QVWeekPlan ResolveWeek(const QVRecord& rec, const QVDate& date)
     plan.monday = MondayOnOrBefore(date);
     plan.time24 = rec.PREFS.TIME_24HR != 0;
     plan.dateFmt = rec.PREFS.DATE_FMT;
-    const bool coordinatesOk = rec.PREFS.ASTRO_LAT >= -900 && rec.PREFS.ASTRO_LAT <= 900 &&
-                               rec.PREFS.ASTRO_LONG >= -1800 && rec.PREFS.ASTRO_LONG <= 1800;
+    const bool coordinatesOk = kAstroLatitude.Holds(rec.PREFS.ASTRO_LAT) && kAstroLongitude.Holds(rec.PREFS.ASTRO_LONG);
     // Day -1 is the Sunday before, whose late periods reach into Monday.
     const auto dayAt = [&plan](int i) -> QVPlanDay& { return i < 0 ? plan.dayBefore : plan.days[i]; };
     const auto entryAt = [](QVPlanRow& row, int i) -> QVPlanEntry& { return i < 0 ? row.dayBefore : row.days[i]; };

@@ -25,5 +25,10 @@ constexpr QVFieldLimits kDimInpOnTime{0, 999, 3};
 // SENSORLVL, DESIGNLVL, DIMMERS.TASKLVL): percent of its range's span. Its
 // entry is in the range's own units (PhotocellEntryLimits).
 constexpr QVFieldLimits kPhotocellLevel{0, 100, 3};
+// PREFS.ASTRO_LAT and ASTRO_LONG: the site's latitude and longitude in
+// tenths of a degree, north and east positive; entered in degrees with one
+// place ("-90.0", "-180.0").
+constexpr QVFieldLimits kAstroLatitude{-900, 900, 5};
+constexpr QVFieldLimits kAstroLongitude{-1800, 1800, 6};
 
 } // namespace qv

@@ -55,6 +55,20 @@ TEST(PageStdHol, CheckedRowsSetTheirBitsAndNoOther)
         EXPECT_EQ(list->item(row)->checkState() == Qt::Checked, row == 1) << row;
 }
 
+// A bit no holiday stands for is kept while the user only looks, or puts
+// the checks back as they were.
+TEST(PageStdHol, LookingKeepsABitNoHolidayStandsFor)
+{
+    PageFixture<CPageStdHol> f([](qv::CRADuzuduDoc& doc) { doc.Record().AUTO_HOL.ENABLE = (1u << 25) | (1u << 2); });
+    auto* list = f.Control<QListWidget>(CPageStdHol::IDC_HOLIDAY_LIST);
+    ASSERT_TRUE(f.page->ValidatePage(true));
+    EXPECT_EQ(f.doc.Record().AUTO_HOL.ENABLE, (1u << 25) | (1u << 2));
+    ToggleLine(list, 7);
+    ToggleLine(list, 7);
+    ASSERT_TRUE(f.page->ValidatePage(true));
+    EXPECT_EQ(f.doc.Record().AUTO_HOL.ENABLE, (1u << 25) | (1u << 2));
+}
+
 TEST(PageStdHol, DescriptionFollowsTheSelectedRow)
 {
     PageFixture<CPageStdHol> f;

@@ -10,7 +10,9 @@
 //             .Unit(tr("%")),
 //     }, [this] { return &GetDocument().Record().PREFS; });
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <type_traits>
 #include <utility>
 
@@ -91,6 +93,17 @@ struct CRow {
     CRow&& CheckWhileTyping() &&
     {
         look.checkWhileTyping = true;
+        return std::move(*this);
+    }
+    CRow&& StoredOnlyWhenPicked() &&
+    {
+        field.desc.storeOnlyPicked = true;
+        return std::move(*this);
+    }
+    // Radio: the button shown for a stored value (e.g. any nonzero flag as 1).
+    CRow&& ShownAs(int (*shown)(int stored)) &&
+    {
+        field.desc.shown = shown;
         return std::move(*this);
     }
     CRow&& ShownWhen(std::function<bool(const Rec&)> test) &&
@@ -199,5 +212,24 @@ auto PhotocellLevelRow(int id, const QString& label, const int* range, int unitI
     CFieldDesc desc{id, CFieldKind::PhotocellLevel, 0, 0, 0, 0, 0, nullptr};
     desc.range = range;
     desc.unitId = unitId;
+    return MakeRow<CFieldMember<Member>>(desc, look);
+}
+
+// A drop-down list whose lines stand for stored values: line k shows
+// lines[k] and stores values[k] (a constant array, as long as `lines`). A
+// stored value no line has shows the line `lineOf` gives for it (none
+// without it) and is kept until the user picks a line.
+template <auto Member, class Values>
+auto MappedRow(int id, const QString& label, const QStringList& lines, const Values& values,
+               int (*lineOf)(int stored) = nullptr)
+{
+    CRowLook look;
+    look.label = label;
+    const int count = static_cast<int>(std::min<qsizetype>(static_cast<qsizetype>(std::size(values)), lines.size()));
+    look.lines = lines.mid(0, count);
+    CFieldDesc desc{id, CFieldKind::Mapped, 0, 0, 0, 0, 0, nullptr};
+    desc.values = std::data(values);
+    desc.valueCount = count;
+    desc.lineOf = lineOf;
     return MakeRow<CFieldMember<Member>>(desc, look);
 }

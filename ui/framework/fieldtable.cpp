@@ -63,6 +63,40 @@ bool ReadLevel(CFormValidate& form, const CFieldDesc& desc, int& value)
     return photocelllevel::Read(form, desc.controlId, LevelRange(desc), value);
 }
 
+// The radio button a stored value checks.
+int ShownRadio(const CFieldDesc& desc, int stored) { return desc.shown ? desc.shown(stored) : stored; }
+
+// Mapped rows: the line that shows a stored value, -1 for none.
+int MappedLine(const CFieldDesc& desc, int stored)
+{
+    for (int line = 0; line < desc.valueCount; ++line)
+        if (desc.values[line] == stored)
+            return line;
+    const int line = desc.lineOf ? desc.lineOf(stored) : -1;
+    return line >= 0 && line < desc.valueCount ? line : -1;
+}
+
+void ShowMapped(QWidget* control, const CFieldDesc& desc, int stored)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(control))
+        SelectComboIndex(combo, MappedLine(desc, stored));
+}
+
+// A stored value that no line shows selects no line.
+bool MappedShowsStored(const QWidget* control, const CFieldDesc& desc, int stored)
+{
+    const auto* combo = qobject_cast<const QComboBox*>(control);
+    return !combo || combo->currentIndex() < 0 || combo->currentIndex() == MappedLine(desc, stored);
+}
+
+// The value of the selected line; with no line selected the stored value is kept.
+int ReadMapped(const QWidget* control, const CFieldDesc& desc, int stored)
+{
+    const auto* combo = qobject_cast<const QComboBox*>(control);
+    const int line = combo ? combo->currentIndex() : -1;
+    return line >= 0 && line < desc.valueCount ? desc.values[line] : stored;
+}
+
 } // namespace
 
 void CFieldTable::Setup(CFormValidate& form) const
@@ -124,10 +158,12 @@ bool CFieldTable::ShowsStored(CFormValidate& form, const CFieldDesc& desc, int s
     case CFieldKind::Radio: {
         // A stored value that no button stands for checks none.
         const int checked = CheckedRadio(control);
-        return checked < 0 || checked == stored;
+        return checked < 0 || checked == ShownRadio(desc, stored);
     }
     case CFieldKind::PhotocellLevel:
         return LevelShowsStored(form, desc, stored);
+    case CFieldKind::Mapped:
+        return MappedShowsStored(control, desc, stored);
     }
     return false;
 }
@@ -168,7 +204,10 @@ void CFieldTable::Show(CFormValidate& form) const
             form.SetText(desc.controlId, GetRowText(row));
             break;
         case CFieldKind::Radio:
-            CheckRadio(control, value);
+            CheckRadio(control, ShownRadio(desc, value));
+            break;
+        case CFieldKind::Mapped:
+            ShowMapped(control, desc, value);
             break;
         case CFieldKind::PhotocellLevel:
             ShowLevel(form, desc, value);
@@ -249,6 +288,9 @@ bool CFieldTable::ReadRow(CFormValidate& form, const CFieldDesc& desc, int store
     }
     case CFieldKind::PhotocellLevel:
         return ReadLevel(form, desc, value);
+    case CFieldKind::Mapped:
+        value = ReadMapped(control, desc, stored);
+        return true;
     }
     return false;
 }
@@ -282,7 +324,8 @@ bool CFieldTable::Store(CFormValidate& form)
         int value = stored;
         const int loaded = shown ? m_shown[static_cast<std::size_t>(row)] : stored;
         // An unchanged row is still checked, so a bad stored value is marked.
-        const bool unchanged = !form.IsTouched(desc.controlId) && ShowsStored(form, desc, loaded);
+        const bool unchanged =
+            !form.IsTouched(desc.controlId) && (desc.storeOnlyPicked || ShowsStored(form, desc, loaded));
         if (!ReadRow(form, desc, stored, value))
             ok = false;
         else if (!unchanged)

@@ -28,6 +28,7 @@ enum class CFieldKind {
     Text,       // edit: a text of the record (a character array), at most maxChars long
     Radio,      // radio buttons of one group from controlId on: the button index is the stored value
     PhotocellLevel, // edit: a stored percentage shown and read in the units of a photocell range
+    Mapped,     // drop-down list of lines that each stand for a stored value (CFieldDesc::values)
 };
 
 // The part of a row that does not depend on the record type.
@@ -49,6 +50,17 @@ struct CFieldDesc {
     // that a range change re-expresses the level), and its unit label's id.
     const int* range = nullptr;
     int unitId = 0;
+    // Written only when the user has picked its control (even the choice
+    // already shown), never because the control shows another value: for
+    // choices whose stored value the record may hold in other forms (a
+    // flag other than 0 or 1, a time zone given as a bare list index).
+    bool storeOnlyPicked = false;
+    // Mapped: the stored value of each line (a constant array of
+    // valueCount), and the line shown for a stored value no line has
+    // (nullptr, or -1 from it: no line shows).
+    const int* values = nullptr;
+    int valueCount = 0;
+    int (*lineOf)(int stored) = nullptr;
 };
 
 template <class Rec>

@@ -119,7 +119,8 @@ CFormPageView::CRowWidgets CFormPageView::BuildRow(QGridLayout* grid, const CFie
         row.control = edit;
         break;
     }
-    case CFieldKind::ComboIndex: {
+    case CFieldKind::ComboIndex:
+    case CFieldKind::Mapped: {
         auto* combo = WithId(new QComboBox(parent), desc.controlId);
         combo->addItems(look.lines);
         row.control = combo;

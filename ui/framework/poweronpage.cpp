@@ -103,6 +103,8 @@ void CPowerOnPage::OnPanelChanged()
         Rebuild();
 }
 
+// The device list edits the page's own working copy of the masks (several
+// devices at once, devices of removed panels kept); it is written back whole.
 bool CPowerOnPage::StorePage()
 {
     const bool ok = CFormPageView::StorePage();

@@ -59,8 +59,8 @@ QString CPageAstroClock::GetInfoText() const
 void CPageAstroClock::OnInitialUpdate()
 {
     CFormPageView::OnInitialUpdate();
-    LimitText(IDC_LATITUDE, kLatitudeLength);
-    LimitText(IDC_LONGITUDE, kLongitudeLength);
+    LimitText(IDC_LATITUDE, qv::kAstroLatitude.maxChars);
+    LimitText(IDC_LONGITUDE, qv::kAstroLongitude.maxChars);
     {
         const QSignalBlocker block(m_city);
         m_city->addItem(QString());
@@ -109,21 +109,23 @@ void CPageAstroClock::OnCoordinatesChanged()
         SelectNearestCity();
 }
 
-bool CPageAstroClock::StoreCoordinate(int controlId, int messageId, float limit, int16_t& field)
+bool CPageAstroClock::StoreCoordinate(int controlId, int messageId, const qv::QVFieldLimits& limits, int16_t& field)
 {
     float degrees = 0;
     if (!ReadReal(controlId, degrees, messageId))
         return false; // the field keeps its value
     // Stored also when out of range; the page cannot be left that way.
     field = ToTenths(degrees);
-    return CheckRealRange(controlId, degrees, messageId, -limit, limit);
+    return CheckRealRange(controlId, degrees, messageId, limits.low / 10.0f, limits.high / 10.0f);
 }
 
+// The coordinates are the page's own: stored even when out of range (the
+// page cannot be left that way), and those that pass move the city.
 bool CPageAstroClock::StorePage()
 {
     bool ok = CFormPageView::StorePage();
     qv::QVPrefs& prefs = GetDocument().Record().PREFS;
-    ok = StoreCoordinate(IDC_LATITUDE, qvid::IDS_LATITUDE, kMaxLatitude, prefs.ASTRO_LAT) && ok;
-    ok = StoreCoordinate(IDC_LONGITUDE, qvid::IDS_LONGITUDE, kMaxLongitude, prefs.ASTRO_LONG) && ok;
+    ok = StoreCoordinate(IDC_LATITUDE, qvid::IDS_LATITUDE, qv::kAstroLatitude, prefs.ASTRO_LAT) && ok;
+    ok = StoreCoordinate(IDC_LONGITUDE, qvid::IDS_LONGITUDE, qv::kAstroLongitude, prefs.ASTRO_LONG) && ok;
     return ok;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "formpageview.h"
+#include "qvlimits.h"
 
 class QComboBox;
 class CEditFilter;
@@ -15,11 +16,7 @@ public:
     static constexpr int IDC_CITY = 1401;
     static constexpr int IDC_LATITUDE = 1402;
     static constexpr int IDC_LONGITUDE = 1403;
-    static constexpr int kLatitudeLength = 5;
-    static constexpr int kLongitudeLength = 6;
     static constexpr int kVisibleCities = 25;
-    static constexpr float kMaxLatitude = 90.0f;
-    static constexpr float kMaxLongitude = 180.0f;
 
     explicit CPageAstroClock(qv::CRADuzuduDoc& doc, QWidget* parent = nullptr);
 
@@ -36,7 +33,7 @@ private:
     // Selects the city nearest to the stored coordinates.
     void SelectNearestCity();
     // Reads and checks one coordinate and stores it in tenths of a degree.
-    bool StoreCoordinate(int controlId, int messageId, float limit, int16_t& field);
+    bool StoreCoordinate(int controlId, int messageId, const qv::QVFieldLimits& limits, int16_t& field);
 
     QComboBox* m_city;
     CEditFilter* m_latitude;

@@ -1,15 +1,11 @@
 #include "pagedatetime.h"
 
-#include <QButtonGroup>
-#include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QVBoxLayout>
+#include <array>
 
-#include "comboindex.h"
-#include "radiobox.h"
 #include "qvtimerules.h"
 #include "raduzududoc.h"
 
@@ -44,40 +40,62 @@ const char* const kZones[CPageDateTime::kZoneCount] = {
     QT_TRANSLATE_NOOP("CPageDateTime", "GMT+12 Auckland, Fiji"),
 };
 
+// The stored time zone of each line: hours x 100.
+constexpr std::array<int, CPageDateTime::kZoneCount> kZoneValues = [] {
+    std::array<int, CPageDateTime::kZoneCount> values{};
+    for (int index = 0; index < CPageDateTime::kZoneCount; ++index)
+        values[static_cast<std::size_t>(index)] = CPageDateTime::ZoneValue(index);
+    return values;
+}();
+
+// Any nonzero TIME_24HR is the 24-hour clock.
+int TimeFormatButton(int stored) { return stored != 0 ? 1 : 0; }
+
 } // namespace
 
 CPageDateTime::CPageDateTime(qv::CRADuzuduDoc& doc, QWidget* parent)
     : CFormPageView(doc, tr("Date/Time"), parent)
 {
-    const CRadioBox dates = MakeRadioBox(this, tr("Date Format"),
-                                         {tr("YYYY-MM-DD"), tr("MM/DD/YYYY"), tr("DD/MM/YYYY")}, IDC_DATE_YMD,
-                                         Qt::Vertical);
-    const CRadioBox times = MakeRadioBox(this, tr("Time Format"), {tr("AM/PM"), tr("24 hr")}, IDC_TIME_AMPM, Qt::Vertical);
-    m_dateGroup = dates.group;
-    m_timeGroup = times.group;
-    for (QButtonGroup* group : {m_dateGroup, m_timeGroup})
-        for (QAbstractButton* button : group->buttons())
-            ObserveChanges(button);
+    // Only a choice the user made is written, even the one already shown: a
+    // stored value that no control shows as it is (a time zone between whole
+    // hours or given as a bare list index, a flag other than 0 or 1, a date
+    // format no button stands for) is kept until the user picks one for it,
+    // and controls left showing an older record (another window stored a
+    // change since) write nothing.
+    const auto prefs = [this] { return &GetDocument().Record().PREFS; };
+    auto* dateGrid = new QGridLayout;
+    auto* timeGrid = new QGridLayout;
+    AddRows<qv::QVPrefs>(dateGrid, {
+        RadioRow<&qv::QVPrefs::DATE_FMT>(IDC_DATE_YMD, tr("Date Format"),
+                                         {tr("YYYY-MM-DD"), tr("MM/DD/YYYY"), tr("DD/MM/YYYY")}, Qt::Vertical)
+            .StoredOnlyWhenPicked(),
+    }, prefs);
+    AddRows<qv::QVPrefs>(timeGrid, {
+        RadioRow<&qv::QVPrefs::TIME_24HR>(IDC_TIME_AMPM, tr("Time Format"), {tr("AM/PM"), tr("24 hr")}, Qt::Vertical)
+            .ShownAs(&TimeFormatButton)
+            .StoredOnlyWhenPicked()
+            .Align(Qt::AlignTop),
+    }, prefs);
     auto* formats = new QHBoxLayout;
-    formats->addWidget(dates.box);
-    formats->addWidget(times.box, 0, Qt::AlignTop);
+    formats->addLayout(dateGrid);
+    formats->addLayout(timeGrid);
     formats->addStretch(1);
     BodyLayout()->addLayout(formats);
 
-    m_dst = WithId(new QCheckBox(tr("Enable DST"), this), IDC_DST);
-    ObserveChanges(m_dst);
-    BodyLayout()->addWidget(m_dst);
-
-    auto* zoneRow = new QHBoxLayout;
-    m_zone = WithId(new QComboBox(this), IDC_TIME_ZONE);
+    auto* grid = new QGridLayout;
+    QStringList zones;
     for (const char* zone : kZones)
-        m_zone->addItem(tr(zone));
-    m_zone->setMaxVisibleItems(kZoneCount);
-    ObserveChanges(m_zone);
-    zoneRow->addWidget(new QLabel(tr("Time Zone:"), this));
-    zoneRow->addWidget(m_zone);
-    zoneRow->addStretch(1);
-    BodyLayout()->addLayout(zoneRow);
+        zones << tr(zone);
+    QComboBox* zone = nullptr;
+    AddRows<qv::QVPrefs>(grid, {
+        CheckRow<&qv::QVPrefs::USE_DST>(IDC_DST, tr("Enable DST")).StoredOnlyWhenPicked(),
+        MappedRow<&qv::QVPrefs::TIME_ZONE>(IDC_TIME_ZONE, tr("Time Zone:"), zones, kZoneValues, &qv::TimeZoneIndex)
+            .StoredOnlyWhenPicked()
+            .Into(&zone),
+    }, prefs);
+    zone->setMaxVisibleItems(kZoneCount);
+    grid->setColumnStretch(2, 1);
+    BodyLayout()->addLayout(grid);
     BodyLayout()->addStretch(1);
 }
 
@@ -95,55 +113,4 @@ void CPageDateTime::OnInitialUpdate()
 {
     CFormPageView::OnInitialUpdate();
     LoadPage();
-}
-
-void CPageDateTime::LoadPage()
-{
-    CFormPageView::LoadPage();
-    const qv::QVPrefs& prefs = GetDocument().Record().PREFS;
-    m_dateFormat = prefs.DATE_FMT;
-    m_timeFormat = prefs.TIME_24HR ? 1 : 0;
-    m_useDst = prefs.USE_DST != 0;
-    m_zoneIndex = ZoneIndex(prefs.TIME_ZONE);
-    // A date format no button stands for checks none and is kept on storing.
-    CheckRadio(m_dateGroup, m_dateFormat);
-    CheckRadio(m_timeGroup, m_timeFormat);
-    m_dst->setChecked(m_useDst);
-    SelectComboIndex(m_zone, m_zoneIndex);
-}
-
-void CPageDateTime::ReadControls()
-{
-    m_dateFormat = m_dateGroup->checkedId();
-    m_timeFormat = m_timeGroup->checkedId();
-    m_useDst = m_dst->isChecked();
-    m_zoneIndex = m_zone->currentIndex();
-}
-
-bool CPageDateTime::StorePage()
-{
-    const bool ok = CFormPageView::StorePage();
-    ReadControls();
-    qv::QVPrefs& prefs = GetDocument().Record().PREFS;
-    // Only a choice the user made is written, even the line that was
-    // already shown: a stored value that no control shows as it is (a time
-    // zone between whole hours or given as a bare list index, a flag other
-    // than 0 or 1, a date format no button stands for) is kept until the
-    // user picks a line for it, and controls left showing an older record
-    // (another window saved since) write nothing.
-    const auto picked = [this](int firstId, int count) {
-        for (int id = firstId; id < firstId + count; ++id)
-            if (IsTouched(id))
-                return true;
-        return false;
-    };
-    if (m_timeFormat >= 0 && picked(IDC_TIME_AMPM, 2))
-        prefs.TIME_24HR = m_timeFormat == 1 ? 1 : 0;
-    if (picked(IDC_DST, 1))
-        prefs.USE_DST = m_useDst ? 1 : 0;
-    if (m_dateFormat >= 0 && picked(IDC_DATE_YMD, 3))
-        prefs.DATE_FMT = static_cast<uint8_t>(m_dateFormat);
-    if (m_zoneIndex >= 0 && picked(IDC_TIME_ZONE, 1))
-        prefs.TIME_ZONE = static_cast<int16_t>(ZoneValue(m_zoneIndex));
-    return ok;
 }

@@ -4,10 +4,6 @@
 
 #include "formpageview.h"
 
-class QButtonGroup;
-class QCheckBox;
-class QComboBox;
-
 class CPageDateTime : public CFormPageView {
     Q_OBJECT
 public:
@@ -20,28 +16,14 @@ public:
 
     explicit CPageDateTime(qv::CRADuzuduDoc& doc, QWidget* parent = nullptr);
 
-    bool StorePage() override;
-    void LoadPage() override;
     QString GetInfoText() const override;
 
     // The list index of a stored time zone (a bare index 1..24 is taken as
     // it is); -1 when no entry stands for it.
     static int ZoneIndex(int timeZone);
     // The stored time zone of a list index: hours x 100.
-    static int ZoneValue(int index) { return index * 100 - 1200; }
+    static constexpr int ZoneValue(int index) { return index * 100 - 1200; }
 
 protected:
     void OnInitialUpdate() override;
-
-private:
-    void ReadControls();
-
-    QButtonGroup* m_dateGroup;
-    QButtonGroup* m_timeGroup;
-    QCheckBox* m_dst;
-    QComboBox* m_zone;
-    int m_dateFormat = 1;
-    int m_timeFormat = 0;
-    int m_zoneIndex = 6;
-    bool m_useDst = true;
 };

@@ -73,6 +73,8 @@ void CPagePanelType::LoadPage()
         m_boardChecks[b]->setChecked(m_boards[b]);
 }
 
+// The panel's hardware is the page's own: every pick changes it at once
+// through the document, which every page follows.
 void CPagePanelType::OnChoiceClicked()
 {
     m_master = std::max(0, m_masterGroup->checkedId());

@@ -85,12 +85,20 @@ bool CPageStdHol::StorePage()
     const bool ok = CFormPageView::StorePage();
     if (!IsInitialised())
         return ok;
-    // Only the listed holidays' bits are kept; every other bit becomes 0.
+    // The list of holidays is the page's own check list. Only the listed
+    // holidays' bits are written, every other bit becoming 0, and only when
+    // the checks differ from the stored bits: looking keeps the word as it is.
     uint32_t enable = 0;
-    for (int row = 0; row < qv::kStdHolidayCount; ++row)
+    uint32_t listed = 0;
+    for (int row = 0; row < qv::kStdHolidayCount; ++row) {
+        const uint32_t bit = uint32_t{1} << qv::kStdHolidays[row].bit;
+        listed |= bit;
         if (m_list->item(row)->checkState() == Qt::Checked)
-            enable |= uint32_t{1} << qv::kStdHolidays[row].bit;
-    GetDocument().Record().AUTO_HOL.ENABLE = enable;
+            enable |= bit;
+    }
+    uint32_t& stored = GetDocument().Record().AUTO_HOL.ENABLE;
+    if (enable != (stored & listed))
+        stored = enable;
     return ok;
 }
 
