@@ -25,5 +25,8 @@ constexpr QVFieldLimits kDimInpOnTime{0, 999, 3};
 // SENSORLVL, DESIGNLVL, DIMMERS.TASKLVL): percent of its range's span. Its
 // entry is in the range's own units (PhotocellEntryLimits).
 constexpr QVFieldLimits kPhotocellLevel{0, 100, 3};
+// A dimming level in percent: GROUPS.DIMON and DIMOFF, PRESETS.LEVEL of a
+// dim step.
+constexpr QVFieldLimits kDimLevel{0, 100, 3};
 
 } // namespace qv
