@@ -58,7 +58,8 @@ CPageAHSweep::CPageAHSweep(qv::CRADuzuduDoc& doc, QWidget* parent)
     // (a clock time, an offset after a close time, or none).
     m_time = new CTimeEntryGroup(*this, this, CTimeEntryGroup::kBaseFirst);
     m_time->SetName(tr("Start time"));
-    grid->addLayout(m_time->Layout(), 2, 2, 1, 2);
+    // Its entry follows the start type on the type's line.
+    grid->addLayout(m_time->Layout(), grid->rowCount() - 1, 2, 1, 2);
     grid->setColumnStretch(3, 1);
     BodyLayout()->addLayout(grid);
 

@@ -119,6 +119,10 @@ CPageDiminps::CPageDiminps(qv::CRADuzuduDoc& doc, QWidget* parent)
         // Close rows: the three rows of blocks fit the window a document opens in.
         grid->setVerticalSpacing(kBlockRowSpacing);
         grid->setContentsMargins(kBlockMargin, kBlockMargin, kBlockMargin, kBlockMargin);
+        // The ON time's caption and unit are made first, as they always
+        // were: the captions' automatic mnemonics go by the order they are made.
+        auto* onTimeLabel = WithId(new QLabel(tr("ON time"), box), IDC_ON_TIME_LABEL + k);
+        auto* onTimeUnit = WithId(new QLabel(tr("min."), box), IDC_ON_TIME_UNIT + k);
         Block& b = m_blocks[k];
         BlockControls made;
         BlockRows rows = makers[static_cast<std::size_t>(k)](types, priorities, made);
@@ -127,14 +131,13 @@ CPageDiminps::CPageDiminps(qv::CRADuzuduDoc& doc, QWidget* parent)
         b.device = made.device;
         b.device->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         b.device->setMinimumContentsLength(kDeviceChars);
-        auto* onTimeLabel = WithId(new QLabel(tr("ON time"), box), IDC_ON_TIME_LABEL + k);
         auto* onTime = WithId(new CEditFilter(box), IDC_ON_TIME + k);
         onTime->SetAllowedChars(QStringLiteral("0123456789"));
         onTime->setMaximumWidth(onTime->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 12);
         onTimeLabel->setBuddy(onTime);
         auto* onTimeRow = new QHBoxLayout;
         onTimeRow->addWidget(onTime);
-        onTimeRow->addWidget(WithId(new QLabel(tr("min."), box), IDC_ON_TIME_UNIT + k));
+        onTimeRow->addWidget(onTimeUnit);
         onTimeRow->addStretch(1);
         b.tempPriority = WithId(new QCheckBox(tr("Temp. priority"), box), IDC_TEMP_PRIORITY + k);
         // The ON time and "Temp. priority" share a line: one of them shows.
