@@ -55,10 +55,9 @@ CPageAHSweep::CPageAHSweep(qv::CRADuzuduDoc& doc, QWidget* parent)
                [this] { return &GetDocument().Record().SWEEP; });
     m_type->setMaxVisibleItems(static_cast<int>(std::size(kTypes)));
     // The start time is the page's own: its entry follows the start type
-    // (a clock time, an offset after a close time, or none).
+    // (a clock time, an offset after a close time, or none), on its line.
     m_time = new CTimeEntryGroup(*this, this, CTimeEntryGroup::kBaseFirst);
     m_time->SetName(tr("Start time"));
-    // Its entry follows the start type on the type's line.
     grid->addLayout(m_time->Layout(), grid->rowCount() - 1, 2, 1, 2);
     grid->setColumnStretch(3, 1);
     BodyLayout()->addLayout(grid);
