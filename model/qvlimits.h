@@ -30,5 +30,8 @@ constexpr QVFieldLimits kPhotocellLevel{0, 100, 3};
 // place ("-90.0", "-180.0").
 constexpr QVFieldLimits kAstroLatitude{-900, 900, 5};
 constexpr QVFieldLimits kAstroLongitude{-1800, 1800, 6};
+// A dimming level in percent: GROUPS.DIMON and DIMOFF, PRESETS.LEVEL of a
+// dim step.
+constexpr QVFieldLimits kDimLevel{0, 100, 3};
 
 } // namespace qv

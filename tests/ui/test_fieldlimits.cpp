@@ -12,8 +12,12 @@
 #include <memory>
 #include <string>
 
+#include "pagediminps.h"
+#include "pagegroups.h"
 #include "pageinputs.h"
+#include "pagepresets.h"
 #include "pagetestutil.h"
+#include "qvdimrules.h"
 #include "qvids.h"
 #include "qvlimits.h"
 #include "qvphotocell.h"
@@ -105,6 +109,38 @@ TEST(FieldLimits, TheInputsPageTakesWhatTheModelSays)
         ExpectBottom(form, edit(P::IDC_ON_THRESH), limits, row.decimal);
         for (int id : {P::IDC_SENSOR_LEVEL, P::IDC_DESIGN_LEVEL})
             EXPECT_EQ(edit(id)->maxLength(), limits.maxChars);
+    }
+}
+
+// The dimming levels of a group and of a preset's dim step, and a dimmer
+// switch's ON time, take what the model says.
+TEST(FieldLimits, TheDimmingPagesTakeWhatTheModelSays)
+{
+    {
+        SCOPED_TRACE("group levels");
+        PageFixture<CPageGroups> f;
+        const Form form{[&] { return f.page->ValidatePage(true); }, [&] { return f.page->GetFirstMessageId(); }};
+        for (int id : {CPageGroups::IDC_DIM_ON, CPageGroups::IDC_DIM_OFF}) {
+            ExpectTop(form, f.Control<QLineEdit>(id), qv::kDimLevel, qvid::IDS_DIM_LEVEL);
+            ExpectBottom(form, f.Control<QLineEdit>(id), qv::kDimLevel);
+        }
+    }
+    {
+        SCOPED_TRACE("preset dim level");
+        PageFixture<CPagePresets> f;
+        f.page->LoadPage(); // the view fills the item lists when the page becomes current
+        ChooseLine(f.Control<QComboBox>(CPagePresets::IDC_ACTION), qv::PA_DIM);
+        const Form form{[&] { return f.page->ValidatePage(true); }, [&] { return f.page->GetFirstMessageId(); }};
+        ExpectTop(form, f.Control<QLineEdit>(CPagePresets::IDC_LEVEL), qv::kDimLevel, qvid::IDS_DIM_LEVEL);
+        ExpectBottom(form, f.Control<QLineEdit>(CPagePresets::IDC_LEVEL), qv::kDimLevel);
+    }
+    {
+        SCOPED_TRACE("dimmer switch ON time");
+        PageFixture<CPageDiminps> f;
+        ChooseLine(f.Control<QComboBox>(CPageDiminps::IDC_TYPE), CPageDiminps::kTypeTimedOnOff);
+        const Form form{[&] { return f.page->ValidatePage(true); }, [&] { return f.page->GetFirstMessageId(); }};
+        ExpectTop(form, f.Control<QLineEdit>(CPageDiminps::IDC_ON_TIME), qv::kDimInpOnTime, qvid::IDS_TIMED_ON);
+        ExpectBottom(form, f.Control<QLineEdit>(CPageDiminps::IDC_ON_TIME), qv::kDimInpOnTime);
     }
 }
 

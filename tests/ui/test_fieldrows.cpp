@@ -16,8 +16,10 @@
 #include <vector>
 
 #include "formpageview.h"
+#include "pageahsweep.h"
 #include "pagebacklight.h"
 #include "pagedimmers.h"
+#include "pagegroups.h"
 #include "pageholsch.h"
 #include "pageoutputs.h"
 #include "pagepanelnames.h"
@@ -78,6 +80,11 @@ TEST(FieldRows, TabRunsInRowOrder)
     ExpectTabOrder<CPageOutputs>(
         {"Outputs", {CPageOutputs::IDC_TYPE, CPageOutputs::IDC_CONTROL, CPageOutputs::IDC_SWEEP}});
     ExpectTabOrder<CPageUsers>({"Access Control", {CPageUsers::IDC_LEVEL, CPageUsers::IDC_PASSWORD}});
+    ExpectTabOrder<CPageGroups>(
+        {"Groups", {CPageGroups::IDC_DIM_MODE, CPageGroups::IDC_DIM_ON, CPageGroups::IDC_DIM_OFF}});
+    ExpectTabOrder<CPageAHSweep>({"After-Hours Sweep",
+                                  {CPageAHSweep::IDC_SWEEP_NUM, CPageAHSweep::IDC_SWEEP_INT,
+                                   CPageAHSweep::IDC_SWEEP_TYPE}});
 }
 
 // No two controls of a page that show lie over each other: rows and the

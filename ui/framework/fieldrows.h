@@ -11,6 +11,7 @@
 //     }, [this] { return &GetDocument().Record().PREFS; });
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <iterator>
 #include <type_traits>
@@ -232,4 +233,29 @@ auto MappedRow(int id, const QString& label, const QStringList& lines, const Val
     desc.valueCount = count;
     desc.lineOf = lineOf;
     return MakeRow<CFieldMember<Member>>(desc, look);
+}
+
+// A drop-down list of fixed lines over element Index of a member array (an
+// item that repeats a field, such as a dimmer switch input's six switches).
+template <auto Member, std::size_t Index>
+auto ElementComboRow(int id, const QString& label, const QStringList& lines)
+{
+    CRowLook look;
+    look.label = label;
+    look.lines = lines;
+    return MakeRow<CFieldElement<Member, Index>>({id, CFieldKind::ComboIndex, 0, 0, 0, 0, 0, nullptr}, look);
+}
+
+// An item reference over element Index of a member array (see CodeRow).
+template <auto Member, std::size_t Index, class List>
+auto ElementCodeRow(int id, const QString& label, List** list)
+{
+    static_assert(std::is_base_of_v<CCodeComboBox, List>, "an item drop-down");
+    CRowLook look;
+    look.label = label;
+    look.makeCodeList = [list](QWidget* parent) -> CCodeComboBox* {
+        *list = new List(parent);
+        return *list;
+    };
+    return MakeRow<CFieldElement<Member, Index>>({id, CFieldKind::Code, 0, 0, 0, 0, 0, nullptr}, look);
 }

@@ -8,6 +8,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <iterator>
+#include <utility>
 
 #include "editfilter.h"
 #include "qvids.h"
@@ -30,26 +32,33 @@ constexpr int kIntervalChars = 3;
 CPageAHSweep::CPageAHSweep(qv::CRADuzuduDoc& doc, QWidget* parent)
     : CFormPageView(doc, tr("After-Hours Sweep"), parent)
 {
+    using S = qv::QVSweep;
     auto* grid = new QGridLayout;
-    auto* count = WithId(new QComboBox(this), IDC_SWEEP_NUM);
+    QStringList counts;
     for (const char* name : kCounts)
-        count->addItem(tr(name));
-    auto* countLabel = new QLabel(tr("Number of sweeps"), this);
-    countLabel->setBuddy(count);
-    grid->addWidget(countLabel, 0, 0);
-    grid->addWidget(count, 0, 1);
-    QLineEdit* interval = AddEditRow(grid, tr("Interval"), IDC_SWEEP_INT, tr("minutes"));
-    m_type = WithId(new QComboBox(this), IDC_SWEEP_TYPE);
+        counts << tr(name);
+    QStringList types;
     for (const char* name : kTypes)
-        m_type->addItem(tr(name));
+        types << tr(name);
+    // A stored interval the panel does not take shows as the panel runs it.
+    auto interval = IntRow<&S::SWEEP_INT>(IDC_SWEEP_INT, tr("Interval"), qv::kSweepIntervalMin, qv::kSweepIntervalMax,
+                                          qvid::IDS_SWEEP_INTERVAL, kIntervalChars)
+                        .Unit(tr("minutes"))
+                        .CheckWhileTyping();
+    interval.field.desc.shown = &qv::ShownSweepInterval;
+    AddRows<S>(grid,
+               {
+                   ComboRow<&S::SWEEP_NUM>(IDC_SWEEP_NUM, tr("Number of sweeps"), counts),
+                   std::move(interval),
+                   ComboRow<&S::SWEEP_TYPE>(IDC_SWEEP_TYPE, tr("Start time"), types).Into(&m_type),
+               },
+               [this] { return &GetDocument().Record().SWEEP; });
     m_type->setMaxVisibleItems(static_cast<int>(std::size(kTypes)));
-    auto* typeLabel = new QLabel(tr("Start time"), this);
-    typeLabel->setBuddy(m_type);
+    // The start time is the page's own: its entry follows the start type
+    // (a clock time, an offset after a close time, or none), on its line.
     m_time = new CTimeEntryGroup(*this, this, CTimeEntryGroup::kBaseFirst);
     m_time->SetName(tr("Start time"));
-    grid->addWidget(typeLabel, 2, 0);
-    grid->addWidget(m_type, 2, 1);
-    grid->addLayout(m_time->Layout(), 2, 2, 1, 2);
+    grid->addLayout(m_time->Layout(), grid->rowCount() - 1, 2, 1, 2);
     grid->setColumnStretch(3, 1);
     BodyLayout()->addLayout(grid);
 
@@ -69,16 +78,6 @@ CPageAHSweep::CPageAHSweep(qv::CRADuzuduDoc& doc, QWidget* parent)
     boxRow->addWidget(box);
     boxRow->addStretch(1);
     BodyLayout()->addLayout(boxRow, 1);
-
-    AddFields<qv::QVSweep>(
-        {
-            ComboField<&qv::QVSweep::SWEEP_NUM>(IDC_SWEEP_NUM),
-            IntField<&qv::QVSweep::SWEEP_INT>(IDC_SWEEP_INT, qv::kSweepIntervalMin, qv::kSweepIntervalMax,
-                                              qvid::IDS_SWEEP_INTERVAL, kIntervalChars, &qv::ShownSweepInterval),
-            ComboField<&qv::QVSweep::SWEEP_TYPE>(IDC_SWEEP_TYPE),
-        },
-        [this] { return &GetDocument().Record().SWEEP; });
-    CheckWhileTyping(interval);
 
     // A new start type shows its entry at once (the field table marks the edit).
     connect(m_type, QOverload<int>::of(&QComboBox::activated), this, [this](int type) { m_time->SetMode(TimeMode(type)); });
@@ -145,9 +144,11 @@ bool CPageAHSweep::StorePage()
     if (!IsInitialised())
         return ok;
     qv::QVSweep& sweep = GetDocument().Record().SWEEP;
-    // The list writes only the user's ticks: looking never writes.
+    // The relay list follows the panel's relays and so is the page's own; it
+    // writes only the user's ticks: looking never writes.
     if (IsUserEdited())
         ReadRelayChecks(sweep.RELAYS);
+    // The start time is the page's own: its entry depends on the start type.
     int time = 0;
     if (!m_time->Read(time))
         return false;

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <array>
 #include <utility>
 
 #include "arraylistbox.h"
@@ -31,53 +32,69 @@ constexpr int kBlockColumns = 2; // three columns of blocks would not fit the wi
 constexpr int kBlockRowSpacing = 1; // pixels
 constexpr int kBlockMargin = 6;     // pixels
 constexpr int kDeviceChars = 12; // the device lists are this wide, longer names scroll
-constexpr int kOnTimeChars = 3;
 
-using Row = CField<qv::QVDimInpItem>;
+using D = qv::QVDimInpItem;
+using Row = CField<D>;
+using Rows = std::vector<CRow<D>>;
 
-// The table rows of switch K: type, device, and INFO as the ON time of a
-// timed type or as "Temp. priority" of the others. Only the one of the two
-// INFO controls that shows is stored, and like every row it writes only
-// when the user edited it or it no longer shows the stored value: a
-// temporary priority stored as 5 stays 5 until the box is clicked.
+// The type and device rows of switch K, and its priority rows.
+struct BlockRows {
+    Rows head;
+    Rows priorities;
+};
+struct BlockControls {
+    QComboBox* type = nullptr;
+    CRlyGrpComboBox* device = nullptr;
+    QComboBox* priOn = nullptr;
+    QComboBox* priOff = nullptr;
+};
+
 template <std::size_t K>
-void AddSwitchRows(std::vector<Row>& rows)
+BlockRows MakeBlockRows(const QStringList& types, const QStringList& priorities, BlockControls& made)
 {
     constexpr int k = static_cast<int>(K);
-    using Info = CFieldElement<&qv::QVDimInpItem::INFO, K>;
-    rows.push_back(MakeField<CFieldElement<&qv::QVDimInpItem::TYPE, K>>(
-        {CPageDiminps::IDC_TYPE + k, CFieldKind::ComboIndex}));
-    rows.push_back(MakeField<CFieldElement<&qv::QVDimInpItem::DEVICE, K>>(
-        {CPageDiminps::IDC_DEVICE + k, CFieldKind::Code}));
-    rows.push_back(MakeField<Info>({CPageDiminps::IDC_ON_TIME + k, CFieldKind::Int, 0, CPageDiminps::kOnTimeMax,
-                                    qvid::IDS_TIMED_ON, kOnTimeChars}));
-    rows.push_back(MakeField<Info>({CPageDiminps::IDC_TEMP_PRIORITY + k, CFieldKind::Check, 0, 1}));
-}
-
-// The priority rows of switch K.
-template <std::size_t K>
-void AddPriorityRows(std::vector<Row>& rows)
-{
-    constexpr int k = static_cast<int>(K);
-    rows.push_back(MakeField<CFieldElement<&qv::QVDimInpItem::PRI_ON, K>>(
-        {CPageDiminps::IDC_PRI_ON + k, CFieldKind::ComboIndex}));
-    rows.push_back(MakeField<CFieldElement<&qv::QVDimInpItem::PRI_OFF, K>>(
-        {CPageDiminps::IDC_PRI_OFF + k, CFieldKind::ComboIndex}));
-}
-
-template <std::size_t... K>
-std::vector<Row> SwitchRows(std::index_sequence<K...>)
-{
-    std::vector<Row> rows;
-    (AddSwitchRows<K>(rows), ...);
+    using P = CPageDiminps;
+    BlockRows rows;
+    rows.head.push_back(
+        ElementComboRow<&D::TYPE, K>(P::IDC_TYPE + k, P::tr("Type"), types).Into(&made.type));
+    rows.head.push_back(ElementCodeRow<&D::DEVICE, K>(P::IDC_DEVICE + k, P::tr("Device"), &made.device));
+    rows.priorities.push_back(ElementComboRow<&D::PRI_ON, K>(P::IDC_PRI_ON + k, P::tr("ON priority"), priorities)
+                                  .LabelId(P::IDC_PRI_ON_LABEL + k)
+                                  .Into(&made.priOn));
+    rows.priorities.push_back(ElementComboRow<&D::PRI_OFF, K>(P::IDC_PRI_OFF + k, P::tr("OFF priority"), priorities)
+                                  .LabelId(P::IDC_PRI_OFF_LABEL + k)
+                                  .Into(&made.priOff));
     return rows;
 }
 
+using BlockRowsMaker = BlockRows (*)(const QStringList&, const QStringList&, BlockControls&);
 template <std::size_t... K>
-std::vector<Row> PriorityRows(std::index_sequence<K...>)
+constexpr std::array<BlockRowsMaker, sizeof...(K)> BlockRowsMakers(std::index_sequence<K...>)
+{
+    return {&MakeBlockRows<K>...};
+}
+
+// INFO of switch K, as the ON time of a timed type or as "Temp. priority"
+// of the others: the two share a line of the block (one of them shows), so
+// the page lays them out itself. Only the one that shows is stored, and
+// like every row it writes only when the user edited it or it no longer
+// shows the stored value: a temporary priority stored as 5 stays 5 until
+// the box is clicked.
+template <std::size_t K>
+void AddInfoRows(std::vector<Row>& rows)
+{
+    constexpr int k = static_cast<int>(K);
+    using Info = CFieldElement<&D::INFO, K>;
+    rows.push_back(MakeField<Info>({CPageDiminps::IDC_ON_TIME + k, CFieldKind::Int, qv::kDimInpOnTime.low,
+                                    qv::kDimInpOnTime.high, qvid::IDS_TIMED_ON, qv::kDimInpOnTime.maxChars}));
+    rows.push_back(MakeField<Info>({CPageDiminps::IDC_TEMP_PRIORITY + k, CFieldKind::Check, 0, 1}));
+}
+
+template <std::size_t... K>
+std::vector<Row> InfoRows(std::index_sequence<K...>)
 {
     std::vector<Row> rows;
-    (AddPriorityRows<K>(rows), ...);
+    (AddInfoRows<K>(rows), ...);
     return rows;
 }
 
@@ -89,56 +106,56 @@ CPageDiminps::CPageDiminps(qv::CRADuzuduDoc& doc, QWidget* parent)
     m_editArea = new QWidget(this);
     auto* blocks = new QGridLayout(m_editArea);
     blocks->setContentsMargins(0, 0, 0, 0);
+    QStringList types;
+    for (const char* type : kTypes)
+        types << tr(type);
+    QStringList priorities;
+    for (const char* name : kPriorities)
+        priorities << tr(name);
+    constexpr auto makers = BlockRowsMakers(std::make_index_sequence<qv::kDimInpSwitches>());
     for (int k = 0; k < qv::kDimInpSwitches; ++k) {
         auto* box = new QGroupBox(tr("Switch %1").arg(QChar('A' + k)), m_editArea);
         auto* grid = new QGridLayout(box);
         // Close rows: the three rows of blocks fit the window a document opens in.
         grid->setVerticalSpacing(kBlockRowSpacing);
         grid->setContentsMargins(kBlockMargin, kBlockMargin, kBlockMargin, kBlockMargin);
+        // The ON time's caption and unit are made first, as they always
+        // were: the captions' automatic mnemonics go by the order they are made.
+        auto* onTimeLabel = WithId(new QLabel(tr("ON time"), box), IDC_ON_TIME_LABEL + k);
+        auto* onTimeUnit = WithId(new QLabel(tr("min."), box), IDC_ON_TIME_UNIT + k);
         Block& b = m_blocks[k];
-        b.type = WithId(new QComboBox(box), IDC_TYPE + k);
-        for (const char* type : kTypes)
-            b.type->addItem(tr(type));
-        b.device = WithId(new CRlyGrpComboBox(box), IDC_DEVICE + k);
+        BlockControls made;
+        BlockRows rows = makers[static_cast<std::size_t>(k)](types, priorities, made);
+        AddItemRows(grid, doc.Diminps(), std::move(rows.head));
+        b.type = made.type;
+        b.device = made.device;
         b.device->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         b.device->setMinimumContentsLength(kDeviceChars);
-        auto* onTimeLabel = WithId(new QLabel(tr("ON time"), box), IDC_ON_TIME_LABEL + k);
         auto* onTime = WithId(new CEditFilter(box), IDC_ON_TIME + k);
         onTime->SetAllowedChars(QStringLiteral("0123456789"));
         onTime->setMaximumWidth(onTime->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 12);
         onTimeLabel->setBuddy(onTime);
         auto* onTimeRow = new QHBoxLayout;
         onTimeRow->addWidget(onTime);
-        onTimeRow->addWidget(WithId(new QLabel(tr("min."), box), IDC_ON_TIME_UNIT + k));
+        onTimeRow->addWidget(onTimeUnit);
         onTimeRow->addStretch(1);
         b.tempPriority = WithId(new QCheckBox(tr("Temp. priority"), box), IDC_TEMP_PRIORITY + k);
-        auto* priOn = b.priOn = WithId(new QComboBox(box), IDC_PRI_ON + k);
-        auto* priOff = b.priOff = WithId(new QComboBox(box), IDC_PRI_OFF + k);
-        for (QComboBox* combo : {priOn, priOff}) {
-            for (const char* name : kPriorities)
-                combo->addItem(tr(name));
+        // The ON time and "Temp. priority" share a line: one of them shows.
+        const int infoLine = grid->rowCount();
+        grid->addWidget(onTimeLabel, infoLine, 0);
+        grid->addLayout(onTimeRow, infoLine, 1);
+        grid->addWidget(b.tempPriority, infoLine, 0, 1, 2);
+        // An input not in use shows "Normal" priorities (LoadItem) whatever
+        // its record holds; they are written only once the user edits the
+        // input and so puts it in use, never by looking at it.
+        AddRows<D>(grid, std::move(rows.priorities), [this]() -> D* {
+            D* item = CurrentItem(GetDocument().Diminps());
+            return item && GetDocument().Diminps().IsValid(GetCurrentItem()) ? item : nullptr;
+        });
+        b.priOn = made.priOn;
+        b.priOff = made.priOff;
+        for (QComboBox* combo : {b.priOn, b.priOff})
             combo->setCurrentIndex(kNormal);
-        }
-        auto* typeLabel = new QLabel(tr("Type"), box);
-        typeLabel->setBuddy(b.type);
-        auto* deviceLabel = new QLabel(tr("Device"), box);
-        deviceLabel->setBuddy(b.device);
-        auto* priOnLabel = WithId(new QLabel(tr("ON priority"), box), IDC_PRI_ON_LABEL + k);
-        priOnLabel->setBuddy(priOn);
-        auto* priOffLabel = WithId(new QLabel(tr("OFF priority"), box), IDC_PRI_OFF_LABEL + k);
-        priOffLabel->setBuddy(priOff);
-        grid->addWidget(typeLabel, 0, 0);
-        grid->addWidget(b.type, 0, 1);
-        grid->addWidget(deviceLabel, 1, 0);
-        grid->addWidget(b.device, 1, 1);
-        // The ON time and "Temp. priority" share a row: one of them shows.
-        grid->addWidget(onTimeLabel, 2, 0);
-        grid->addLayout(onTimeRow, 2, 1);
-        grid->addWidget(b.tempPriority, 2, 0, 1, 2);
-        grid->addWidget(priOnLabel, 3, 0);
-        grid->addWidget(priOn, 3, 1);
-        grid->addWidget(priOffLabel, 4, 0);
-        grid->addWidget(priOff, 4, 1);
         blocks->addWidget(box, k / kBlockColumns, k % kBlockColumns);
         connect(b.type, QOverload<int>::of(&QComboBox::activated), this, [this, k] { ShowBlock(k); });
         ShowBlock(k);
@@ -150,21 +167,7 @@ CPageDiminps::CPageDiminps(qv::CRADuzuduDoc& doc, QWidget* parent)
         GetItemList()->fontMetrics().horizontalAdvance(QStringLiteral("  DI44 Xxxxxxxxxxxxxxxxxxx")) + 8);
     ItemLayout()->addStretch(1);
 
-    AddFields<qv::QVDimInpItem>(SwitchRows(std::make_index_sequence<qv::kDimInpSwitches>()),
-                                [this]() -> qv::QVDimInpItem* {
-                                    const int current = GetCurrentItem();
-                                    return current >= 0 ? &GetDocument().Diminps()[current] : nullptr;
-                                });
-    // An input not in use shows "Normal" priorities (LoadItem) whatever its
-    // record holds; they are written only once the user edits the input
-    // and so puts it in use, never by looking at it.
-    AddFields<qv::QVDimInpItem>(PriorityRows(std::make_index_sequence<qv::kDimInpSwitches>()),
-                                [this]() -> qv::QVDimInpItem* {
-                                    const int current = GetCurrentItem();
-                                    return current >= 0 && GetDocument().Diminps().IsValid(current)
-                                               ? &GetDocument().Diminps()[current]
-                                               : nullptr;
-                                });
+    AddItemFields(doc.Diminps(), InfoRows(std::make_index_sequence<qv::kDimInpSwitches>()));
 }
 
 QString CPageDiminps::GetInfoText() const { return tr("Configure the dimmer switch inputs."); }

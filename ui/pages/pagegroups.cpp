@@ -13,6 +13,7 @@
 
 #include "editfilter.h"
 #include "qvids.h"
+#include "qvlimits.h"
 #include "raduzududoc.h"
 
 namespace {
@@ -26,16 +27,25 @@ const char* const kDimModes[] = {QT_TRANSLATE_NOOP("CPageGroups", "None"), QT_TR
 CPageGroups::CPageGroups(qv::CRADuzuduDoc& doc, QWidget* parent)
     : CFormIndexView(doc, tr("Groups"), doc.Groups(), INT_MAX, parent)
 {
+    using G = qv::QVGroupItem;
+    constexpr qv::QVFieldLimits level = qv::kDimLevel;
     auto* grid = new QGridLayout;
-    auto* mode = WithId(new QComboBox(this), IDC_DIM_MODE);
+    QStringList modes;
     for (const char* name : kDimModes)
-        mode->addItem(tr(name));
-    auto* modeLabel = new QLabel(tr("Dimming mode"), this);
-    modeLabel->setBuddy(mode);
-    grid->addWidget(modeLabel, 0, 0);
-    grid->addWidget(mode, 0, 1, 1, 2);
-    QLineEdit* onLevel = AddEditRow(grid, tr("On level"), IDC_DIM_ON, tr("%"));
-    QLineEdit* offLevel = AddEditRow(grid, tr("Off Level"), IDC_DIM_OFF, tr("%"));
+        modes << tr(name);
+    // A level is checked as it is typed.
+    AddItemRows(grid, doc.Groups(),
+                {
+                    ComboRow<&G::DIMMODE>(IDC_DIM_MODE, tr("Dimming mode"), modes).Span(2),
+                    IntRow<&G::DIMON>(IDC_DIM_ON, tr("On level"), level.low, level.high, qvid::IDS_DIM_LEVEL,
+                                      level.maxChars)
+                        .Unit(tr("%"))
+                        .CheckWhileTyping(),
+                    IntRow<&G::DIMOFF>(IDC_DIM_OFF, tr("Off Level"), level.low, level.high, qvid::IDS_DIM_LEVEL,
+                                       level.maxChars)
+                        .Unit(tr("%"))
+                        .CheckWhileTyping(),
+                });
     grid->setColumnStretch(3, 1);
     ItemLayout()->addLayout(grid);
 
@@ -74,16 +84,6 @@ CPageGroups::CPageGroups(qv::CRADuzuduDoc& doc, QWidget* parent)
     lists->addWidget(dimmers.first, 1);
     ItemLayout()->addLayout(lists, 1);
 
-    AddFields<qv::QVGroupItem>(
-        {
-            ComboField<&qv::QVGroupItem::DIMMODE>(IDC_DIM_MODE),
-            IntField<&qv::QVGroupItem::DIMON>(IDC_DIM_ON, 0, 100, qvid::IDS_DIM_LEVEL, 3),
-            IntField<&qv::QVGroupItem::DIMOFF>(IDC_DIM_OFF, 0, 100, qvid::IDS_DIM_LEVEL, 3),
-        },
-        [this] { return CurrentGroup(); });
-    // A level is checked as it is typed.
-    CheckWhileTyping(onLevel);
-    CheckWhileTyping(offLevel);
 }
 
 QString CPageGroups::GetInfoText() const
@@ -92,11 +92,7 @@ QString CPageGroups::GetInfoText() const
               "should be defined before inputs and schedules.");
 }
 
-qv::QVGroupItem* CPageGroups::CurrentGroup() const
-{
-    const int current = GetCurrentItem();
-    return current >= 0 ? &GetDocument().Groups()[current] : nullptr;
-}
+qv::QVGroupItem* CPageGroups::CurrentGroup() const { return CurrentItem(GetDocument().Groups()); }
 
 void CPageGroups::OnInitialUpdate()
 {
@@ -137,6 +133,8 @@ void CPageGroups::OnPanelChanged()
     SetDimmerChecks(dimmers);
 }
 
+// The relay and dimmer check lists are shown and stored here, not by rows:
+// they follow the panel's relays and boards, and keep the bits they do not list.
 void CPageGroups::LoadItem()
 {
     CFormIndexView::LoadItem();

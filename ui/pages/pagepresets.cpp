@@ -14,6 +14,7 @@
 #include "isvisiblecombobox.h"
 #include "qvdimrules.h"
 #include "qvids.h"
+#include "qvlimits.h"
 #include "raduzududoc.h"
 #include "rlygrpcombobox.h"
 
@@ -78,7 +79,7 @@ CPagePresets::CPagePresets(qv::CRADuzuduDoc& doc, QWidget* parent)
         b.preset->Bind(&doc.Presets());
         auto* level = WithId(new CEditFilter(box), IDC_LEVEL + k);
         level->SetAllowedChars(QStringLiteral("0123456789"));
-        level->setMaxLength(3);
+        level->setMaxLength(qv::kDimLevel.maxChars);
         level->setMaximumWidth(level->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 12);
         auto* levelRow = new QHBoxLayout;
         levelRow->addWidget(level);
@@ -116,11 +117,7 @@ CPagePresets::CPagePresets(qv::CRADuzuduDoc& doc, QWidget* parent)
     ItemLayout()->addLayout(blocks);
     ItemLayout()->addStretch(1);
 
-    AddFields<qv::QVPresetItem>(ActionRows(std::make_index_sequence<qv::kPresetSteps>()),
-                                [this]() -> qv::QVPresetItem* {
-                                    const int current = GetCurrentItem();
-                                    return current >= 0 ? &GetDocument().Presets()[current] : nullptr;
-                                });
+    AddItemFields(doc.Presets(), ActionRows(std::make_index_sequence<qv::kPresetSteps>()));
 }
 
 QString CPagePresets::GetInfoText() const { return tr("Configure presets."); }
@@ -152,6 +149,9 @@ void CPagePresets::ShowStep(int k)
         ShowControl(id + k, preset);
 }
 
+// A step's device and level are the page's own: what they hold depends on
+// the step's action (a relay or group with a priority, a channel with a
+// level, or a preset), so one record field shows in one of three controls.
 void CPagePresets::LoadItem()
 {
     CFormIndexView::LoadItem();
@@ -185,6 +185,8 @@ void CPagePresets::LoadItem()
     }
 }
 
+// Besides the steps' own fields (see LoadItem), preset compaction is the
+// page's own: only a preset the user edited has its actions moved up.
 bool CPagePresets::StorePage()
 {
     bool ok = CFormIndexView::StorePage(); // the name and the action codes
@@ -212,7 +214,8 @@ bool CPagePresets::StorePage()
             item.DEVICE[k] = static_cast<uint8_t>(b.dimmer->GetSelectedCode());
             int percent = 0;
             if (ReadInt(IDC_LEVEL + k, percent, qvid::IDS_DIM_LEVEL) &&
-                CheckIntRange(IDC_LEVEL + k, percent, qvid::IDS_DIM_LEVEL, 0, 100)) {
+                CheckIntRange(IDC_LEVEL + k, percent, qvid::IDS_DIM_LEVEL, qv::kDimLevel.low,
+                              qv::kDimLevel.high)) {
                 item.LEVEL[k] = static_cast<uint8_t>(percent);
             } else {
                 item.LEVEL[k] = static_cast<uint8_t>(level);
