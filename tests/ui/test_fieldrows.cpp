@@ -235,9 +235,11 @@ TEST(FieldRows, ShownWhenAnotherRowHasAValue)
     auto* level = FindControlAs<QLineEdit>(&page, SwitchedPage::kLevel);
     ASSERT_NE(level, nullptr);
     EXPECT_TRUE(level->isHidden());
-    for (const QLabel* label : page.findChildren<QLabel*>())
-        if (label->text() == QLatin1String("%") || label->buddy() == level)
+    for (const QLabel* label : page.findChildren<QLabel*>()) {
+        if (label->text() == QLatin1String("%") || label->buddy() == level) {
             EXPECT_TRUE(label->isHidden()) << label->text().toStdString();
+        }
+    }
     EXPECT_TRUE(page.ValidatePage(true));
 
     ClickCheckBox(FindControlAs<QCheckBox>(&page, SwitchedPage::kOn));
