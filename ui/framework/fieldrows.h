@@ -156,13 +156,19 @@ auto TextRow(int id, const QString& label)
 }
 
 // A drop-down list of fixed lines; the line index is the stored value.
-template <auto Member>
-auto ComboRow(int id, const QString& label, const QStringList& lines)
+// `Access` is CFieldMember<&S::F> or CFieldElement<&S::F, k>.
+template <class Access>
+auto ComboRowOf(int id, const QString& label, const QStringList& lines)
 {
     CRowLook look;
     look.label = label;
     look.lines = lines;
-    return MakeRow<CFieldMember<Member>>({id, CFieldKind::ComboIndex, 0, 0, 0, 0, 0, nullptr}, look);
+    return MakeRow<Access>({id, CFieldKind::ComboIndex, 0, 0, 0, 0, 0, nullptr}, look);
+}
+template <auto Member>
+auto ComboRow(int id, const QString& label, const QStringList& lines)
+{
+    return ComboRowOf<CFieldMember<Member>>(id, label, lines);
 }
 
 // A titled frame of radio buttons, ids firstId, firstId + 1, ...; the index
@@ -188,8 +194,8 @@ auto CheckRow(int id, const QString& text, unsigned bit = 0)
 
 // An item reference: an item drop-down of the page's class `List` (which
 // fills it), made here and kept by the page in `*list`.
-template <auto Member, class List>
-auto CodeRow(int id, const QString& label, List** list)
+template <class Access, class List>
+auto CodeRowOf(int id, const QString& label, List** list)
 {
     static_assert(std::is_base_of_v<CCodeComboBox, List>, "an item drop-down");
     CRowLook look;
@@ -198,7 +204,12 @@ auto CodeRow(int id, const QString& label, List** list)
         *list = new List(parent);
         return *list;
     };
-    return MakeRow<CFieldMember<Member>>({id, CFieldKind::Code, 0, 0, 0, 0, 0, nullptr}, look);
+    return MakeRow<Access>({id, CFieldKind::Code, 0, 0, 0, 0, 0, nullptr}, look);
+}
+template <auto Member, class List>
+auto CodeRow(int id, const QString& label, List** list)
+{
+    return CodeRowOf<CFieldMember<Member>>(id, label, list);
 }
 
 // A photocell level: a stored percentage, shown and read in the units of
@@ -240,22 +251,12 @@ auto MappedRow(int id, const QString& label, const QStringList& lines, const Val
 template <auto Member, std::size_t Index>
 auto ElementComboRow(int id, const QString& label, const QStringList& lines)
 {
-    CRowLook look;
-    look.label = label;
-    look.lines = lines;
-    return MakeRow<CFieldElement<Member, Index>>({id, CFieldKind::ComboIndex, 0, 0, 0, 0, 0, nullptr}, look);
+    return ComboRowOf<CFieldElement<Member, Index>>(id, label, lines);
 }
 
 // An item reference over element Index of a member array (see CodeRow).
 template <auto Member, std::size_t Index, class List>
 auto ElementCodeRow(int id, const QString& label, List** list)
 {
-    static_assert(std::is_base_of_v<CCodeComboBox, List>, "an item drop-down");
-    CRowLook look;
-    look.label = label;
-    look.makeCodeList = [list](QWidget* parent) -> CCodeComboBox* {
-        *list = new List(parent);
-        return *list;
-    };
-    return MakeRow<CFieldElement<Member, Index>>({id, CFieldKind::Code, 0, 0, 0, 0, 0, nullptr}, look);
+    return CodeRowOf<CFieldElement<Member, Index>>(id, label, list);
 }
