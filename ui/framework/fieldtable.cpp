@@ -3,9 +3,11 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QListWidget>
 #include <QSignalBlocker>
 #include <cmath>
 
+#include "checklist.h"
 #include "codecombobox.h"
 #include "comboindex.h"
 #include "editfilter.h"
@@ -97,6 +99,19 @@ int ReadMapped(const QWidget* control, const CFieldDesc& desc, int stored)
     return line >= 0 && line < desc.valueCount ? desc.values[line] : stored;
 }
 
+// Bits rows: the check list of the row, and whether its listed lines show
+// the bits of `bits`.
+QListWidget* BitsList(CFormValidate& form, const CFieldDesc& desc)
+{
+    return qobject_cast<QListWidget*>(form.Control(desc.controlId));
+}
+
+bool ChecksShow(const QListWidget* list, std::uint64_t bits)
+{
+    const std::uint64_t listed = checklist::ListedBits(list);
+    return (checklist::ReadChecks(list, 0) & listed) == (bits & listed);
+}
+
 } // namespace
 
 void CFieldTable::Setup(CFormValidate& form) const
@@ -164,6 +179,8 @@ bool CFieldTable::ShowsStored(CFormValidate& form, const CFieldDesc& desc, int s
         return LevelShowsStored(form, desc, stored);
     case CFieldKind::Mapped:
         return MappedShowsStored(control, desc, stored);
+    case CFieldKind::Bits:
+        break; // compared as sets by StoreBits
     }
     return false;
 }
@@ -176,12 +193,15 @@ void CFieldTable::Show(CFormValidate& form) const
     }
     m_shown.assign(static_cast<std::size_t>(RowCount()), 0);
     m_shownText.assign(static_cast<std::size_t>(RowCount()), QString());
+    m_shownBits.assign(static_cast<std::size_t>(RowCount()), 0);
     for (int row = 0; row < RowCount(); ++row) {
         const CFieldDesc& desc = Desc(row);
         const int value = Get(row);
         m_shown[static_cast<std::size_t>(row)] = value;
         if (desc.kind == CFieldKind::Text)
             m_shownText[static_cast<std::size_t>(row)] = GetRowText(row);
+        if (desc.kind == CFieldKind::Bits)
+            m_shownBits[static_cast<std::size_t>(row)] = GetRowBits(row);
         QWidget* control = form.Control(desc.controlId);
         switch (desc.kind) {
         case CFieldKind::Int:
@@ -212,6 +232,9 @@ void CFieldTable::Show(CFormValidate& form) const
         case CFieldKind::PhotocellLevel:
             ShowLevel(form, desc, value);
             break;
+        case CFieldKind::Bits:
+            checklist::SetChecks(qobject_cast<QListWidget*>(control), m_shownBits[static_cast<std::size_t>(row)]);
+            break;
         }
     }
 }
@@ -220,11 +243,14 @@ void CFieldTable::ShowEmpty(CFormValidate& form) const
 {
     m_shown.clear();
     m_shownText.clear();
+    m_shownBits.clear();
     for (int row = 0; row < RowCount(); ++row) {
         const CFieldDesc& desc = Desc(row);
         QWidget* control = form.Control(desc.controlId);
         if (IsEditRow(desc)) {
             form.SetText(desc.controlId, QString());
+        } else if (desc.kind == CFieldKind::Bits) {
+            checklist::SetChecks(qobject_cast<QListWidget*>(control), 0);
         } else if (desc.kind == CFieldKind::Radio) {
             CheckRadio(control, -1);
         } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
@@ -291,6 +317,9 @@ bool CFieldTable::ReadRow(CFormValidate& form, const CFieldDesc& desc, int store
     case CFieldKind::Mapped:
         value = ReadMapped(control, desc, stored);
         return true;
+    case CFieldKind::Bits:
+        value = stored; // a set has no number; Store writes the set itself
+        return true;
     }
     return false;
 }
@@ -320,6 +349,10 @@ bool CFieldTable::Store(CFormValidate& form)
                 SetRowText(row, text);
             continue;
         }
+        if (desc.kind == CFieldKind::Bits) {
+            StoreBits(form, row, shown);
+            continue;
+        }
         const int stored = Get(row);
         int value = stored;
         const int loaded = shown ? m_shown[static_cast<std::size_t>(row)] : stored;
@@ -332,4 +365,28 @@ bool CFieldTable::Store(CFormValidate& form)
             Set(row, value);
     }
     return ok;
+}
+
+void CFieldTable::StoreBits(CFormValidate& form, int row, bool shown)
+{
+    const CFieldDesc& desc = Desc(row);
+    const QListWidget* list = BitsList(form, desc);
+    if (!list)
+        return;
+    const std::uint64_t stored = GetRowBits(row);
+    const std::uint64_t loaded = shown ? m_shownBits[static_cast<std::size_t>(row)] : stored;
+    // Written when the ticks differ from what loading showed; a list the
+    // user has worked on is also written when it differs from the record
+    // (the page may have written the record since, as Select All does), but
+    // a list that shows both is left alone, so ticking a line and ticking
+    // it back writes nothing. A set another window stored since is not put
+    // back by a list the user has not touched.
+    const bool unchanged = ChecksShow(list, loaded) && (!form.IsTouched(desc.controlId) || ChecksShow(list, stored));
+    if (unchanged)
+        return;
+    // A tick changes only its own bit: bits no line stands for are kept
+    // (or, for a set the lines cover entirely, cleared).
+    const std::uint64_t bits = checklist::ReadChecks(list, desc.clearUnlisted ? 0 : stored);
+    if (bits != stored)
+        SetRowBits(row, bits);
 }

@@ -7,9 +7,11 @@
 // its control and leaves the stored value as it was.
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include <QString>
@@ -29,6 +31,7 @@ enum class CFieldKind {
     Radio,      // radio buttons of one group from controlId on: the button index is the stored value
     PhotocellLevel, // edit: a stored percentage shown and read in the units of a photocell range
     Mapped,     // drop-down list of lines that each stand for a stored value (CFieldDesc::values)
+    Bits,       // check list: each line's check box is one bit of a set of up to 64 bits (its item data)
 };
 
 // The part of a row that does not depend on the record type.
@@ -61,6 +64,10 @@ struct CFieldDesc {
     const int* values = nullptr;
     int valueCount = 0;
     int (*lineOf)(int stored) = nullptr;
+    // Bits: an edit writes the listed bits only, every bit no line stands
+    // for becoming 0 (the record keeps no other bits in this set). Without
+    // it a bit no line shows is kept as it was.
+    bool clearUnlisted = false;
 };
 
 template <class Rec>
@@ -71,6 +78,9 @@ struct CField {
     // Text rows: the record text as the editor shows it, and back.
     QString (*getText)(const Rec&) = nullptr;
     void (*setText)(Rec&, const QString&) = nullptr;
+    // Bits rows: the set, wider than an int.
+    std::uint64_t (*getBits)(const Rec&) = nullptr;
+    void (*setBits)(Rec&, std::uint64_t) = nullptr;
 };
 
 // Accessors made from a member pointer (`&QVSweep::INTERVAL`) or from an
@@ -108,6 +118,43 @@ struct CFieldText<Member> {
     static void SetText(Rec& r, const QString& text) { qv::SetText(r.*Member, ToRecordText(text)); }
 };
 
+// A set of bits of the record: one word (bit i of it), or an array of 32-bit
+// words (bit i is bit i % 32 of word i / 32), at most 64 bits in all. Bits
+// rows have no number.
+template <auto Member>
+struct CFieldBits;
+template <class Rec, class T, T Rec::*Member>
+struct CFieldBits<Member> {
+    using Word = std::remove_all_extents_t<T>;
+    static constexpr std::size_t kWords = std::is_array_v<T> ? std::extent_v<T> : 1;
+    static_assert(std::rank_v<T> <= 1 && std::is_unsigned_v<Word>, "an unsigned word or an array of them");
+    static_assert(!std::is_array_v<T> || sizeof(Word) == 4, "an array of 32-bit words");
+    static_assert(kWords * sizeof(Word) <= 8, "at most 64 bits");
+    using Record = Rec;
+    static int Get(const Rec&) { return 0; }
+    static void Set(Rec&, int) {}
+    static std::uint64_t GetBits(const Rec& r)
+    {
+        if constexpr (std::is_array_v<T>) {
+            std::uint64_t bits = 0;
+            for (std::size_t k = 0; k < kWords; ++k)
+                bits |= std::uint64_t{(r.*Member)[k]} << (32 * k);
+            return bits;
+        } else {
+            return static_cast<std::uint64_t>(r.*Member);
+        }
+    }
+    static void SetBits(Rec& r, std::uint64_t bits)
+    {
+        if constexpr (std::is_array_v<T>) {
+            for (std::size_t k = 0; k < kWords; ++k)
+                (r.*Member)[k] = static_cast<Word>(bits >> (32 * k));
+        } else {
+            r.*Member = static_cast<T>(bits);
+        }
+    }
+};
+
 // Row makers; `Access` is CFieldMember<&S::F> or CFieldElement<&S::F, k>.
 template <class Access>
 CField<typename Access::Record> MakeField(const CFieldDesc& desc)
@@ -122,6 +169,19 @@ auto TextField(int id)
         {id, CFieldKind::Text, 0, 0, 0, Access::kMaxChars, 0, nullptr});
     field.getText = &Access::GetText;
     field.setText = &Access::SetText;
+    return field;
+}
+// A check list (a QListWidget the page makes and fills, whose lines carry
+// their bit in Qt::UserRole) over a set of bits; see CFieldKind::Bits.
+template <auto Member>
+auto BitsField(int id, bool clearUnlisted = false)
+{
+    using Access = CFieldBits<Member>;
+    CFieldDesc desc{id, CFieldKind::Bits, 0, 0, 0, 0, 0, nullptr};
+    desc.clearUnlisted = clearUnlisted;
+    CField<typename Access::Record> field = MakeField<Access>(desc);
+    field.getBits = &Access::GetBits;
+    field.setBits = &Access::SetBits;
     return field;
 }
 template <auto Member>
@@ -171,6 +231,9 @@ public:
     // The text of a Text row; empty without a record.
     virtual QString GetRowText(int row) const = 0;
     virtual void SetRowText(int row, const QString& text) = 0;
+    // The set of a Bits row; 0 without a record.
+    virtual std::uint64_t GetRowBits(int row) const = 0;
+    virtual void SetRowBits(int row, std::uint64_t bits) = 0;
 
     // Text limits and allowed characters of the edits; once, at set-up.
     void Setup(CFormValidate& form) const;
@@ -195,10 +258,13 @@ public:
     static bool ReadRow(CFormValidate& form, const CFieldDesc& desc, int stored, int& value);
 
 private:
+    void StoreBits(CFormValidate& form, int row, bool shown);
+
     // What Show last put into the controls, row by row; empty before the
     // first Show and after ShowEmpty.
     mutable std::vector<int> m_shown;
     mutable std::vector<QString> m_shownText;
+    mutable std::vector<std::uint64_t> m_shownBits;
 };
 
 template <class Rec>
@@ -232,6 +298,18 @@ public:
         const CField<Rec>& field = m_rows[static_cast<std::size_t>(row)];
         if (Rec* r = m_record(); r && field.setText)
             field.setText(*r, text);
+    }
+    std::uint64_t GetRowBits(int row) const override
+    {
+        const Rec* r = m_record();
+        const CField<Rec>& field = m_rows[static_cast<std::size_t>(row)];
+        return r && field.getBits ? field.getBits(*r) : 0;
+    }
+    void SetRowBits(int row, std::uint64_t bits) override
+    {
+        const CField<Rec>& field = m_rows[static_cast<std::size_t>(row)];
+        if (Rec* r = m_record(); r && field.setBits)
+            field.setBits(*r, bits);
     }
 
 private:

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -132,6 +133,7 @@ CFormPageView::CRowWidgets CFormPageView::BuildRow(QGridLayout* grid, const CFie
         break;
     case CFieldKind::Check:
     case CFieldKind::Radio:
+    case CFieldKind::Bits: // a check list is made and filled by its page
         break;
     }
     if (look.deliver)
@@ -253,6 +255,9 @@ CFieldTable* CFormPageView::AddFieldTable(std::unique_ptr<CFieldTable> table)
                 connect(other, &QAbstractButton::clicked, this, [this, button] { OnUserEdit(button); });
         else if (button)
             ObserveChanges(button);
+        else if (auto* list = qobject_cast<QListWidget*>(control))
+            // A tick of a line (filling and loading block the signal).
+            connect(list, &QListWidget::itemChanged, this, [this, list] { OnUserEdit(list); });
     }
     m_fieldTables.push_back(std::move(table));
     return m_fieldTables.back().get();

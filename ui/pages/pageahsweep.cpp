@@ -78,11 +78,13 @@ CPageAHSweep::CPageAHSweep(qv::CRADuzuduDoc& doc, QWidget* parent)
     boxRow->addWidget(box);
     boxRow->addStretch(1);
     BodyLayout()->addLayout(boxRow, 1);
+    // The list is made and filled by the page (it follows the panel's
+    // relays); its row shows and stores the ticks.
+    AddFields<S>({BitsField<&S::RELAYS>(IDC_RELAY_LIST)}, [this] { return &GetDocument().Record().SWEEP; });
 
     // A new start type shows its entry at once (the field table marks the edit).
     connect(m_type, QOverload<int>::of(&QComboBox::activated), this, [this](int type) { m_time->SetMode(TimeMode(type)); });
     connect(m_time, &CTimeEntryGroup::edited, this, &CPageAHSweep::OnTimeEdited);
-    connect(m_relays, &QListWidget::itemChanged, this, [this] { MarkModified(); });
     connect(selectAll, &QPushButton::clicked, this, [this] { OnSetAll(true); });
     connect(clearAll, &QPushButton::clicked, this, [this] { OnSetAll(false); });
 }
@@ -113,14 +115,15 @@ void CPageAHSweep::OnInitialUpdate()
 void CPageAHSweep::LoadPage()
 {
     const qv::QVSweep& sweep = GetDocument().Record().SWEEP;
+    // The list shows the relays the panel has now, before its row shows the ticks.
+    RefillRelays(GetDocument());
     CFormPageView::LoadPage();
     m_time->Set24Hour(GetDocument().Record().PREFS.TIME_24HR != 0);
     m_time->SetMode(TimeMode(sweep.SWEEP_TYPE));
     m_time->SetValue(sweep.SWEEP_TIME);
-    RefillRelays(GetDocument());
-    SetRelayChecks(sweep.RELAYS);
 }
 
+// Filling the list anew is the page's own: it follows the panel.
 void CPageAHSweep::OnPanelChanged()
 {
     // Before its set-up the page has no list and nothing to keep.
@@ -144,10 +147,6 @@ bool CPageAHSweep::StorePage()
     if (!IsInitialised())
         return ok;
     qv::QVSweep& sweep = GetDocument().Record().SWEEP;
-    // The relay list follows the panel's relays and so is the page's own; it
-    // writes only the user's ticks: looking never writes.
-    if (IsUserEdited())
-        ReadRelayChecks(sweep.RELAYS);
     // The start time is the page's own: its entry depends on the start type.
     int time = 0;
     if (!m_time->Read(time))

@@ -68,7 +68,6 @@ CPageGroups::CPageGroups(qv::CRADuzuduDoc& doc, QWidget* parent)
         buttons->addStretch(1);
         column->addLayout(buttons);
         AddAnchor(box, true, true);
-        connect(list, &QListWidget::itemChanged, this, [this] { MarkModified(); });
         connect(all, &QPushButton::clicked, this, [this, setAll] { (this->*setAll)(true); });
         connect(none, &QPushButton::clicked, this, [this, setAll] { (this->*setAll)(false); });
         return std::make_pair(box, list);
@@ -83,7 +82,9 @@ CPageGroups::CPageGroups(qv::CRADuzuduDoc& doc, QWidget* parent)
     lists->addWidget(relays.first, 1);
     lists->addWidget(dimmers.first, 1);
     ItemLayout()->addLayout(lists, 1);
-
+    // The lists are made and filled by the page (they follow the panel's
+    // relays and boards); their rows show and store the ticks.
+    AddItemFields(doc.Groups(), {BitsField<&G::RELAYS>(IDC_RELAYS), BitsField<&G::DIMMERS>(IDC_DIMMERS)});
 }
 
 QString CPageGroups::GetInfoText() const
@@ -107,6 +108,7 @@ void CPageGroups::LoadPage()
     OnPanelChanged();
 }
 
+// Filling the lists anew is the page's own: they follow the panel.
 void CPageGroups::OnPanelChanged()
 {
     const qv::QVGroupItem* group = CurrentGroup();
@@ -131,33 +133,6 @@ void CPageGroups::OnPanelChanged()
     RefillDimmers(GetDocument());
     SetRelayChecks(relays);
     SetDimmerChecks(dimmers);
-}
-
-// The relay and dimmer check lists are shown and stored here, not by rows:
-// they follow the panel's relays and boards, and keep the bits they do not list.
-void CPageGroups::LoadItem()
-{
-    CFormIndexView::LoadItem();
-    if (const qv::QVGroupItem* group = CurrentGroup()) {
-        SetRelayChecks(group->RELAYS);
-        SetDimmerChecks(group->DIMMERS);
-    } else {
-        const uint32_t none[2] = {0, 0};
-        SetRelayChecks(none);
-        SetDimmerChecks(0);
-    }
-}
-
-bool CPageGroups::StorePage()
-{
-    const bool ok = CFormIndexView::StorePage();
-    // The lists write only the user's ticks: looking never writes.
-    qv::QVGroupItem* group = CurrentGroup();
-    if (group && IsUserEdited()) {
-        ReadRelayChecks(group->RELAYS);
-        ReadDimmerChecks(group->DIMMERS);
-    }
-    return ok;
 }
 
 void CPageGroups::OnSetAllRelays(bool checked)

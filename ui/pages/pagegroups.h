@@ -26,12 +26,10 @@ public:
 
     explicit CPageGroups(qv::CRADuzuduDoc& doc, QWidget* parent = nullptr);
 
-    bool StorePage() override;
     // Keeps only the relays of the current group that the panel still has.
     void OnPanelChanged() override;
     void LoadPage() override;
     QString GetInfoText() const override;
-    void LoadItem() override;
 
 protected:
     void OnInitialUpdate() override;

@@ -33,6 +33,7 @@ CPageStdHol::CPageStdHol(qv::CRADuzuduDoc& doc, QWidget* parent)
         auto* line = new QListWidgetItem(Tr(holiday.name), m_list);
         line->setFlags(line->flags() | Qt::ItemIsUserCheckable);
         line->setCheckState(Qt::Unchecked);
+        line->setData(Qt::UserRole, holiday.bit);
     }
     m_list->setFixedWidth(m_list->sizeHintForColumn(0) + 2 * m_list->frameWidth() +
                           m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8);
@@ -52,7 +53,10 @@ CPageStdHol::CPageStdHol(qv::CRADuzuduDoc& doc, QWidget* parent)
     row->addStretch(0);
     BodyLayout()->addLayout(row, 1);
 
-    connect(m_list, &QListWidget::itemChanged, this, [this] { MarkModified(); });
+    // An edit writes the holidays' bits only, every other bit becoming 0;
+    // looking keeps the word as it is.
+    AddFields<qv::QVAutoHol>({BitsField<&qv::QVAutoHol::ENABLE>(IDC_HOLIDAY_LIST, true)},
+                             [this] { return &GetDocument().Record().AUTO_HOL; });
     connect(m_list, &QListWidget::itemSelectionChanged, this, &CPageStdHol::ShowDescription);
 }
 
@@ -72,34 +76,7 @@ void CPageStdHol::OnInitialUpdate()
 void CPageStdHol::LoadPage()
 {
     CFormPageView::LoadPage();
-    const uint32_t enable = GetDocument().Record().AUTO_HOL.ENABLE;
-    // Checks put in by loading are not edits.
-    const QSignalBlocker block(m_list);
-    for (int row = 0; row < qv::kStdHolidayCount; ++row)
-        m_list->item(row)->setCheckState((enable >> qv::kStdHolidays[row].bit) & 1u ? Qt::Checked : Qt::Unchecked);
     m_list->viewport()->update();
-}
-
-bool CPageStdHol::StorePage()
-{
-    const bool ok = CFormPageView::StorePage();
-    if (!IsInitialised())
-        return ok;
-    // The list of holidays is the page's own check list. Only the listed
-    // holidays' bits are written, every other bit becoming 0, and only when
-    // the checks differ from the stored bits: looking keeps the word as it is.
-    uint32_t enable = 0;
-    uint32_t listed = 0;
-    for (int row = 0; row < qv::kStdHolidayCount; ++row) {
-        const uint32_t bit = uint32_t{1} << qv::kStdHolidays[row].bit;
-        listed |= bit;
-        if (m_list->item(row)->checkState() == Qt::Checked)
-            enable |= bit;
-    }
-    uint32_t& stored = GetDocument().Record().AUTO_HOL.ENABLE;
-    if (enable != (stored & listed))
-        stored = enable;
-    return ok;
 }
 
 void CPageStdHol::ShowDescription()

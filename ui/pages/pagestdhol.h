@@ -15,7 +15,6 @@ public:
 
     explicit CPageStdHol(qv::CRADuzuduDoc& doc, QWidget* parent = nullptr);
 
-    bool StorePage() override;
     void LoadPage() override;
     QString GetInfoText() const override;
 
