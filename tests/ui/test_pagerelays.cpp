@@ -166,6 +166,46 @@ TEST(PageGroups, TickingOneLineStoresExactlyItsBit)
     }
 }
 
+// "Select All" writes the group at once; ticks that then bring the list
+// back to what was loaded are still the user's and are stored.
+TEST(PageGroups, TicksBackAfterSelectAllAreStored)
+{
+    GroupsFixture f([](qv::CRADuzuduDoc& doc) {
+        doc.SetPanelConfig(1, 0, 1); // 8 master relays
+        doc.Groups()[0].RELAYS[0] = 0x01;
+        doc.Groups().SetValid(0);
+    });
+    auto* list = f.Control<QListWidget>(CPageGroups::IDC_RELAYS);
+    ASSERT_EQ(list->count(), 8);
+    f.Control<QPushButton>(CPageGroups::IDC_RELAYS_ALL)->click();
+    ASSERT_EQ(f.doc.Groups()[0].RELAYS[0], 0xFFu);
+    for (int row = 1; row < 8; ++row)
+        TickLine(list, row);
+    ASSERT_EQ(list->item(7)->checkState(), Qt::Unchecked);
+    ASSERT_TRUE(f.page->ValidatePage(true));
+    EXPECT_EQ(f.doc.Groups()[0].RELAYS[0], 0x01u);
+}
+
+// A list the user has not touched does not put its set back over one that
+// was stored since (by another window of the document), even when another
+// field of the group is edited and stored.
+TEST(PageGroups, UntouchedListKeepsASetStoredSince)
+{
+    GroupsFixture f([](qv::CRADuzuduDoc& doc) {
+        doc.SetPanelConfig(1, 0, 1);
+        doc.Groups()[0].RELAYS[0] = 0x01;
+        doc.Groups()[0].DIMMERS = 0x02;
+        doc.Groups().SetValid(0);
+    });
+    TypeInto(f.Control<QLineEdit>(CPageGroups::IDC_DIM_ON), QStringLiteral("50"));
+    f.doc.Groups()[0].RELAYS[0] = 0x06;
+    f.doc.Groups()[0].DIMMERS = 0x08;
+    ASSERT_TRUE(f.page->ValidatePage(true));
+    EXPECT_EQ(f.doc.Groups()[0].DIMON, 50);
+    EXPECT_EQ(f.doc.Groups()[0].RELAYS[0], 0x06u);
+    EXPECT_EQ(f.doc.Groups()[0].DIMMERS, 0x08u);
+}
+
 TEST(PageGroups, DimmersOfABoardAddedOnPanelTypeCanBeGrouped)
 {
     GroupsFixture f([](qv::CRADuzuduDoc& doc) {
