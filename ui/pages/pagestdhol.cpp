@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QSignalBlocker>
 #include <QStyle>
 #include <QVBoxLayout>
 
