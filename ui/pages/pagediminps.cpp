@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "arraylistbox.h"
+#include "choicetexts.h"
 #include "comboindex.h"
 #include "editfilter.h"
 #include "qvids.h"
@@ -23,10 +24,6 @@ const char* const kTypes[] = {QT_TRANSLATE_NOOP("CPageDiminps", "Switch"),
                               QT_TRANSLATE_NOOP("CPageDiminps", "Timed-ON-Only"),
                               QT_TRANSLATE_NOOP("CPageDiminps", "Switch-ON"),
                               QT_TRANSLATE_NOOP("CPageDiminps", "Switch-OFF")};
-const char* const kPriorities[] = {QT_TRANSLATE_NOOP("CPageDiminps", "Low"),
-                                   QT_TRANSLATE_NOOP("CPageDiminps", "Normal"),
-                                   QT_TRANSLATE_NOOP("CPageDiminps", "High"),
-                                   QT_TRANSLATE_NOOP("CPageDiminps", "Master")};
 constexpr int kNormal = 1;
 constexpr int kBlockColumns = 2; // three columns of blocks would not fit the window a document opens in
 constexpr int kBlockRowSpacing = 1; // pixels
@@ -109,9 +106,7 @@ CPageDiminps::CPageDiminps(qv::CRADuzuduDoc& doc, QWidget* parent)
     QStringList types;
     for (const char* type : kTypes)
         types << tr(type);
-    QStringList priorities;
-    for (const char* name : kPriorities)
-        priorities << tr(name);
+    const QStringList priorities = qvchoices::Priorities();
     constexpr auto makers = BlockRowsMakers(std::make_index_sequence<qv::kDimInpSwitches>());
     for (int k = 0; k < qv::kDimInpSwitches; ++k) {
         auto* box = new QGroupBox(tr("Switch %1").arg(QChar('A' + k)), m_editArea);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "raduzududoc.h"
+#include "choicetexts.h"
 #include "rlygrpcombobox.h"
 #include "timeentrygroup.h"
 
@@ -19,7 +20,7 @@ CPageHolSch::CPageHolSch(qv::CRADuzuduDoc& doc, QWidget* parent)
     : CFormIndexView(doc, tr("Holiday Schedules"), doc.HolScheds(), kListMaxHeight, parent)
 {
     using H = qv::QVHolSchItem;
-    const QStringList priorities = {tr("Low"), tr("Normal"), tr("High"), tr("Master")};
+    const QStringList priorities = qvchoices::Priorities();
     // A holiday schedule's time is a clock time or an offset from sunrise or sunset.
     const QStringList types = {tr("(none)"), tr("Clock"), tr("Sunrise"), tr("Sunset")};
     auto* grid = new QGridLayout;

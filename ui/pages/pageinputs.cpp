@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "comboindex.h"
+#include "choicetexts.h"
 #include "daterangegroup.h"
 #include "editfilter.h"
 #include "qvids.h"
@@ -29,14 +30,6 @@ const char* const kTypes[] = {
     QT_TRANSLATE_NOOP("CPageInputs", "Switch"), QT_TRANSLATE_NOOP("CPageInputs", "Motion Sensor"),
     QT_TRANSLATE_NOOP("CPageInputs", "Photocell"), QT_TRANSLATE_NOOP("CPageInputs", "Timed-ON/OFF"),
     QT_TRANSLATE_NOOP("CPageInputs", "Timed-ON w/Extend")};
-const char* const kSwitchTypes[] = {
-    QT_TRANSLATE_NOOP("CPageInputs", "Momentary NO"), QT_TRANSLATE_NOOP("CPageInputs", "Momentary NC"),
-    QT_TRANSLATE_NOOP("CPageInputs", "Toggle NO"), QT_TRANSLATE_NOOP("CPageInputs", "Toggle NC"),
-    QT_TRANSLATE_NOOP("CPageInputs", "Momentary NO/Temp Pri"),
-    QT_TRANSLATE_NOOP("CPageInputs", "Momentary NC/Temp Pri")};
-const char* const kPriorities[] = {QT_TRANSLATE_NOOP("CPageInputs", "Low"), QT_TRANSLATE_NOOP("CPageInputs", "Normal"),
-                                   QT_TRANSLATE_NOOP("CPageInputs", "High"),
-                                   QT_TRANSLATE_NOOP("CPageInputs", "Master")};
 const char* const kMaskings[] = {QT_TRANSLATE_NOOP("CPageInputs", "None"), QT_TRANSLATE_NOOP("CPageInputs", "ON + OFF"),
                                  QT_TRANSLATE_NOOP("CPageInputs", "ON only"),
                                  QT_TRANSLATE_NOOP("CPageInputs", "OFF only")};
@@ -103,9 +96,9 @@ CPageInputs::CPageInputs(qv::CRADuzuduDoc& doc, QWidget* parent)
                 {
                     std::move(typeRow),
                     CodeRow<&qv::QVInputItem::DEVICE>(IDC_CONTROL, tr("Control"), &m_control),
-                    ComboRow<&qv::QVInputItem::PRI_ON>(IDC_PRI_ON, tr("ON priority"), lines(kPriorities, 4))
+                    ComboRow<&qv::QVInputItem::PRI_ON>(IDC_PRI_ON, tr("ON priority"), qvchoices::Priorities())
                         .Into(&priOn),
-                    ComboRow<&qv::QVInputItem::PRI_OFF>(IDC_PRI_OFF, tr("OFF priority"), lines(kPriorities, 4))
+                    ComboRow<&qv::QVInputItem::PRI_OFF>(IDC_PRI_OFF, tr("OFF priority"), qvchoices::Priorities())
                         .Into(&priOff),
                     ComboRow<&qv::QVInputItem::MASK_TYPE>(IDC_MASKING, tr("Masking"), lines(kMaskings, 4))
                         .Into(&m_masking),
@@ -121,7 +114,7 @@ CPageInputs::CPageInputs(qv::CRADuzuduDoc& doc, QWidget* parent)
     // hidden box's rows are neither checked nor stored.
     auto* switchGrid = new QGridLayout;
     auto switchRow =
-        ComboRow<&qv::QVInputItem::INFO1>(IDC_SWITCH_TYPE, tr("Switch type"), lines(kSwitchTypes, 6)).Into(&m_switchType);
+        ComboRow<&qv::QVInputItem::INFO1>(IDC_SWITCH_TYPE, tr("Switch type"), qvchoices::SwitchTypes()).Into(&m_switchType);
     switchRow.field.get = &SwitchTypeOf;
     AddItemRows(switchGrid, inputs, {std::move(switchRow)});
     m_switchType->setMaxVisibleItems(8);

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "rlygrpcombobox.h"
+#include "choicetexts.h"
 #include "raduzududoc.h"
 #include "timeblockfields.h"
 
@@ -11,7 +12,7 @@ CPageScheds::CPageScheds(qv::CRADuzuduDoc& doc, QWidget* parent)
     : CFormIndexView(doc, tr("Schedules"), doc.Schedules(), INT_MAX, parent)
 {
     using S = qv::QVScheduleItem;
-    const QStringList priorities = {tr("Low"), tr("Normal"), tr("High"), tr("Master")};
+    const QStringList priorities = qvchoices::Priorities();
     auto* grid = new QGridLayout;
     AddItemRows(grid, doc.Schedules(),
                 {

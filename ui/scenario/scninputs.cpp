@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "comboindex.h"
+#include "choicetexts.h"
 #include "fieldtable.h"
 #include "qvcontrols.h"
 #include "qvids.h"
@@ -364,11 +365,9 @@ void CScnInput::CreateControls()
     AddLabel(IDC_TYPE_LABEL, tr("Type"));
     QComboBox* type = AddCombo(IDC_TYPE);
     Name(IDC_TYPE_LABEL, IDC_TYPE, tr("Input type"));
-    const char* kinds[] = {QT_TR_NOOP("Momentary NO"),          QT_TR_NOOP("Momentary NC"),
-                           QT_TR_NOOP("Toggle NO"),             QT_TR_NOOP("Toggle NC"),
-                           QT_TR_NOOP("Momentary NO/Temp Pri"), QT_TR_NOOP("Momentary NC/Temp Pri")};
-    for (int k = 0; k < static_cast<int>(std::size(kinds)); ++k)
-        type->addItem(tr(kinds[k]), k);
+    const QStringList kinds = qvchoices::SwitchTypes();
+    for (int k = 0; k < kinds.size(); ++k)
+        type->addItem(kinds.at(k), k);
     SelectComboIndex(type, 0);
     AddSeparator(IDC_INPUT_SEPARATOR);
 }

@@ -1,0 +1,15 @@
+#pragma once
+// The lines of drop-downs that several pages and the scenario dialog offer
+// for the same field of the record, written once.
+
+#include <QStringList>
+
+namespace qvchoices {
+
+// A priority (PRI_ON, PRI_OFF of schedules, holiday schedules, inputs and
+// dimmer inputs): the line index is the stored value.
+QStringList Priorities();
+// A switch input's type (INFO1 of a switch): the line index is the stored value.
+QStringList SwitchTypes();
+
+} // namespace qvchoices
