@@ -13,6 +13,7 @@
 #include "editfilter.h"
 #include "formvalidate.h"
 #include "photocelllevel.h"
+#include "timeentrygroup.h"
 
 namespace {
 
@@ -112,6 +113,21 @@ bool ChecksShow(const QListWidget* list, std::uint64_t bits)
     return (checklist::ReadChecks(list, 0) & listed) == (bits & listed);
 }
 
+// Time rows: the entry group whose first control is the row's control.
+CTimeEntryGroup* TimeGroup(CFormValidate& form, const CFieldDesc& desc)
+{
+    const QWidget* control = form.Control(desc.controlId);
+    return control ? CTimeEntryGroup::Find(control->parentWidget(), desc.controlId) : nullptr;
+}
+
+void ShowTime(CFormValidate& form, const CFieldDesc& desc, int mode, int stored)
+{
+    if (CTimeEntryGroup* group = TimeGroup(form, desc)) {
+        group->SetMode(mode < 0 ? CTimeEntryGroup::ModeNone : mode);
+        group->SetValue(stored);
+    }
+}
+
 } // namespace
 
 void CFieldTable::Setup(CFormValidate& form) const
@@ -181,6 +197,8 @@ bool CFieldTable::ShowsStored(CFormValidate& form, const CFieldDesc& desc, int s
         return MappedShowsStored(control, desc, stored);
     case CFieldKind::Bits:
         break; // compared as sets by StoreBits
+    case CFieldKind::Time:
+        break; // compared by StoreTime
     }
     return false;
 }
@@ -235,6 +253,9 @@ void CFieldTable::Show(CFormValidate& form) const
         case CFieldKind::Bits:
             checklist::SetChecks(qobject_cast<QListWidget*>(control), m_shownBits[static_cast<std::size_t>(row)]);
             break;
+        case CFieldKind::Time:
+            ShowTime(form, desc, GetRowMode(row), value);
+            break;
         }
     }
 }
@@ -253,6 +274,8 @@ void CFieldTable::ShowEmpty(CFormValidate& form) const
             checklist::SetChecks(qobject_cast<QListWidget*>(control), 0);
         } else if (desc.kind == CFieldKind::Radio) {
             CheckRadio(control, -1);
+        } else if (desc.kind == CFieldKind::Time) {
+            ShowTime(form, desc, CTimeEntryGroup::ModeNone, 0);
         } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
             const QSignalBlocker block(combo);
             combo->setCurrentIndex(-1);
@@ -320,6 +343,15 @@ bool CFieldTable::ReadRow(CFormValidate& form, const CFieldDesc& desc, int store
     case CFieldKind::Bits:
         value = stored; // a set has no number; Store writes the set itself
         return true;
+    case CFieldKind::Time: {
+        // The group checks every edit its mode shows and marks those that fail.
+        CTimeEntryGroup* group = TimeGroup(form, desc);
+        if (!group) {
+            value = stored;
+            return true;
+        }
+        return group->Read(value);
+    }
     }
     return false;
 }
@@ -332,6 +364,7 @@ bool CFieldTable::Store(CFormValidate& form)
     // Compared with what the controls were loaded with, not with the record
     // as it is now: a field another window stored since is not put back.
     const bool shown = m_shown.size() == static_cast<std::size_t>(RowCount());
+    bool timeFailed = false;
     for (int row = 0; row < RowCount(); ++row) {
         const CFieldDesc& desc = Desc(row);
         // A hidden or disabled control is not the user's to edit: its
@@ -351,6 +384,14 @@ bool CFieldTable::Store(CFormValidate& form)
         }
         if (desc.kind == CFieldKind::Bits) {
             StoreBits(form, row, shown);
+            continue;
+        }
+        if (desc.kind == CFieldKind::Time) {
+            // A time is read only once the times before it read, so that
+            // they give one message at a time.
+            if (!timeFailed && !StoreTime(form, row, shown))
+                timeFailed = true;
+            ok = ok && !timeFailed;
             continue;
         }
         const int stored = Get(row);
@@ -389,4 +430,28 @@ void CFieldTable::StoreBits(CFormValidate& form, int row, bool shown)
     const std::uint64_t bits = checklist::ReadChecks(list, desc.clearUnlisted ? 0 : stored);
     if (bits != stored)
         SetRowBits(row, bits);
+}
+
+bool CFieldTable::StoreTime(CFormValidate& form, int row, bool shown)
+{
+    const CFieldDesc& desc = Desc(row);
+    const int stored = Get(row);
+    int value = stored;
+    // Checked even when unchanged, so a bad stored time is marked (and kept).
+    if (!ReadRow(form, desc, stored, value))
+        return false;
+    CTimeEntryGroup* group = TimeGroup(form, desc);
+    // A type no line offers (a damaged file) shows no entry and keeps its
+    // time; so does a type without entry until the user picks it.
+    const bool typePicked = desc.typeId != 0 && form.IsTouched(desc.typeId);
+    if (!group || GetRowMode(row) < 0 || (group->GetMode() == CTimeEntryGroup::ModeNone && !typePicked))
+        return true;
+    // A time that still reads as loaded under an unpicked type writes
+    // nothing, and a time another window stored since is not put back.
+    const int loaded = shown ? m_shown[static_cast<std::size_t>(row)] : stored;
+    if (!typePicked && value == loaded)
+        return true;
+    if (value != stored)
+        Set(row, value);
+    return true;
 }

@@ -32,6 +32,7 @@ enum class CFieldKind {
     PhotocellLevel, // edit: a stored percentage shown and read in the units of a photocell range
     Mapped,     // drop-down list of lines that each stand for a stored value (CFieldDesc::values)
     Bits,       // check list: each line's check box is one bit of a set of up to 64 bits (its item data)
+    Time,       // time entry (CTimeEntryGroup from controlId on): a clock time or an offset, by a type field
 };
 
 // The part of a row that does not depend on the record type.
@@ -68,6 +69,9 @@ struct CFieldDesc {
     // for becoming 0 (the record keeps no other bits in this set). Without
     // it a bit no line shows is kept as it was.
     bool clearUnlisted = false;
+    // Time: the drop-down of the type the entry follows; picking it writes
+    // the time even when the type shows no entry (the time becomes 0).
+    int typeId = 0;
 };
 
 template <class Rec>
@@ -81,6 +85,9 @@ struct CField {
     // Bits rows: the set, wider than an int.
     std::uint64_t (*getBits)(const Rec&) = nullptr;
     void (*setBits)(Rec&, std::uint64_t) = nullptr;
+    // Time rows: the entry mode (CTimeEntryGroup::Mode) of the record's
+    // time type, -1 for a type no line offers.
+    int (*getMode)(const Rec&) = nullptr;
 };
 
 // Accessors made from a member pointer (`&QVSweep::INTERVAL`) or from an
@@ -184,6 +191,23 @@ auto BitsField(int id, bool clearUnlisted = false)
     field.setBits = &Access::SetBits;
     return field;
 }
+// A time entry (a CTimeEntryGroup the page makes and lays out, ids from
+// idBase) over a time whose entry mode `ModeOf` gives for the stored type.
+// A type no line offers (ModeOf gives -1) shows no entry and keeps the
+// time; so does a type without entry until the user picks it.
+template <auto Member, auto TypeMember, int (*ModeOf)(int)>
+auto TimeField(int idBase, int typeId)
+{
+    using Access = CFieldMember<Member>;
+    using Rec = typename Access::Record;
+    CFieldDesc desc{idBase, CFieldKind::Time, 0, 0, 0, 0, 0, nullptr};
+    // The time edit hides in offset mode; the group reads what its mode shows.
+    desc.storeHidden = true;
+    desc.typeId = typeId;
+    CField<Rec> field = MakeField<Access>(desc);
+    field.getMode = [](const Rec& r) { return ModeOf(CFieldMember<TypeMember>::Get(r)); };
+    return field;
+}
 template <auto Member>
 auto RadioField(int firstId)
 {
@@ -234,6 +258,8 @@ public:
     // The set of a Bits row; 0 without a record.
     virtual std::uint64_t GetRowBits(int row) const = 0;
     virtual void SetRowBits(int row, std::uint64_t bits) = 0;
+    // The entry mode of a Time row for the stored type; 0 without a record.
+    virtual int GetRowMode(int row) const = 0;
 
     // Text limits and allowed characters of the edits; once, at set-up.
     void Setup(CFormValidate& form) const;
@@ -259,6 +285,7 @@ public:
 
 private:
     void StoreBits(CFormValidate& form, int row, bool shown);
+    bool StoreTime(CFormValidate& form, int row, bool shown);
 
     // What Show last put into the controls, row by row; empty before the
     // first Show and after ShowEmpty.
@@ -310,6 +337,13 @@ public:
         const CField<Rec>& field = m_rows[static_cast<std::size_t>(row)];
         if (Rec* r = m_record(); r && field.setBits)
             field.setBits(*r, bits);
+    }
+
+    int GetRowMode(int row) const override
+    {
+        const Rec* r = m_record();
+        const CField<Rec>& field = m_rows[static_cast<std::size_t>(row)];
+        return r && field.getMode ? field.getMode(*r) : 0;
     }
 
 private:

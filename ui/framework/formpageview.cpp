@@ -134,6 +134,7 @@ CFormPageView::CRowWidgets CFormPageView::BuildRow(QGridLayout* grid, const CFie
     case CFieldKind::Check:
     case CFieldKind::Radio:
     case CFieldKind::Bits: // a check list is made and filled by its page
+    case CFieldKind::Time: // a time entry is made and laid out by its page
         break;
     }
     if (look.deliver)

@@ -55,6 +55,16 @@ CTimeEntryGroup::CTimeEntryGroup(CFormValidate& validator, QWidget* parent, int 
     Display();
 }
 
+CTimeEntryGroup* CTimeEntryGroup::Find(const QWidget* owner, int idBase)
+{
+    if (!owner)
+        return nullptr;
+    for (CTimeEntryGroup* group : owner->findChildren<CTimeEntryGroup*>(Qt::FindDirectChildrenOnly))
+        if (group->m_base == idBase)
+            return group;
+    return nullptr;
+}
+
 void CTimeEntryGroup::SetName(const QString& time)
 {
     m_time->setAccessibleName(time);

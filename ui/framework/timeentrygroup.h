@@ -29,6 +29,9 @@ public:
     // Creates the controls as children of `parent`; checks go to `validator`.
     CTimeEntryGroup(CFormValidate& validator, QWidget* parent, int idBase);
 
+    // The group of `owner` whose ids start at idBase, or nullptr.
+    static CTimeEntryGroup* Find(const QWidget* owner, int idBase);
+
     // The controls in one row, for the owner's layout.
     QHBoxLayout* Layout() const { return m_layout; }
     int GetIdBase() const { return m_base; }

@@ -54,8 +54,8 @@ CPageAHSweep::CPageAHSweep(qv::CRADuzuduDoc& doc, QWidget* parent)
                },
                [this] { return &GetDocument().Record().SWEEP; });
     m_type->setMaxVisibleItems(static_cast<int>(std::size(kTypes)));
-    // The start time is the page's own: its entry follows the start type
-    // (a clock time, an offset after a close time, or none), on its line.
+    // The start time's entry follows the start type (a clock time, an offset
+    // after a close time, or none), on its line; its row shows and stores it.
     m_time = new CTimeEntryGroup(*this, this, CTimeEntryGroup::kBaseFirst);
     m_time->SetName(tr("Start time"));
     grid->addLayout(m_time->Layout(), grid->rowCount() - 1, 2, 1, 2);
@@ -80,7 +80,9 @@ CPageAHSweep::CPageAHSweep(qv::CRADuzuduDoc& doc, QWidget* parent)
     BodyLayout()->addLayout(boxRow, 1);
     // The list is made and filled by the page (it follows the panel's
     // relays); its row shows and stores the ticks.
-    AddFields<S>({BitsField<&S::RELAYS>(IDC_RELAY_LIST)}, [this] { return &GetDocument().Record().SWEEP; });
+    AddFields<S>({TimeField<&S::SWEEP_TIME, &S::SWEEP_TYPE, &CPageAHSweep::TimeMode>(CTimeEntryGroup::kBaseFirst, IDC_SWEEP_TYPE),
+                  BitsField<&S::RELAYS>(IDC_RELAY_LIST)},
+                 [this] { return &GetDocument().Record().SWEEP; });
 
     // A new start type shows its entry at once (the field table marks the edit).
     connect(m_type, QOverload<int>::of(&QComboBox::activated), this, [this](int type) { m_time->SetMode(TimeMode(type)); });
@@ -98,6 +100,9 @@ QString CPageAHSweep::GetInfoText() const
 int CPageAHSweep::TimeMode(int sweepType)
 {
     const int timeType = qv::SweepTimeType(sweepType);
+    // A start type no line offers (a damaged file) has no entry and keeps its time.
+    if (timeType < 0)
+        return -1;
     if (qv::IsClockType(timeType))
         return CTimeEntryGroup::ModeClock;
     if (qv::IsOffsetType(timeType))
@@ -114,13 +119,10 @@ void CPageAHSweep::OnInitialUpdate()
 
 void CPageAHSweep::LoadPage()
 {
-    const qv::QVSweep& sweep = GetDocument().Record().SWEEP;
     // The list shows the relays the panel has now, before its row shows the ticks.
     RefillRelays(GetDocument());
     CFormPageView::LoadPage();
     m_time->Set24Hour(GetDocument().Record().PREFS.TIME_24HR != 0);
-    m_time->SetMode(TimeMode(sweep.SWEEP_TYPE));
-    m_time->SetValue(sweep.SWEEP_TIME);
 }
 
 // Filling the list anew is the page's own: it follows the panel.
@@ -139,24 +141,6 @@ void CPageAHSweep::OnPanelChanged()
         ReadRelayChecks(relays);
     RefillRelays(GetDocument());
     SetRelayChecks(relays);
-}
-
-bool CPageAHSweep::StorePage()
-{
-    bool ok = CFormPageView::StorePage();
-    if (!IsInitialised())
-        return ok;
-    qv::QVSweep& sweep = GetDocument().Record().SWEEP;
-    // The start time is the page's own: its entry depends on the start type.
-    int time = 0;
-    if (!m_time->Read(time))
-        return false;
-    // A start type no line offers (a damaged file) shows no entry and keeps
-    // its time; so does "(disabled)" until the user picks it.
-    if (qv::SweepTimeType(sweep.SWEEP_TYPE) >= 0 &&
-        (m_time->GetMode() != CTimeEntryGroup::ModeNone || IsTouched(IDC_SWEEP_TYPE)))
-        sweep.SWEEP_TIME = static_cast<int16_t>(time);
-    return ok;
 }
 
 void CPageAHSweep::OnTimeEdited()

@@ -22,13 +22,12 @@ public:
 
     explicit CPageAHSweep(qv::CRADuzuduDoc& doc, QWidget* parent = nullptr);
 
-    bool StorePage() override;
     void OnPanelChanged() override;
     void LoadPage() override;
     QString GetInfoText() const override;
 
     // The entry a start type needs: a clock time, an offset after a close
-    // time, or none.
+    // time, or none; -1 for a start type no line offers.
     static int TimeMode(int sweepType);
 
 protected:

@@ -35,7 +35,8 @@ CPageHolSch::CPageHolSch(qv::CRADuzuduDoc& doc, QWidget* parent)
     m_control->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (QComboBox* combo : {m_onType, m_offType})
         combo->setMaxVisibleItems(kTypeCount);
-    // The times are the page's own: their entry follows the type picked.
+    // Each time's entry follows the type picked; the page makes and lays out
+    // the entries, their rows show and store them.
     m_onTime = new CTimeEntryGroup(*this, this, CTimeEntryGroup::kBaseFirst);
     m_offTime = new CTimeEntryGroup(*this, this, CTimeEntryGroup::kBaseSecond);
     m_onTime->SetName(tr("ON time"));
@@ -49,6 +50,10 @@ CPageHolSch::CPageHolSch(qv::CRADuzuduDoc& doc, QWidget* parent)
     grid->setColumnStretch(2, 1);
     ItemLayout()->addLayout(grid);
     ItemLayout()->addStretch(1);
+    AddItemFields(doc.HolScheds(), {
+                                       TimeField<&H::ON, &H::ON_TYPE, &CPageHolSch::TimeMode>(CTimeEntryGroup::kBaseFirst, IDC_ON_TYPE),
+                                       TimeField<&H::OFF, &H::OFF_TYPE, &CPageHolSch::TimeMode>(CTimeEntryGroup::kBaseSecond, IDC_OFF_TYPE),
+                                   });
 
     // A new type shows its entry at once (the field table marks the edit).
     connect(m_onType, QOverload<int>::of(&QComboBox::activated), this,
@@ -73,7 +78,8 @@ int CPageHolSch::TimeMode(int type)
     case qv::TT_SUNSET:
         return CTimeEntryGroup::ModeOffset;
     default:
-        return CTimeEntryGroup::ModeNone;
+        // A type no line offers (a damaged file) has no entry and keeps its time.
+        return type >= 0 && type < kTypeCount ? CTimeEntryGroup::ModeNone : -1;
     }
 }
 
@@ -98,41 +104,6 @@ void CPageHolSch::LoadPage()
     m_control->Fill(GetDocument());
     Apply24Hour();
     CFormIndexView::LoadPage();
-}
-
-void CPageHolSch::LoadItem()
-{
-    CFormIndexView::LoadItem();
-    const qv::QVHolSchItem* item = CurrentItem(GetDocument().HolScheds());
-    if (!item)
-        return;
-    m_onTime->SetMode(TimeMode(item->ON_TYPE));
-    m_onTime->SetValue(item->ON);
-    m_offTime->SetMode(TimeMode(item->OFF_TYPE));
-    m_offTime->SetValue(item->OFF);
-}
-
-bool CPageHolSch::StorePage()
-{
-    bool ok = CFormIndexView::StorePage();
-    qv::QVHolSchItem* current = CurrentItem(GetDocument().HolScheds());
-    if (!current)
-        return ok;
-    qv::QVHolSchItem& item = *current;
-    // A time with no entry (type "(none)", or a type no line offers from a
-    // damaged file) keeps what is stored until the user picks its type.
-    int on = 0;
-    if (!m_onTime->Read(on))
-        return false;
-    if (item.ON_TYPE < kTypeCount && (m_onTime->GetMode() != CTimeEntryGroup::ModeNone || IsTouched(IDC_ON_TYPE)))
-        item.ON = static_cast<int16_t>(on);
-    // The OFF time is read only once the ON time reads, so one message at a time.
-    int off = 0;
-    if (!m_offTime->Read(off))
-        return false;
-    if (item.OFF_TYPE < kTypeCount && (m_offTime->GetMode() != CTimeEntryGroup::ModeNone || IsTouched(IDC_OFF_TYPE)))
-        item.OFF = static_cast<int16_t>(off);
-    return ok;
 }
 
 void CPageHolSch::OnTimeEdited()

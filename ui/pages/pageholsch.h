@@ -22,12 +22,11 @@ public:
 
     explicit CPageHolSch(qv::CRADuzuduDoc& doc, QWidget* parent = nullptr);
 
-    bool StorePage() override;
     void LoadPage() override;
     QString GetInfoText() const override;
-    void LoadItem() override;
 
-    // The entry a time type needs: clock, offset (sunrise, sunset) or none.
+    // The entry a time type needs: clock, offset (sunrise, sunset) or none;
+    // -1 for a type no line offers.
     static int TimeMode(int type);
 
 protected:
