@@ -222,6 +222,34 @@ TEST(PageHolSch, ATimeTypeNoLineOffersIsKeptWithItsValue)
     EXPECT_EQ(s.OFF, -77);
 }
 
+// A time the user did not touch writes nothing, even when the record has
+// taken another value since it was shown (another window stored it); a
+// time the user typed is written.
+TEST(PageHolSch, UntouchedTimeIsNotWrittenBackWhileAnEditedOneIs)
+{
+    PageFixture<CPageHolSch> f([](qv::CRADuzuduDoc& doc) {
+        qv::QVHolSchItem& s = doc.HolScheds()[0];
+        s.ON_TYPE = qv::TT_CLOCK;
+        s.ON = 600;
+        s.OFF_TYPE = qv::TT_SUNSET;
+        s.OFF = -30;
+        doc.HolScheds().SetValid(0);
+    });
+    f.page->LoadPage();
+    EXPECT_EQ(f.Control<QLineEdit>(kOnTime)->text(), QStringLiteral("10:00"));
+    f.doc.HolScheds()[0].ON = 700; // stored by another window since
+    ChooseLine(f.Control<QComboBox>(CPageHolSch::IDC_PRI_ON), 2);
+    ASSERT_TRUE(f.page->ValidatePage(true));
+    EXPECT_EQ(f.doc.HolScheds()[0].PRI_ON, 2);
+    EXPECT_EQ(f.doc.HolScheds()[0].ON, 700);
+    EXPECT_EQ(f.doc.HolScheds()[0].OFF, -30);
+
+    TypeInto(f.Control<QLineEdit>(CTimeEntryGroup::kBaseSecond + CTimeEntryGroup::kOffsetEdit), QStringLiteral("+45"));
+    ASSERT_TRUE(f.page->ValidatePage(true));
+    EXPECT_EQ(f.doc.HolScheds()[0].OFF, 45);
+    EXPECT_EQ(f.doc.HolScheds()[0].ON, 700);
+}
+
 TEST(PageHolSch, OffTimeIsCheckedOnlyOnceTheOnTimeReads)
 {
     PageFixture<CPageHolSch> f([](qv::CRADuzuduDoc& doc) {
