@@ -50,10 +50,11 @@ CPageHolSch::CPageHolSch(qv::CRADuzuduDoc& doc, QWidget* parent)
     grid->setColumnStretch(2, 1);
     ItemLayout()->addLayout(grid);
     ItemLayout()->addStretch(1);
-    AddItemFields(doc.HolScheds(), {
-                                       TimeField<&H::ON, &H::ON_TYPE, &CPageHolSch::TimeMode>(CTimeEntryGroup::kBaseFirst, IDC_ON_TYPE),
-                                       TimeField<&H::OFF, &H::OFF_TYPE, &CPageHolSch::TimeMode>(CTimeEntryGroup::kBaseSecond, IDC_OFF_TYPE),
-                                   });
+    AddItemFields(doc.HolScheds(),
+                  {
+                      TimeField<&H::ON, &H::ON_TYPE, &CPageHolSch::TimeMode>(CTimeEntryGroup::kBaseFirst, IDC_ON_TYPE),
+                      TimeField<&H::OFF, &H::OFF_TYPE, &CPageHolSch::TimeMode>(CTimeEntryGroup::kBaseSecond, IDC_OFF_TYPE),
+                  });
 
     // A new type shows its entry at once (the field table marks the edit).
     connect(m_onType, QOverload<int>::of(&QComboBox::activated), this,
