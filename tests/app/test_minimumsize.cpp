@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QDir>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
@@ -207,6 +208,7 @@ TEST_F(MinimumSize, EveryPagePicture)
     const QString folder = qEnvironmentVariable("RADUZUDU_PAGE_SHOTS");
     if (folder.isEmpty())
         GTEST_SKIP() << "RADUZUDU_PAGE_SHOTS names no folder";
+    ASSERT_TRUE(QDir().mkpath(folder));
     CChildFrame* child = m_frame->OpenDocumentFile(Copy("full.qv", "full.qv"));
     ASSERT_NE(child, nullptr);
     CRADuzuduView* view = child->GetView();
