@@ -1,5 +1,6 @@
 #include "formpageview.h"
 
+#include <QCoreApplication>
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -347,4 +348,12 @@ void CFormPageView::OnUserEdit(QWidget* control)
     Touch(ControlId(control));
     MarkModified();
     UpdateShownRows();
+}
+
+QStringList CFormPageView::Lines(const char* const* texts, int count) const
+{
+    QStringList lines;
+    for (int i = 0; i < count; ++i)
+        lines << QCoreApplication::translate(metaObject()->className(), texts[i]);
+    return lines;
 }

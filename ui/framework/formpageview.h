@@ -2,8 +2,10 @@
 // The base of every configuration page: title, info line, checks and the
 // page operations the main view calls.
 
+#include <QStringList>
 #include <QWidget>
 #include <climits>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -115,6 +117,15 @@ protected:
     // AddRows makes the same line and its field-table row at once.
     CEditFilter* AddEditRow(QGridLayout* grid, const QString& label, int id, const QString& unit = QString(),
                             int unitId = 0);
+
+    // The lines of a drop-down, translated in the page's own context, from
+    // texts marked QT_TRANSLATE_NOOP("CPageName", ...).
+    template <std::size_t N>
+    QStringList Lines(const char* const (&texts)[N]) const
+    {
+        return Lines(texts, static_cast<int>(N));
+    }
+    QStringList Lines(const char* const* texts, int count) const;
 
     // One line per control: user edits of it mark the page modified.
     void ObserveChanges(QLineEdit* edit);

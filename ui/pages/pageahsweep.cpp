@@ -34,12 +34,8 @@ CPageAHSweep::CPageAHSweep(qv::CRADuzuduDoc& doc, QWidget* parent)
 {
     using S = qv::QVSweep;
     auto* grid = new QGridLayout;
-    QStringList counts;
-    for (const char* name : kCounts)
-        counts << tr(name);
-    QStringList types;
-    for (const char* name : kTypes)
-        types << tr(name);
+    const QStringList counts = Lines(kCounts);
+    const QStringList types = Lines(kTypes);
     // A stored interval the panel does not take shows as the panel runs it.
     auto interval = IntRow<&S::SWEEP_INT>(IDC_SWEEP_INT, tr("Interval"), qv::kSweepIntervalMin, qv::kSweepIntervalMax,
                                           qvid::IDS_SWEEP_INTERVAL, kIntervalChars)

@@ -83,9 +83,7 @@ CPageDateTime::CPageDateTime(qv::CRADuzuduDoc& doc, QWidget* parent)
     BodyLayout()->addLayout(formats);
 
     auto* grid = new QGridLayout;
-    QStringList zones;
-    for (const char* zone : kZones)
-        zones << tr(zone);
+    const QStringList zones = Lines(kZones);
     QComboBox* zone = nullptr;
     AddRows<qv::QVPrefs>(grid, {
         CheckRow<&qv::QVPrefs::USE_DST>(IDC_DST, tr("Enable DST")).StoredOnlyWhenPicked(),

@@ -103,9 +103,7 @@ CPageDiminps::CPageDiminps(qv::CRADuzuduDoc& doc, QWidget* parent)
     m_editArea = new QWidget(this);
     auto* blocks = new QGridLayout(m_editArea);
     blocks->setContentsMargins(0, 0, 0, 0);
-    QStringList types;
-    for (const char* type : kTypes)
-        types << tr(type);
+    const QStringList types = Lines(kTypes);
     const QStringList priorities = qvchoices::Priorities();
     constexpr auto makers = BlockRowsMakers(std::make_index_sequence<qv::kDimInpSwitches>());
     for (int k = 0; k < qv::kDimInpSwitches; ++k) {

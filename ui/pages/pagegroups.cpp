@@ -30,9 +30,7 @@ CPageGroups::CPageGroups(qv::CRADuzuduDoc& doc, QWidget* parent)
     using G = qv::QVGroupItem;
     constexpr qv::QVFieldLimits level = qv::kDimLevel;
     auto* grid = new QGridLayout;
-    QStringList modes;
-    for (const char* name : kDimModes)
-        modes << tr(name);
+    const QStringList modes = Lines(kDimModes);
     // A level is checked as it is typed.
     AddItemRows(grid, doc.Groups(),
                 {

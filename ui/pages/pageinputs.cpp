@@ -74,12 +74,6 @@ const int CPageInputs::kLevelUnits[LevelCount] = {IDC_ON_THRESH_UNIT, IDC_OFF_TH
 CPageInputs::CPageInputs(qv::CRADuzuduDoc& doc, QWidget* parent)
     : CFormIndexView(doc, tr("Inputs"), doc.Inputs(), INT_MAX, parent)
 {
-    auto lines = [](const char* const* names, int count) {
-        QStringList list;
-        for (int i = 0; i < count; ++i)
-            list << tr(names[i]);
-        return list;
-    };
     qv::CQVInputs& inputs = doc.Inputs();
 
     // What the input is and what it controls. The type is stored first, so
@@ -87,7 +81,7 @@ CPageInputs::CPageInputs(qv::CRADuzuduDoc& doc, QWidget* parent)
     // of its own settings are stored.
     auto* general = new QGridLayout;
     static_assert(std::size(kTypes) == qv::kInputTypeCount, "one line per input type");
-    auto typeRow = ComboRow<&qv::QVInputItem::TYPE>(IDC_TYPE, tr("Type"), lines(kTypes, qv::kInputTypeCount))
+    auto typeRow = ComboRow<&qv::QVInputItem::TYPE>(IDC_TYPE, tr("Type"), Lines(kTypes))
                        .Into(&m_type);
     typeRow.field.set = &StoreType;
     QComboBox* priOn = nullptr;
@@ -100,7 +94,7 @@ CPageInputs::CPageInputs(qv::CRADuzuduDoc& doc, QWidget* parent)
                         .Into(&priOn),
                     ComboRow<&qv::QVInputItem::PRI_OFF>(IDC_PRI_OFF, tr("OFF priority"), qvchoices::Priorities())
                         .Into(&priOff),
-                    ComboRow<&qv::QVInputItem::MASK_TYPE>(IDC_MASKING, tr("Masking"), lines(kMaskings, 4))
+                    ComboRow<&qv::QVInputItem::MASK_TYPE>(IDC_MASKING, tr("Masking"), Lines(kMaskings))
                         .Into(&m_masking),
                 });
     m_type->setMaxVisibleItems(qv::kInputTypeCount);
