@@ -96,11 +96,6 @@ struct CRow {
         look.checkWhileTyping = true;
         return std::move(*this);
     }
-    CRow&& StoredOnlyWhenPicked() &&
-    {
-        field.desc.storeOnlyPicked = true;
-        return std::move(*this);
-    }
     // Radio: the button shown for a stored value (e.g. any nonzero flag as 1).
     CRow&& ShownAs(int (*shown)(int stored)) &&
     {

@@ -17,6 +17,10 @@
 
 namespace {
 
+// The value a row shows for a stored value: the record rule of the row
+// (`shown`), or the stored value itself.
+int ShownValue(const CFieldDesc& desc, int stored) { return desc.shown ? desc.shown(stored) : stored; }
+
 bool IsNumberRow(const CFieldDesc& desc) { return desc.kind == CFieldKind::Int || desc.kind == CFieldKind::Tenths; }
 bool IsEditRow(const CFieldDesc& desc)
 {
@@ -49,25 +53,21 @@ int CheckedRadio(const QWidget* first)
 // A photocell level: the percentage it shows (the row's shown value), in
 // the range the form holds; one outside the table shows as percent.
 int LevelRange(const CFieldDesc& desc) { return desc.range ? *desc.range : 0; }
-int ShownLevel(const CFieldDesc& desc, int stored) { return desc.shown ? desc.shown(stored) : stored; }
 
 void ShowLevel(CFormValidate& form, const CFieldDesc& desc, int stored)
 {
-    photocelllevel::Show(form, desc.controlId, desc.unitId, LevelRange(desc), ShownLevel(desc, stored));
+    photocelllevel::Show(form, desc.controlId, desc.unitId, LevelRange(desc), ShownValue(desc, stored));
 }
 
 bool LevelShowsStored(CFormValidate& form, const CFieldDesc& desc, int stored)
 {
-    return form.GetText(desc.controlId) == photocelllevel::Text(LevelRange(desc), ShownLevel(desc, stored));
+    return form.GetText(desc.controlId) == photocelllevel::Text(LevelRange(desc), ShownValue(desc, stored));
 }
 
 bool ReadLevel(CFormValidate& form, const CFieldDesc& desc, int& value)
 {
     return photocelllevel::Read(form, desc.controlId, LevelRange(desc), value);
 }
-
-// The radio button a stored value checks.
-int ShownRadio(const CFieldDesc& desc, int stored) { return desc.shown ? desc.shown(stored) : stored; }
 
 // Mapped rows: the line that shows a stored value, -1 for none.
 int MappedLine(const CFieldDesc& desc, int stored)
@@ -160,7 +160,7 @@ QString CFieldTable::FormatValue(const CFieldDesc& desc, int value)
 {
     if (desc.kind == CFieldKind::Tenths)
         return QString::asprintf("%.1f", value / 10.0);
-    return QString::number(desc.shown ? desc.shown(value) : value);
+    return QString::number(ShownValue(desc, value));
 }
 
 bool CFieldTable::ShowsStored(CFormValidate& form, const CFieldDesc& desc, int stored)
@@ -189,7 +189,7 @@ bool CFieldTable::ShowsStored(CFormValidate& form, const CFieldDesc& desc, int s
     case CFieldKind::Radio: {
         // A stored value that no button stands for checks none.
         const int checked = CheckedRadio(control);
-        return checked < 0 || checked == ShownRadio(desc, stored);
+        return checked < 0 || checked == ShownValue(desc, stored);
     }
     case CFieldKind::PhotocellLevel:
         return LevelShowsStored(form, desc, stored);
@@ -242,7 +242,7 @@ void CFieldTable::Show(CFormValidate& form) const
             form.SetText(desc.controlId, GetRowText(row));
             break;
         case CFieldKind::Radio:
-            CheckRadio(control, ShownRadio(desc, value));
+            CheckRadio(control, ShownValue(desc, value));
             break;
         case CFieldKind::Mapped:
             ShowMapped(control, desc, value);
@@ -399,7 +399,7 @@ bool CFieldTable::Store(CFormValidate& form)
         const int loaded = shown ? m_shown[static_cast<std::size_t>(row)] : stored;
         // An unchanged row is still checked, so a bad stored value is marked.
         const bool unchanged =
-            !form.IsTouched(desc.controlId) && (desc.storeOnlyPicked || ShowsStored(form, desc, loaded));
+            !form.IsTouched(desc.controlId) && ShowsStored(form, desc, loaded);
         if (!ReadRow(form, desc, stored, value))
             ok = false;
         else if (!unchanged)

@@ -54,11 +54,6 @@ struct CFieldDesc {
     // that a range change re-expresses the level), and its unit label's id.
     const int* range = nullptr;
     int unitId = 0;
-    // Written only when the user has picked its control (even the choice
-    // already shown), never because the control shows another value: for
-    // choices whose stored value the record may hold in other forms (a
-    // flag other than 0 or 1, a time zone given as a bare list index).
-    bool storeOnlyPicked = false;
     // Mapped: the stored value of each line (a constant array of
     // valueCount), and the line shown for a stored value no line has
     // (nullptr, or -1 from it: no line shows).

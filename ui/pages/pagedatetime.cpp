@@ -67,13 +67,11 @@ CPageDateTime::CPageDateTime(qv::CRADuzuduDoc& doc, QWidget* parent)
     auto* timeGrid = new QGridLayout;
     AddRows<qv::QVPrefs>(dateGrid, {
         RadioRow<&qv::QVPrefs::DATE_FMT>(IDC_DATE_YMD, tr("Date Format"),
-                                         {tr("YYYY-MM-DD"), tr("MM/DD/YYYY"), tr("DD/MM/YYYY")}, Qt::Vertical)
-            .StoredOnlyWhenPicked(),
+                                         {tr("YYYY-MM-DD"), tr("MM/DD/YYYY"), tr("DD/MM/YYYY")}, Qt::Vertical),
     }, prefs);
     AddRows<qv::QVPrefs>(timeGrid, {
         RadioRow<&qv::QVPrefs::TIME_24HR>(IDC_TIME_AMPM, tr("Time Format"), {tr("AM/PM"), tr("24 hr")}, Qt::Vertical)
             .ShownAs(&TimeFormatButton)
-            .StoredOnlyWhenPicked()
             .Align(Qt::AlignTop),
     }, prefs);
     auto* formats = new QHBoxLayout;
@@ -86,9 +84,8 @@ CPageDateTime::CPageDateTime(qv::CRADuzuduDoc& doc, QWidget* parent)
     const QStringList zones = Lines(kZones);
     QComboBox* zone = nullptr;
     AddRows<qv::QVPrefs>(grid, {
-        CheckRow<&qv::QVPrefs::USE_DST>(IDC_DST, tr("Enable DST")).StoredOnlyWhenPicked(),
+        CheckRow<&qv::QVPrefs::USE_DST>(IDC_DST, tr("Enable DST")),
         MappedRow<&qv::QVPrefs::TIME_ZONE>(IDC_TIME_ZONE, tr("Time Zone:"), zones, kZoneValues, &qv::TimeZoneIndex)
-            .StoredOnlyWhenPicked()
             .Into(&zone),
     }, prefs);
     zone->setMaxVisibleItems(kZoneCount);
