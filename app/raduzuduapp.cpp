@@ -14,21 +14,40 @@
 
 #include "appsettings.h"
 #include "childframe.h"
+#include "instancemodule.h"
 #include "lazyicon.h"
 #include "mainframe.h"
 #include "qvstyle.h"
 #include "openreason.h"
 #include "printmodule.h"
 #include "raduzududoc.h"
-#include "singleinstance.h"
 
 namespace {
 
 constexpr char kPrintOption[] = "print";
 constexpr char kPdfOption[] = "pdf";
 // How long after the window is shown the work the start-up left for later
-// (writing the recent-file list, watching the open files) is done.
+// (writing the recent-file list, watching the open files, listening for
+// later launches) is done.
 constexpr int kStartUpWorkAfterMs = 500;
+
+// Later launches hand their files to this editor from now on.
+void Listen(CMainFrame* frame)
+{
+    CInstanceModule* module = InstanceModule();
+    if (!module)
+        return; // every launch opens its files itself
+    module->Listen(frame, [frame](const QStringList& names) {
+        frame->setWindowState(frame->windowState() & ~Qt::WindowMinimized);
+        frame->show();
+        frame->raise();
+        frame->activateWindow();
+        if (names.isEmpty())
+            frame->NewDocument();
+        for (const QString& name : names)
+            frame->OpenDocumentFile(name);
+    });
+}
 
 void ErrorLine(const QString& text) { std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData()); }
 
@@ -125,32 +144,20 @@ int CRADuzuduApp::InitInstance(const QStringList& arguments)
         return PrintFiles(parser.values(QString::fromLatin1(kPrintOption)) + parser.positionalArguments());
 
     const QStringList files = parser.positionalArguments();
-    if (m_useSingleInstance) {
+    if (m_useSingleInstance && InstanceMayBeRunning()) {
+        // Only where something has the socket's name can an editor be
+        // running; without it, the instance module loads with the rest of
+        // the start-up work, when this editor starts listening itself.
         QStringList absolute;
         for (const QString& file : files)
             absolute << QFileInfo(file).absoluteFilePath();
-        if (CSingleInstance::HandOver(absolute))
+        if (CInstanceModule* module = InstanceModule(); module && module->HandOver(absolute))
             return 0;
-        m_instance = std::make_unique<CSingleInstance>();
-        m_instance->Listen();
     }
 
     m_mainFrame = std::make_unique<CMainFrame>();
     m_mainFrame->LoadWindowSettings();
     m_mainFrame->HoldStartUpWork(true);
-    if (m_instance) {
-        CMainFrame* frame = m_mainFrame.get();
-        QObject::connect(m_instance.get(), &CSingleInstance::filesReceived, frame, [frame](const QStringList& names) {
-            frame->setWindowState(frame->windowState() & ~Qt::WindowMinimized);
-            frame->show();
-            frame->raise();
-            frame->activateWindow();
-            if (names.isEmpty())
-                frame->NewDocument();
-            for (const QString& name : names)
-                frame->OpenDocumentFile(name);
-        });
-    }
 
     if (files.isEmpty()) {
         m_mainFrame->NewDocument();
@@ -162,9 +169,13 @@ int CRADuzuduApp::InitInstance(const QStringList& arguments)
             return 1;
     }
     m_mainFrame->show();
-    // The recent-file list reaches the settings store, and the open files
-    // are watched, once the window is up.
-    QTimer::singleShot(kStartUpWorkAfterMs, m_mainFrame.get(), [frame = m_mainFrame.get()] { frame->HoldStartUpWork(false); });
+    // The recent-file list reaches the settings store, the open files are
+    // watched, and later launches are listened for, once the window is up.
+    QTimer::singleShot(kStartUpWorkAfterMs, m_mainFrame.get(), [frame = m_mainFrame.get(), listen = m_useSingleInstance] {
+        frame->HoldStartUpWork(false);
+        if (listen)
+            Listen(frame);
+    });
     return -1;
 }
 

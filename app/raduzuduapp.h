@@ -6,7 +6,6 @@
 #include <memory>
 
 class CMainFrame;
-class CSingleInstance;
 
 class CRADuzuduApp {
 public:
@@ -35,6 +34,5 @@ private:
     static int ExportPdf(const QString& in, const QString& out);
 
     bool m_useSingleInstance = false;
-    std::unique_ptr<CSingleInstance> m_instance;
     std::unique_ptr<CMainFrame> m_mainFrame;
 };

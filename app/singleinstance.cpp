@@ -1,18 +1,17 @@
 #include "singleinstance.h"
 
-#include <QCryptographicHash>
 #include <QDataStream>
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QTimer>
-#include <cerrno>
 #include <memory>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "instancemodule.h"
 
 namespace {
 
@@ -23,29 +22,6 @@ constexpr char kTaken = '1';
 // Far more file names than any launch hands over; a peer sending more is
 // not a launch of this editor.
 constexpr qsizetype kMaxMessage = 1 << 20;
-
-// A folder that this user owns and no one else may enter or write into, and
-// no link: nobody else can put a socket there or take one away.
-bool IsOwnFolder(const QByteArray& path)
-{
-    struct stat st {};
-    return ::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
-           (st.st_mode & (S_IRWXG | S_IRWXO)) == 0;
-}
-
-// The folder for the socket: the runtime folder when it is this user's
-// alone, else a 0700 folder of this user in the temporary folder; empty
-// when neither can be had (another user made that one first).
-QString SocketFolder()
-{
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    if (runtime.startsWith('/') && IsOwnFolder(runtime))
-        return QFile::decodeName(runtime);
-    const QByteArray own = QFile::encodeName(QDir::tempPath()) + "/raduzudu-" + QByteArray::number(::geteuid());
-    if (::mkdir(own.constData(), S_IRWXU) != 0 && errno != EEXIST)
-        return QString();
-    return IsOwnFolder(own) ? QFile::decodeName(own) : QString();
-}
 
 enum class CParsed { Incomplete, Corrupt, Complete };
 
@@ -90,16 +66,7 @@ CSingleInstance::CSingleInstance(QObject* parent) : QObject(parent) {}
 // The server removes its socket file as it closes.
 CSingleInstance::~CSingleInstance() = default;
 
-QString CSingleInstance::ServerName()
-{
-    const QString folder = SocketFolder();
-    if (folder.isEmpty())
-        return QString();
-    // Editors on different displays are different editors.
-    QByteArray display = qgetenv("WAYLAND_DISPLAY") + '/' + qgetenv("DISPLAY") + '/' + qgetenv("QT_QPA_PLATFORM");
-    const QString id = QString::fromLatin1(QCryptographicHash::hash(display, QCryptographicHash::Sha1).toHex().left(12));
-    return folder + QStringLiteral("/raduzudu-%1-%2").arg(::geteuid()).arg(id);
-}
+QString CSingleInstance::ServerName() { return InstanceServerName(); }
 
 bool CSingleInstance::PeerIsThisUser(qintptr descriptor)
 {

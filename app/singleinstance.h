@@ -13,11 +13,7 @@ public:
     explicit CSingleInstance(QObject* parent = nullptr);
     ~CSingleInstance() override;
 
-    // The local socket the running editor listens on, one per user and
-    // display: in a folder that belongs to this user and no one else (the
-    // runtime folder, or a folder of its own with mode 0700 in the temporary
-    // folder). Empty when there is no such folder: nothing is handed over
-    // then, and every launch opens its files itself.
+    // The local socket the running editor listens on (InstanceServerName).
     static QString ServerName();
     // Hands `files` (absolute names; none: a new document) to a running
     // editor of this user; true when it took them.

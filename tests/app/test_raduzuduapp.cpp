@@ -132,10 +132,11 @@ TEST_F(RADuzuduApp, PrintWithoutAPrinterSaysSoAndFails)
     EXPECT_EQ(errors.trimmed(), "No printer is installed: nothing was printed.");
 }
 
-// Printing lives in a Qt plugin that the program loads when it first
-// prints, so starting the program loads no print library; the sun-time
-// library is linked like any other.
-TEST_F(RADuzuduApp, TheProgramStartsWithoutThePrintLibrariesAndLinksTheSunTimeOne)
+// Printing and the single running editor's socket live in Qt plugins that
+// the program loads when it first prints or listens, so starting the
+// program loads no print or network library; the sun-time library is
+// linked like any other.
+TEST_F(RADuzuduApp, TheProgramStartsWithoutThePrintAndNetworkLibrariesAndLinksTheSunTimeOne)
 {
     QProcessEnvironment trace;
     trace.insert(QStringLiteral("LD_TRACE_LOADED_OBJECTS"), QStringLiteral("1"));
@@ -145,6 +146,8 @@ TEST_F(RADuzuduApp, TheProgramStartsWithoutThePrintLibrariesAndLinksTheSunTimeOn
     EXPECT_TRUE(loaded.contains(QLatin1String("libnova"))) << loaded.toStdString();
     EXPECT_FALSE(loaded.contains(QLatin1String("PrintSupport"))) << loaded.toStdString();
     EXPECT_FALSE(loaded.contains(QLatin1String("raduzuduprint"))) << loaded.toStdString();
+    EXPECT_FALSE(loaded.contains(QLatin1String("Qt6Network"))) << loaded.toStdString();
+    EXPECT_FALSE(loaded.contains(QLatin1String("raduzuduinstance"))) << loaded.toStdString();
 }
 
 // A program whose print module is missing (a broken installation) still
