@@ -33,5 +33,7 @@ constexpr QVFieldLimits kAstroLongitude{-1800, 1800, 6};
 // A dimming level in percent: GROUPS.DIMON and DIMOFF, PRESETS.LEVEL of a
 // dim step.
 constexpr QVFieldLimits kDimLevel{0, 100, 3};
+// USERS.PASSWORD: the keypad's four digits.
+constexpr QVFieldLimits kUserPassword{0, 9999, 4};
 
 } // namespace qv

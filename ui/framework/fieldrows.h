@@ -91,6 +91,12 @@ struct CRow {
         field.desc.storeHidden = true;
         return std::move(*this);
     }
+    // Int: shown with at least `count` digits, leading zeros filling in.
+    CRow&& Digits(int count) &&
+    {
+        field.desc.digits = count;
+        return std::move(*this);
+    }
     CRow&& CheckWhileTyping() &&
     {
         look.checkWhileTyping = true;

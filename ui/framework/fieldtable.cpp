@@ -160,6 +160,8 @@ QString CFieldTable::FormatValue(const CFieldDesc& desc, int value)
 {
     if (desc.kind == CFieldKind::Tenths)
         return QString::asprintf("%.1f", value / 10.0);
+    if (desc.digits > 0)
+        return QStringLiteral("%1").arg(ShownValue(desc, value), desc.digits, 10, QLatin1Char('0'));
     return QString::number(ShownValue(desc, value));
 }
 

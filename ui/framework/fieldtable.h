@@ -67,6 +67,9 @@ struct CFieldDesc {
     // Time: the drop-down of the type the entry follows; picking it writes
     // the time even when the type shows no entry (the time becomes 0).
     int typeId = 0;
+    // Int: the least number of digits shown, with leading zeros (a keypad
+    // code); 0 shows the number as it is.
+    int digits = 0;
 };
 
 template <class Rec>

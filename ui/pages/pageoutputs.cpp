@@ -13,8 +13,29 @@
 
 namespace {
 
-constexpr int kToggleLine = 0;
 constexpr int kMomentaryLine = 1;
+
+// The type as the drop-down shows it: toggle or momentary. Storing a line
+// keeps a normally-closed output normally closed.
+struct COutputTypeLine {
+    using Record = qv::QVOutputItem;
+    static int Get(const Record& r) { return qv::IsMomentaryOutput(r.TYPE) ? kMomentaryLine : 0; }
+    static void Set(Record& r, int line) { r.TYPE = static_cast<uint8_t>(qv::OutputTypeToStore(r.TYPE, line == kMomentaryLine)); }
+};
+
+// What drives the output: one item code made of two fields.
+struct COutputDrive {
+    using Record = qv::QVOutputItem;
+    static int Get(const Record& r) { return qv::OutputRefCode(r.CONTROL, r.DEVICE); }
+    static void Set(Record& r, int code)
+    {
+        int control = 0;
+        int device = 0;
+        qv::SetOutputRef(code, control, device);
+        r.CONTROL = static_cast<uint8_t>(control);
+        r.DEVICE = static_cast<uint8_t>(device);
+    }
+};
 
 } // namespace
 
@@ -22,25 +43,10 @@ CPageOutputs::CPageOutputs(qv::CRADuzuduDoc& doc, QWidget* parent)
     : CFormIndexView(doc, tr("Outputs"), doc.Outputs(), kMaxListHeight, parent)
 {
     auto* grid = new QGridLayout;
-    // The type and what drives the output are the page's own: the type keeps
-    // a normally-closed output normally closed, and the drive is one code made
-    // of two fields.
-    m_type = WithId(new QComboBox(this), IDC_TYPE);
-    m_type->addItem(tr("Toggle"));
-    m_type->addItem(tr("Momentary"));
-    m_control = WithId(new CInpSchComboBox(this), IDC_CONTROL);
-    ObserveChanges(m_type);
-    ObserveChanges(m_control);
-    auto* typeLabel = new QLabel(tr("Type"), this);
-    typeLabel->setBuddy(m_type);
-    auto* controlLabel = new QLabel(tr("Control"), this);
-    controlLabel->setBuddy(m_control);
-    grid->addWidget(typeLabel, 0, 0);
-    grid->addWidget(m_type, 0, 1);
-    grid->addWidget(controlLabel, 1, 0);
-    grid->addWidget(m_control, 1, 1);
     AddItemRows(grid, doc.Outputs(),
                 {
+                    ComboRowOf<COutputTypeLine>(IDC_TYPE, tr("Type"), {tr("Toggle"), tr("Momentary")}).Into(&m_type),
+                    CodeRowOf<COutputDrive>(IDC_CONTROL, tr("Control"), &m_control),
                     CheckRow<&qv::QVOutputItem::SWEEP>(IDC_SWEEP, tr("After-Hours sweep OFF")).Into(&m_sweep),
                 });
     grid->setColumnStretch(2, 1);
@@ -77,29 +83,4 @@ void CPageOutputs::LoadItem()
     for (QWidget* control : {Control(qvid::IDC_ITEM_NAME), static_cast<QWidget*>(m_type),
                              static_cast<QWidget*>(m_control), static_cast<QWidget*>(m_sweep)})
         control->setEnabled(output != nullptr);
-    if (!output)
-        return;
-    m_type->setCurrentIndex(qv::IsMomentaryOutput(output->TYPE) ? kMomentaryLine : kToggleLine);
-    m_control->SelectCode(qv::OutputRefCode(output->CONTROL, output->DEVICE));
-}
-
-bool CPageOutputs::StorePage()
-{
-    const bool ok = CFormIndexView::StorePage();
-    qv::QVOutputItem* output = CurrentItem(GetDocument().Outputs());
-    if (!output)
-        return ok;
-    // The drop-down offers toggle or momentary only; a normally-closed output
-    // stays normally closed.
-    output->TYPE = static_cast<uint8_t>(qv::OutputTypeToStore(output->TYPE, m_type->currentIndex() == kMomentaryLine));
-    // What drives the output is written only when another line was picked.
-    const int code = m_control->GetSelectedCode();
-    if (code != qv::OutputRefCode(output->CONTROL, output->DEVICE)) {
-        int control = 0;
-        int device = 0;
-        qv::SetOutputRef(code, control, device);
-        output->CONTROL = static_cast<uint8_t>(control);
-        output->DEVICE = static_cast<uint8_t>(device);
-    }
-    return ok;
 }

@@ -18,7 +18,6 @@ public:
 
     explicit CPageOutputs(qv::CRADuzuduDoc& doc, QWidget* parent = nullptr);
 
-    bool StorePage() override;
     void OnPanelChanged() override;
     void LoadPage() override;
     QString GetInfoText() const override;

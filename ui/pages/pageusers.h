@@ -22,8 +22,6 @@ public:
     void LoadItem() override;
 
 private:
-    void OnPasswordEdited();
-
     QComboBox* m_level;
     CEditFilter* m_password;
 };
