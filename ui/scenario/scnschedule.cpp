@@ -59,6 +59,9 @@ constexpr DayLine kDays[] = {
     {QT_TRANSLATE_NOOP("CScnGroup", "Sunday"), 0},
 };
 
+// The "Days:" lines and the days type each stores.
+constexpr int kDaysTypes[] = {qv::DT_MONFRI, qv::DT_MONFRISAT, qv::DT_FULLWEEK};
+
 int RowBase(int row) { return row == 0 ? CTimeEntryGroup::kBaseFirst : CTimeEntryGroup::kBaseSecond; }
 
 } // namespace
@@ -72,19 +75,26 @@ CScnSch::~CScnSch() = default;
 
 void CScnSch::CreateControls()
 {
-    AddLabel(IDC_CAPTION, tr("Schedule"));
-    AddItemCombo(IDC_LIST)->FillSchedules(Doc());
-    Name(IDC_CAPTION, IDC_LIST, tr("Schedule"));
-    CreateNameRow(IDC_NAME_LABEL, IDC_NAME, tr("Schedule"));
-
-    AddLabel(IDC_DAYS_LABEL, tr("Days:"));
-    QComboBox* days = AddCombo(IDC_DAYS);
-    days->addItem(tr("Mon-Fri"), qv::DT_MONFRI);
-    days->addItem(tr("Mon-Fri + Sat"), qv::DT_MONFRISAT);
-    days->addItem(tr("Full Week"), qv::DT_FULLWEEK);
-    SelectComboIndex(days, 0);
+    qv::QVScenarioSet& w = Working();
+    w.schedRec.TIME.DAYS_TYPE = qv::DT_MONFRI;
+    CScnItemComboBox* list = nullptr;
+    m_targetRows = AddRows<qv::QVScenarioSet>(
+        {ScnTargetRow<&qv::QVScenarioSet::schedule>(IDC_LIST, tr("Schedule")).LabelId(IDC_CAPTION).Into(&list)},
+        [this] { return &Working(); });
+    list->FillSchedules(Doc());
+    // The name row is a table of its own: choosing a schedule loads its name.
+    m_nameRows = AddRows<qv::QVScheduleItem>({ScnNameRow<&qv::QVScheduleItem::NAME>(IDC_NAME_LABEL, IDC_NAME)},
+                                             [this] { return &Working().schedRec; });
+    Name(IDC_NAME_LABEL, IDC_NAME, tr("Schedule name"));
+    m_daysRows = AddRows<qv::QVTimeBlock>(
+        {MappedRow<&qv::QVTimeBlock::DAYS_TYPE>(IDC_DAYS, tr("Days:"),
+                                                {tr("Mon-Fri"), tr("Mon-Fri + Sat"), tr("Full Week")}, kDaysTypes)
+             .LabelId(IDC_DAYS_LABEL)},
+        [this] { return &Working().schedRec.TIME; });
     Name(IDC_DAYS_LABEL, IDC_DAYS, tr("Days"));
 
+    // The day list and the time rows are the step's own: DAYS is made from
+    // the days type and the ticks, and each time is spread over its days.
     m_dayList = new QListWidget(Dialog().Canvas());
     SetControlId(m_dayList, IDC_DAY_LIST);
     for (const DayLine& d : kDays) {
@@ -187,20 +197,19 @@ bool CScnSch::StoreStep(bool)
 {
     bool ok = true;
     qv::QVScenarioSet& w = Working();
-    const int code = SelectedCode(IDC_LIST);
-    if (code == 0) {
+    m_targetRows->Store(Dialog());
+    if (w.schedule == -1) {
         Dialog().AddError(IDC_LIST, qvid::IDS_SELECT_SCHEDULE);
         ok = false;
     }
-    w.schedule = code - 1;
     qv::QVScheduleItem& rec = w.schedRec;
     rec.VALID = 1;
     rec.PRI_ON = 1;
     rec.PRI_OFF = 1;
-    ReadName(IDC_NAME, rec.NAME, sizeof rec.NAME);
+    m_nameRows->Store(Dialog());
+    m_daysRows->Store(Dialog());
 
     qv::QVTimeBlock& block = rec.TIME;
-    block.DAYS_TYPE = static_cast<uint8_t>(SelectedData(IDC_DAYS));
     block.DAYS = qv::ScenarioDays(block.DAYS_TYPE, CheckedDays());
     uint8_t* types[2] = {&block.ON_TYPE, &block.OFF_TYPE};
     int16_t* times[2] = {block.ON, block.OFF};
@@ -236,8 +245,11 @@ bool CScnSch::StoreStep(bool)
 void CScnSch::OnSelectionChange(int id)
 {
     if (id == IDC_LIST) {
+        // The chosen schedule's name is loaded and shown; the name row
+        // writes only what the user types over it.
         const int code = SelectedCode(IDC_LIST);
-        Dialog().SetText(IDC_NAME, code > 0 ? FromRecordText(Doc().Schedules().GetName(code - 1)) : QString());
+        qv::SetText(Working().schedRec.NAME, code > 0 ? Doc().Schedules().GetName(code - 1) : std::string());
+        m_nameRows->Show(Dialog());
     } else if (id == IDC_DAYS) {
         Dialog().LayoutSteps();
     }

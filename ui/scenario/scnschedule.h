@@ -35,6 +35,9 @@ private:
     bool FullWeek() const;
     uint8_t CheckedDays() const;
 
+    CFieldTable* m_targetRows = nullptr;
+    CFieldTable* m_nameRows = nullptr;
+    CFieldTable* m_daysRows = nullptr;
     RowKind m_kind[2];
     const char* m_caption[2];
     CTimeEntryGroup* m_time[2] = {nullptr, nullptr}; // children of the dialog
