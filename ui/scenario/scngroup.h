@@ -12,6 +12,7 @@
 
 #include "codecombobox.h"
 #include "fieldrows.h"
+#include "qvscenario.h"
 
 class QComboBox;
 class QFrame;
@@ -19,8 +20,6 @@ class QLabel;
 class QPushButton;
 class CEditFilter;
 class CScnDialog;
-
-#include "qvscenario.h"
 
 namespace qv {
 class CRADuzuduDoc;
@@ -113,8 +112,8 @@ protected:
     // order), and keeps their field table, whose edits get their limits.
     // Check lists and time entries are made by the step itself. The step
     // places the controls by id in LayoutStep and stores the table in
-    // StoreStep; the table writes a row only when its control no longer
-    // shows what the table last showed in it.
+    // StoreStep; the table writes a row only when the user has edited its
+    // control or it no longer shows what the table last showed in it.
     template <class Rec>
     CFieldTable* AddRows(std::vector<CRow<Rec>> rows, std::function<Rec*()> record)
     {
@@ -148,19 +147,20 @@ struct CScnTarget {
     static int Get(const Record& w) { return w.*Target + 1; }
     static void Set(Record& w, int code) { w.*Target = code - 1; }
 };
-// The name row of a step's item: "Name" and an edit of the record's name,
-// which takes what the record's field holds.
-template <auto Member>
-auto ScnNameRow(int labelId, int editId)
-{
-    return TextRow<Member>(editId, QCoreApplication::translate("CScnGroup", "Name")).LabelId(labelId);
-}
 template <int qv::QVScenarioSet::*Target>
 CRow<qv::QVScenarioSet> ScnTargetRow(int id, const QString& caption)
 {
     CRowLook look;
     look.label = caption;
     return MakeRow<CScnTarget<Target>>({id, CFieldKind::Code, 0, 0, 0, 0, 0, nullptr}, look);
+}
+
+// The name row of a step's item: "Name" and an edit of the record's name,
+// which takes what the record's field holds.
+template <auto Member>
+auto ScnNameRow(int labelId, int editId)
+{
+    return TextRow<Member>(editId, QCoreApplication::translate("CScnGroup", "Name")).LabelId(labelId);
 }
 
 // The confirm row: "Create Scenario" and "Cancel", which the dialog owns.
