@@ -144,6 +144,8 @@ bool CScnInp::StoreStep(bool)
         Dialog().AddError(ListId(), m_messageId);
         ok = false;
     }
+    // What the step creates, whatever was chosen: an input in use, at the
+    // first priorities, of the step's kind (StoreFields).
     qv::QVInputItem& rec = Record();
     rec.VALID = 1;
     rec.PRI_ON = 1;

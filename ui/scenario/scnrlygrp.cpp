@@ -142,6 +142,8 @@ bool CScnRlyGrp::StoreStep(bool)
 {
     qv::QVScenarioSet& w = Working();
     m_deviceRows->Store(Dialog());
+    // What the step creates: the chosen relay in use without blinking, or
+    // the chosen group in use.
     if (w.relay >= 0) {
         w.relayRec.VALID = 1;
         w.relayRec.FUNC = qv::kRelayFuncNoBlink;

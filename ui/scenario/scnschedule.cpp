@@ -271,6 +271,8 @@ bool CScnSch::StoreStep(bool)
         Dialog().AddError(IDC_LIST, qvid::IDS_SELECT_SCHEDULE);
         ok = false;
     }
+    // What the step creates, whatever was chosen: a schedule in use at the
+    // first priorities, with the step's kinds of time.
     qv::QVScheduleItem& rec = w.schedRec;
     rec.VALID = 1;
     rec.PRI_ON = 1;
