@@ -543,6 +543,18 @@ TEST(ScenarioDialog, TwentyFourHourClockStartsAtFivePm)
     EXPECT_EQ(f.status.last(), LoadString(qvid::IDS_HOUR_24));
 }
 
+// Both times are checked on every store: two bad times are both marked.
+TEST(ScenarioDialog, TwoBadTimesAreBothMarked)
+{
+    DialogFixture f(15, [](qv::CRADuzuduDoc& doc) { doc.Record().PREFS.TIME_24HR = 1; });
+    ChooseCode(f.dialog.get(), CScnSch::IDC_LIST, 1);
+    TypeFromStart(f.Edit(kOnTime), QStringLiteral("25"));
+    TypeFromStart(f.Edit(kOffTime), QStringLiteral("26"));
+    EXPECT_TRUE(f.dialog->IsMarked(kOnTime));
+    EXPECT_TRUE(f.dialog->IsMarked(kOffTime));
+    EXPECT_EQ(f.dialog->GetFirstMessageId(), qvid::IDS_HOUR_24);
+}
+
 TEST(ScenarioDialog, FullWeekShowsTheDaysAndKeepsTheWeekdays)
 {
     DialogFixture f(15);

@@ -171,14 +171,14 @@ void CScnSch::CreateControls()
     m_dayList->setAccessibleName(tr("Days of the week"));
     m_dayList->hide();
 
-    std::vector<CRow<qv::QVTimeBlock>> times;
     for (int row = 0; row < 2; ++row)
         CreateTimeRow(row);
+    // A table for each time, so that both are checked and marked at once.
+    auto time = [this] { return &Working().schedRec.TIME; };
     if (m_kind[0] != RowNone)
-        times.push_back(TimeRow<0>());
+        m_timeRows[0] = AddRows<qv::QVTimeBlock>({TimeRow<0>()}, time);
     if (m_kind[1] != RowNone)
-        times.push_back(TimeRow<1>());
-    m_timeRows = AddRows<qv::QVTimeBlock>(std::move(times), [this] { return &Working().schedRec.TIME; });
+        m_timeRows[1] = AddRows<qv::QVTimeBlock>({TimeRow<1>()}, time);
     AddSeparator(IDC_SEPARATOR);
 }
 
@@ -284,11 +284,12 @@ bool CScnSch::StoreStep(bool)
     block.DAYS = qv::ScenarioDays(block.DAYS_TYPE, CheckedDays());
     block.ON_TYPE = TimeType(0);
     block.OFF_TYPE = TimeType(1);
-    ok = m_timeRows->Store(Dialog()) && ok;
     // A clock time is the step's own to spread over the days of DAYS; each
     // store starts afresh, so days dropped since the last store keep no time.
     int16_t* times[2] = {block.ON, block.OFF};
     for (int row = 0; row < 2; ++row) {
+        if (m_timeRows[row])
+            ok = m_timeRows[row]->Store(Dialog()) && ok;
         if (m_kind[row] != RowClock)
             continue;
         const int16_t value = times[row][kMonday];

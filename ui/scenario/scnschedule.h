@@ -41,7 +41,7 @@ private:
     CFieldTable* m_targetRows = nullptr;
     CFieldTable* m_nameRows = nullptr;
     CFieldTable* m_daysRows = nullptr;
-    CFieldTable* m_timeRows = nullptr;
+    CFieldTable* m_timeRows[2] = {nullptr, nullptr};
     RowKind m_kind[2];
     const char* m_caption[2];
     CTimeEntryGroup* m_time[2] = {nullptr, nullptr}; // children of the dialog
