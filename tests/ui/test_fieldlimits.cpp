@@ -39,6 +39,8 @@ constexpr int kPhotocell = 2;
 constexpr int kScenarioWithPhotoAndTimed = 3;
 constexpr int kPhotoList = 10301;
 constexpr int kTimedList = 10101;
+constexpr int kPhotoName = 10303;
+constexpr int kTimedName = 10103;
 
 // The form under test, as the probes see it: a check run and its result.
 struct Form {
@@ -187,6 +189,11 @@ TEST(FieldLimits, TheScenarioDialogTakesWhatTheModelSays)
         const qv::QVFieldLimits limits = qv::PhotocellEntryLimits(r);
         ExpectTop(form, edit(CScnPhoto::IDC_OFF), limits, row.messageId, row.decimal);
         ExpectBottom(form, edit(CScnPhoto::IDC_ON), limits, row.decimal);
+    }
+    // The names take what an item name of the record holds.
+    for (int id : {kPhotoName, kTimedName, CScnSch::IDC_NAME, CScnRlyGrp::IDC_NAME}) {
+        ASSERT_NE(edit(id), nullptr) << id;
+        EXPECT_EQ(edit(id)->maxLength(), qv::kNameMax) << id;
     }
 }
 

@@ -447,6 +447,51 @@ TEST(ScenarioDialog, ChoosingAnItemShowsItsName)
     EXPECT_FALSE(f.dialog->IsMarked(CScnSwTimed::IDC_TIME));
 }
 
+// Choosing an item loads its name into the working set as well as into the
+// edit: a name typed over it is kept, and choosing an item without a name
+// leaves no earlier name behind. Untouched fields keep the step's starting
+// values.
+TEST(ScenarioDialog, ChoosingAnItemPutsItsNameInTheWorkingSet)
+{
+    DialogFixture f(16, [](qv::CRADuzuduDoc& doc) {
+        qv::QVRecord& rec = doc.Record();
+        qv::SetText(rec.INPUTS[1].NAME, "Door");
+        qv::SetText(rec.SCHEDULE[4].NAME, "Night");
+        rec.GROUPS[2].VALID = 1;
+        qv::SetText(rec.GROUPS[2].NAME, "Lobby");
+        qv::SetText(rec.RELAYS[1].NAME, "B");
+    });
+    const struct {
+        const char* step;
+        int list, name;
+        int namedCode;
+        const char* loaded;
+        int unnamedCode; // an item without a name
+        std::function<std::string()> stored;
+    } cases[] = {
+        {"input", kTimedList, kTimedName, 2, "Door", 3, [&] { return std::string(f.set.switchRec.NAME); }},
+        {"schedule", CScnSch::IDC_LIST, CScnSch::IDC_NAME, 5, "Night", 6,
+         [&] { return std::string(f.set.schedRec.NAME); }},
+        {"group", CScnRlyGrp::IDC_LIST, CScnRlyGrp::IDC_NAME, 103, "Lobby", 104,
+         [&] { return std::string(f.set.groupRec.NAME); }},
+        {"relay", CScnRlyGrp::IDC_LIST, CScnRlyGrp::IDC_NAME, 2, "B", 3,
+         [&] { return std::string(f.set.relayRec.NAME); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        ChooseCode(f.dialog.get(), c.list, c.namedCode);
+        EXPECT_EQ(f.Edit(c.name)->text(), QString::fromLatin1(c.loaded));
+        EXPECT_EQ(c.stored(), c.loaded);
+        TypeInto(f.Edit(c.name), QStringLiteral("Typed"));
+        EXPECT_EQ(c.stored(), "Typed");
+        ChooseCode(f.dialog.get(), c.list, c.unnamedCode);
+        EXPECT_TRUE(f.Edit(c.name)->text().isEmpty());
+        EXPECT_EQ(c.stored(), "");
+    }
+    EXPECT_EQ(f.set.switchRec.INFO1, 60);
+    EXPECT_EQ(f.set.schedRec.TIME.DAYS_TYPE, qv::DT_MONFRI);
+}
+
 TEST(ScenarioDialog, ClockRowsInTwelveHourDisplay)
 {
     struct Case {
@@ -496,6 +541,18 @@ TEST(ScenarioDialog, TwentyFourHourClockStartsAtFivePm)
     EXPECT_EQ(f.status.last(), LoadString(qvid::IDS_SELECT_SCHEDULE));
     ChooseCode(f.dialog.get(), CScnSch::IDC_LIST, 1);
     EXPECT_EQ(f.status.last(), LoadString(qvid::IDS_HOUR_24));
+}
+
+// Both times are checked on every store: two bad times are both marked.
+TEST(ScenarioDialog, TwoBadTimesAreBothMarked)
+{
+    DialogFixture f(15, [](qv::CRADuzuduDoc& doc) { doc.Record().PREFS.TIME_24HR = 1; });
+    ChooseCode(f.dialog.get(), CScnSch::IDC_LIST, 1);
+    TypeFromStart(f.Edit(kOnTime), QStringLiteral("25"));
+    TypeFromStart(f.Edit(kOffTime), QStringLiteral("26"));
+    EXPECT_TRUE(f.dialog->IsMarked(kOnTime));
+    EXPECT_TRUE(f.dialog->IsMarked(kOffTime));
+    EXPECT_EQ(f.dialog->GetFirstMessageId(), qvid::IDS_HOUR_24);
 }
 
 TEST(ScenarioDialog, FullWeekShowsTheDaysAndKeepsTheWeekdays)

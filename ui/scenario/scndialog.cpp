@@ -47,8 +47,10 @@ CScnDialog::CScnDialog(qv::CRADuzuduDoc& doc, qv::QVScenarioSet& working, QWidge
     for (int kind : qv::ScenarioSteps(working.scenario))
         if (auto step = MakeScnStep(kind, *this))
             m_steps.push_back(std::move(step));
-    for (const auto& step : m_steps)
+    for (const auto& step : m_steps) {
         step->CreateControls();
+        step->ShowRows();
+    }
 
     // The template's buttons come last in the tab order, Cancel last of all.
     m_create = new QPushButton(tr("Create Scenario"), m_canvas);
@@ -120,20 +122,30 @@ bool CScnDialog::CheckSteps()
     return ok;
 }
 
+// A control the user has edited is touched: its field row is written from
+// it from then on, even where it shows what the row put there.
 void CScnDialog::Watch(QLineEdit* edit)
 {
-    connect(edit, &QLineEdit::textEdited, this, [this, edit] { OnEditChange(ControlId(edit)); });
+    connect(edit, &QLineEdit::textEdited, this, [this, edit] {
+        Touch(ControlId(edit));
+        OnEditChange(ControlId(edit));
+    });
 }
 
 void CScnDialog::Watch(QComboBox* combo)
 {
-    connect(combo, QOverload<int>::of(&QComboBox::activated), this,
-            [this, combo] { OnSelectionChange(ControlId(combo)); });
+    connect(combo, QOverload<int>::of(&QComboBox::activated), this, [this, combo] {
+        Touch(ControlId(combo));
+        OnSelectionChange(ControlId(combo));
+    });
 }
 
 void CScnDialog::Watch(QAbstractButton* button)
 {
-    connect(button, &QAbstractButton::clicked, this, [this, button] { OnButtonClick(ControlId(button)); });
+    connect(button, &QAbstractButton::clicked, this, [this, button] {
+        Touch(ControlId(button));
+        OnButtonClick(ControlId(button));
+    });
 }
 
 void CScnDialog::OnEditChange(int id)

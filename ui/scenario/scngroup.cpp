@@ -80,14 +80,10 @@ QLabel* CScnGroup::AddLabel(int id, const QString& text)
     return label;
 }
 
-CEditFilter* CScnGroup::AddEdit(int id, int limit, const QString& allowed, const QString& initial)
+CEditFilter* CScnGroup::AddEdit(int id)
 {
     auto* edit = new CEditFilter(m_dialog.Canvas());
     SetControlId(edit, id);
-    edit->SetAllowedChars(allowed);
-    if (limit > 0)
-        edit->setMaxLength(limit);
-    edit->setText(initial);
     m_dialog.Watch(edit);
     return edit;
 }
@@ -128,6 +124,59 @@ QFrame* CScnGroup::AddSeparator(int id)
     return line;
 }
 
+void CScnGroup::BuildRow(const CFieldDesc& desc, const CRowLook& look)
+{
+    QLabel* caption = look.label.isEmpty() ? nullptr : AddLabel(look.labelId, look.label);
+    QWidget* control = nullptr;
+    switch (desc.kind) {
+    case CFieldKind::Int:
+    case CFieldKind::Tenths:
+    case CFieldKind::PhotocellLevel:
+    case CFieldKind::Text:
+        // Limits and allowed characters come from the table's set-up.
+        control = AddEdit(desc.controlId);
+        break;
+    case CFieldKind::ComboIndex:
+    case CFieldKind::Mapped: {
+        QComboBox* combo = AddCombo(desc.controlId);
+        // Each line carries the value it stores.
+        for (int line = 0; line < look.lines.size(); ++line)
+            combo->addItem(look.lines.at(line), desc.kind == CFieldKind::Mapped ? desc.values[line] : line);
+        control = combo;
+        break;
+    }
+    case CFieldKind::Code:
+        control = AddItemCombo(desc.controlId); // the step fills it
+        break;
+    case CFieldKind::Check:
+    case CFieldKind::Radio:
+    case CFieldKind::Bits: // a check list is made and filled by its step
+    case CFieldKind::Time: // a time entry is made and placed by its step
+        break;
+    }
+    if (!look.unit.isEmpty() || look.unitId != 0)
+        AddLabel(look.unitId, look.unit);
+    if (caption && control) {
+        caption->setBuddy(control);
+        control->setAccessibleName(look.label);
+    }
+    if (look.deliver)
+        look.deliver(control);
+}
+
+CFieldTable* CScnGroup::AddTable(std::unique_ptr<CFieldTable> table)
+{
+    table->Setup(m_dialog);
+    m_tables.push_back(std::move(table));
+    return m_tables.back().get();
+}
+
+void CScnGroup::ShowRows() const
+{
+    for (const auto& table : m_tables)
+        table->Show(m_dialog);
+}
+
 int CScnGroup::Place(int id, int x, int y, int width, int height) const
 {
     QWidget* w = m_dialog.Control(id);
@@ -145,29 +194,6 @@ void CScnGroup::Name(int labelId, int controlId, const QString& name) const
     if (auto* label = FindControlAs<QLabel>(m_dialog.Canvas(), labelId))
         label->setBuddy(control);
     control->setAccessibleName(name);
-}
-
-void CScnGroup::CreateSelectionRow(int labelId, int listId, const QString& caption)
-{
-    AddLabel(labelId, caption);
-    AddItemCombo(listId);
-    Name(labelId, listId, caption);
-}
-
-void CScnGroup::CreateNameRow(int labelId, int editId, const QString& item)
-{
-    AddLabel(labelId, tr("Name"));
-    AddEdit(editId, qv::kNameMax);
-    Name(labelId, editId, tr("%1 name").arg(item));
-}
-
-void CScnGroup::CreateValueRow(int labelId, int editId, int unitId, const QString& caption, const QString& unit,
-                               int limit, const QString& initial, const QString& name)
-{
-    AddLabel(labelId, caption);
-    AddEdit(editId, limit, QStringLiteral("0123456789"), initial);
-    AddLabel(unitId, unit);
-    Name(labelId, editId, name.isEmpty() ? caption : name);
 }
 
 void CScnGroup::PlaceSelectionRow(int labelId, int listId, int& y) const
@@ -208,11 +234,6 @@ int CScnGroup::SelectedData(int listId) const
 {
     const auto* combo = FindControlAs<QComboBox>(m_dialog.Canvas(), listId);
     return combo && combo->currentIndex() >= 0 ? combo->currentData().toInt() : 0;
-}
-
-void CScnGroup::ReadName(int editId, char* name, int size) const
-{
-    qv::SetText(name, size - 1, ToRecordText(m_dialog.GetText(editId)));
 }
 
 void CScnOkCancel::LayoutStep(int& y)

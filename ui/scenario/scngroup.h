@@ -5,9 +5,14 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "codecombobox.h"
+#include "fieldrows.h"
+#include "qvscenario.h"
 
 class QComboBox;
 class QFrame;
@@ -18,7 +23,6 @@ class CScnDialog;
 
 namespace qv {
 class CRADuzuduDoc;
-struct QVScenarioSet;
 } // namespace qv
 
 // The item drop-downs of the steps: "(none)" (code 0), then the items, coded
@@ -60,6 +64,9 @@ public:
     virtual void OnEditChange(int id);
     virtual void OnButtonClick(int id);
     virtual void OnSelectionChange(int id);
+    // Shows every field table of the step in its controls: once, after
+    // CreateControls has made and filled them.
+    void ShowRows() const;
 
 protected:
     // Row geometry shared by all steps, in pixels.
@@ -81,7 +88,7 @@ protected:
     // Controls on the dialog's canvas, with their ids; edits, lists and
     // buttons report to the dialog.
     QLabel* AddLabel(int id, const QString& text);
-    CEditFilter* AddEdit(int id, int limit, const QString& allowed = QString(), const QString& initial = QString());
+    CEditFilter* AddEdit(int id);
     QComboBox* AddCombo(int id);
     CScnItemComboBox* AddItemCombo(int id);
     QPushButton* AddButton(int id, const QString& text);
@@ -93,29 +100,68 @@ protected:
     // the control's right edge: a control of fixed width keeps its width.
     int Place(int id, int x, int y, int width, int height) const;
 
-    // The shared rows: a caption with an item list, "Name" with its edit,
-    // a caption with a number edit and its unit, and a separating line.
-    void CreateSelectionRow(int labelId, int listId, const QString& caption);
-    // The name edit is called after its item ("Photocell name").
-    void CreateNameRow(int labelId, int editId, const QString& item);
-    // The value edit is called `name`, or after its caption when that is empty.
-    void CreateValueRow(int labelId, int editId, int unitId, const QString& caption, const QString& unit,
-                        int limit, const QString& initial, const QString& name = QString());
+    // The shared rows' places: a caption with an item list, "Name" with its
+    // edit, a caption with a number edit and its unit, and a separating line.
     void PlaceSelectionRow(int labelId, int listId, int& y) const;
     void PlaceNameRow(int labelId, int editId, int& y) const;
     void PlaceValueRow(int labelId, int editId, int unitId, int& y) const;
     void PlaceSeparator(int id, int& y) const;
 
+    // The step's fields of a working record: makes each row's caption,
+    // control and unit on the canvas, in row order (which is the tab
+    // order), and keeps their field table, whose edits get their limits.
+    // Check lists and time entries are made by the step itself. The step
+    // places the controls by id in LayoutStep and stores the table in
+    // StoreStep; the table writes a row only when the user has edited its
+    // control or it no longer shows what the table last showed in it.
+    template <class Rec>
+    CFieldTable* AddRows(std::vector<CRow<Rec>> rows, std::function<Rec*()> record)
+    {
+        std::vector<CField<Rec>> fields;
+        fields.reserve(rows.size());
+        for (CRow<Rec>& row : rows) {
+            BuildRow(row.field.desc, row.look);
+            fields.push_back(std::move(row.field));
+        }
+        return AddTable(MakeFieldTable<Rec>(std::move(fields), std::move(record)));
+    }
+
     // The code of an item list's selected line (0 for "(none)").
     int SelectedCode(int listId) const;
     // The item data of a plain drop-down's selected line.
     int SelectedData(int listId) const;
-    // An edit's text as a record name (at most 19 characters).
-    void ReadName(int editId, char* name, int size) const;
 
 private:
+    void BuildRow(const CFieldDesc& desc, const CRowLook& look);
+    CFieldTable* AddTable(std::unique_ptr<CFieldTable> table);
+
     CScnDialog& m_dialog;
+    std::vector<std::unique_ptr<CFieldTable>> m_tables;
 };
+
+// The list row of a step's item: the working set's target index, shown as
+// the list's code (index + 1, "(none)" for -1).
+template <int qv::QVScenarioSet::*Target>
+struct CScnTarget {
+    using Record = qv::QVScenarioSet;
+    static int Get(const Record& w) { return w.*Target + 1; }
+    static void Set(Record& w, int code) { w.*Target = code - 1; }
+};
+template <int qv::QVScenarioSet::*Target>
+CRow<qv::QVScenarioSet> ScnTargetRow(int id, const QString& caption)
+{
+    CRowLook look;
+    look.label = caption;
+    return MakeRow<CScnTarget<Target>>({id, CFieldKind::Code, 0, 0, 0, 0, 0, nullptr}, look);
+}
+
+// The name row of a step's item: "Name" and an edit of the record's name,
+// which takes what the record's field holds.
+template <auto Member>
+auto ScnNameRow(int labelId, int editId)
+{
+    return TextRow<Member>(editId, QCoreApplication::translate("CScnGroup", "Name")).LabelId(labelId);
+}
 
 // The confirm row: "Create Scenario" and "Cancel", which the dialog owns.
 class CScnOkCancel : public CScnGroup {

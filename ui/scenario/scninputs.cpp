@@ -27,12 +27,10 @@ constexpr int kMotionBase = 10200;
 constexpr int kPhotoBase = 10300;
 constexpr int kInputBase = 10400;
 
-// The timed switch's minutes and the photocell's OFF delay take what the
-// record's fields take, as on the Inputs page.
-constexpr CFieldDesc kTimedOnRow{CScnSwTimed::IDC_TIME, CFieldKind::Int, qv::kInputTimedOn.low, qv::kInputTimedOn.high,
-                                 qvid::IDS_TIMED_ON, qv::kInputTimedOn.maxChars, 0};
-constexpr CFieldDesc kOffDelayRow{CScnPhoto::IDC_DELAY, CFieldKind::Int, qv::kInputOffDelay.low, qv::kInputOffDelay.high,
-                                  qvid::IDS_OFF_DELAY, qv::kInputOffDelay.maxChars, 0};
+// A new input's starting values, as the dialog opens.
+constexpr int kStartTimedMinutes = 60;
+constexpr int kStartOnPercent = 10;
+constexpr int kStartOffPercent = 90;
 
 // Controls of the steps' extra rows.
 constexpr int IDC_TIMED_LABEL = 10104;
@@ -63,16 +61,42 @@ CScnInp::CScnInp(CScnDialog& dialog, int base, const char* caption, int messageI
 
 void CScnInp::CreateItemSelect(int labelId, int listId, const QString& caption)
 {
-    AddLabel(labelId, caption);
-    AddItemCombo(listId)->FillInputs(Doc());
-    Name(labelId, listId, caption);
+    CScnItemComboBox* list = nullptr;
+    m_targetRows = AddRows<qv::QVScenarioSet>({TargetRow(listId, caption).LabelId(labelId).Into(&list)},
+                                              [this] { return &Working(); });
+    list->FillInputs(Doc());
+}
+
+CRow<qv::QVScenarioSet> CScnInp::TargetRow(int listId, const QString& caption) const
+{
+    switch (m_slot) {
+    case SlotSwitch:
+        return ScnTargetRow<&qv::QVScenarioSet::switchInput>(listId, caption);
+    case SlotMotion:
+        return ScnTargetRow<&qv::QVScenarioSet::motionInput>(listId, caption);
+    case SlotPhoto:
+        return ScnTargetRow<&qv::QVScenarioSet::photoInput>(listId, caption);
+    case SlotExternal:
+    default:
+        return ScnTargetRow<&qv::QVScenarioSet::extInput>(listId, caption);
+    }
 }
 
 void CScnInp::CreateControls()
 {
     CreateItemSelect(m_base, ListId(), tr(m_caption));
-    CreateNameRow(m_base + 2, NameId(), tr(m_caption));
+    // The name row is a table of its own: choosing an input loads its name.
+    m_nameRows = AddRows<qv::QVInputItem>({ScnNameRow<&qv::QVInputItem::NAME>(m_base + 2, NameId())},
+                                          [this] { return &Record(); });
+    Name(m_base + 2, NameId(), tr("%1 name").arg(tr(m_caption)));
 }
+
+void CScnInp::AddFieldRows(std::vector<CRow<qv::QVInputItem>> rows)
+{
+    m_fieldRows = AddRows<qv::QVInputItem>(std::move(rows), [this] { return &Record(); });
+}
+
+bool CScnInp::StoreFieldRows() { return !m_fieldRows || m_fieldRows->Store(Dialog()); }
 
 void CScnInp::PlaceItemRows(int& y) const
 {
@@ -115,12 +139,13 @@ qv::QVInputItem& CScnInp::Record() const
 bool CScnInp::StoreStep(bool)
 {
     bool ok = true;
-    const int code = SelectedCode(ListId());
-    if (code == 0) {
+    m_targetRows->Store(Dialog());
+    if (Target() == -1) {
         Dialog().AddError(ListId(), m_messageId);
         ok = false;
     }
-    Target() = code - 1;
+    // What the step creates, whatever was chosen: an input in use, at the
+    // first priorities, of the step's kind (StoreFields).
     qv::QVInputItem& rec = Record();
     rec.VALID = 1;
     rec.PRI_ON = 1;
@@ -141,7 +166,7 @@ bool CScnInp::StoreStep(bool)
             }
         }
     }
-    ReadName(NameId(), rec.NAME, sizeof rec.NAME);
+    m_nameRows->Store(Dialog());
     return ok;
 }
 
@@ -149,8 +174,11 @@ void CScnInp::OnSelectionChange(int id)
 {
     if (id != ListId())
         return;
+    // The chosen input's name is loaded into the working record and shown,
+    // so the name row writes only what the user types over it.
     const int code = SelectedCode(ListId());
-    Dialog().SetText(NameId(), code > 0 ? FromRecordText(Doc().Inputs().GetName(code - 1)) : QString());
+    qv::SetText(Record().NAME, code > 0 ? Doc().Inputs().GetName(code - 1) : std::string());
+    m_nameRows->Show(Dialog());
 }
 
 CScnSwitch::CScnSwitch(CScnDialog& dialog)
@@ -172,6 +200,7 @@ void CScnSwitch::LayoutStep(int& y)
 
 bool CScnSwitch::StoreFields(qv::QVInputItem& rec)
 {
+    // A plain switch is momentary normally open.
     rec.TYPE = qv::IT_SWITCH;
     rec.INFO1 = 0;
     return true;
@@ -186,8 +215,14 @@ CScnSwTimed::CScnSwTimed(CScnDialog& dialog)
 void CScnSwTimed::CreateControls()
 {
     CScnInp::CreateControls();
-    CreateValueRow(IDC_TIMED_LABEL, IDC_TIME, IDC_TIMED_UNIT, tr("Time"), tr(" min."), kTimedOnRow.maxChars,
-                   QStringLiteral("60"), tr("Timed-ON minutes"));
+    Record().INFO1 = kStartTimedMinutes;
+    // The minutes take what the record's field takes, as on the Inputs page.
+    const qv::QVFieldLimits& minutes = qv::kInputTimedOn;
+    AddFieldRows({IntRow<&qv::QVInputItem::INFO1>(IDC_TIME, tr("Time"), minutes.low, minutes.high, qvid::IDS_TIMED_ON,
+                                                  minutes.maxChars)
+                      .LabelId(IDC_TIMED_LABEL)
+                      .Unit(tr(" min."), IDC_TIMED_UNIT)});
+    Name(IDC_TIMED_LABEL, IDC_TIME, tr("Timed-ON minutes"));
     AddSeparator(IDC_TIMED_SEPARATOR);
 }
 
@@ -201,10 +236,7 @@ void CScnSwTimed::LayoutStep(int& y)
 bool CScnSwTimed::StoreFields(qv::QVInputItem& rec)
 {
     rec.TYPE = qv::IT_TIMED_ON_OFF;
-    int minutes = 0;
-    const bool ok = CFieldTable::ReadRow(Dialog(), kTimedOnRow, 0, minutes);
-    rec.INFO1 = static_cast<uint16_t>(minutes);
-    return ok;
+    return StoreFieldRows();
 }
 
 CScnMotion::CScnMotion(CScnDialog& dialog)
@@ -240,17 +272,33 @@ CScnPhoto::CScnPhoto(CScnDialog& dialog)
 void CScnPhoto::CreateControls()
 {
     CScnInp::CreateControls();
-    AddLabel(IDC_RANGE_LABEL, tr("Range"));
-    QComboBox* range = AddCombo(IDC_RANGE);
-    Name(IDC_RANGE_LABEL, IDC_RANGE, tr("Photocell range"));
+    qv::QVInputItem& rec = Record();
+    rec.RANGE = static_cast<uint8_t>(m_range);
+    rec.INFO1 = kStartOnPercent;
+    rec.INFO2 = kStartOffPercent;
+    rec.INFO3 = 0;
+    QStringList ranges;
     for (int r = 0; r < qv::kPhotocellRangeCount; ++r)
-        range->addItem(QString::fromLatin1(qv::PhotocellRange(r)->text), r);
+        ranges << QString::fromLatin1(qv::PhotocellRange(r)->text);
+    // The thresholds are shown and read in the range the step holds; their
+    // unit labels follow it (ApplyRangeFormat).
+    const qv::QVFieldLimits& delay = qv::kInputOffDelay;
+    QComboBox* range = nullptr;
+    AddFieldRows({
+        ComboRow<&qv::QVInputItem::RANGE>(IDC_RANGE, tr("Range"), ranges).LabelId(IDC_RANGE_LABEL).Into(&range),
+        PhotocellLevelRow<&qv::QVInputItem::INFO1>(IDC_ON, tr("ON Threshold"), &m_range, 0)
+            .LabelId(IDC_ON_LABEL)
+            .Unit(QString(), IDC_ON_UNIT),
+        PhotocellLevelRow<&qv::QVInputItem::INFO2>(IDC_OFF, tr("OFF Threshold"), &m_range, 0)
+            .LabelId(IDC_OFF_LABEL)
+            .Unit(QString(), IDC_OFF_UNIT),
+        IntRow<&qv::QVInputItem::INFO3>(IDC_DELAY, tr("OFF Delay"), delay.low, delay.high, qvid::IDS_OFF_DELAY,
+                                        delay.maxChars)
+            .LabelId(IDC_DELAY_LABEL)
+            .Unit(tr(" min."), IDC_DELAY_UNIT),
+    });
+    Name(IDC_RANGE_LABEL, IDC_RANGE, tr("Photocell range"));
     range->setMaxVisibleItems(qv::kPhotocellRangeCount);
-    SelectComboIndex(range, m_range);
-    CreateValueRow(IDC_ON_LABEL, IDC_ON, IDC_ON_UNIT, tr("ON Threshold"), QString(), 0, QStringLiteral("10"));
-    CreateValueRow(IDC_OFF_LABEL, IDC_OFF, IDC_OFF_UNIT, tr("OFF Threshold"), QString(), 0, QStringLiteral("90"));
-    CreateValueRow(IDC_DELAY_LABEL, IDC_DELAY, IDC_DELAY_UNIT, tr("OFF Delay"), tr(" min."), kOffDelayRow.maxChars,
-                   QStringLiteral("0"));
     AddSeparator(IDC_PHOTO_SEPARATOR);
     ApplyRangeFormat();
 }
@@ -276,32 +324,17 @@ void CScnPhoto::ApplyRangeFormat()
     Dialog().SetText(IDC_OFF_UNIT, unit);
 }
 
-bool CScnPhoto::ReadThreshold(int id, int range, int& percent)
-{
-    // Read as the Inputs page reads its thresholds: a photocell-level row in
-    // the range's units.
-    CFieldDesc row{id, CFieldKind::PhotocellLevel, 0, 0, 0, 0, 0, nullptr};
-    row.range = &range;
-    return CFieldTable::ReadRow(Dialog(), row, 0, percent);
-}
-
 bool CScnPhoto::StoreFields(qv::QVInputItem& rec)
 {
     rec.TYPE = qv::IT_PHOTOCELL;
-    rec.RANGE = static_cast<uint8_t>(m_range);
-    // A threshold that fails is stored as 0 in the working record, which
-    // reaches the configuration only once every check passes; it is not
-    // compared with the other threshold.
+    bool ok = StoreFieldRows();
+    // "OFF must be higher than ON" compares the two thresholds as they read
+    // in the range they are shown in; one that failed is marked already and
+    // is not compared.
     int on = 0;
     int off = 0;
-    const bool onRead = ReadThreshold(IDC_ON, m_range, on);
-    const bool offRead = ReadThreshold(IDC_OFF, m_range, off);
-    bool ok = onRead && offRead;
-    int delay = 0;
-    ok = CFieldTable::ReadRow(Dialog(), kOffDelayRow, 0, delay) && ok;
-    rec.INFO1 = static_cast<uint16_t>(on);
-    rec.INFO2 = static_cast<uint8_t>(off);
-    rec.INFO3 = static_cast<uint8_t>(delay);
+    const bool onRead = !Dialog().IsMarked(IDC_ON) && photocelllevel::Read(Dialog(), IDC_ON, m_range, on);
+    const bool offRead = !Dialog().IsMarked(IDC_OFF) && photocelllevel::Read(Dialog(), IDC_OFF, m_range, off);
     if (!qv::PhotocellThresholdsInOrder(onRead ? std::optional<int>(on) : std::nullopt,
                                         offRead ? std::optional<int>(off) : std::nullopt)) {
         Dialog().AddError(IDC_ON, qvid::IDS_OFF_ABOVE_ON);
@@ -326,8 +359,9 @@ void CScnPhoto::ChangeRange()
     if (chosen < 0 || chosen == m_range || !qv::PhotocellRange(chosen))
         return;
 
-    // Empty thresholds stay empty; the others must read in the range they
-    // were typed in before they can be re-expressed.
+    // The range change is the step's own: empty thresholds stay empty; the
+    // others must read in the range they were typed in before they can be
+    // re-expressed.
     struct Threshold {
         int id;
         bool present;
@@ -338,7 +372,7 @@ void CScnPhoto::ChangeRange()
     for (Threshold& t : thresholds) {
         t.present = !Dialog().GetText(t.id).isEmpty();
         if (t.present)
-            ok = ReadThreshold(t.id, m_range, t.percent) && ok;
+            ok = photocelllevel::Read(Dialog(), t.id, m_range, t.percent) && ok;
     }
     if (!ok) {
         SelectComboIndex(list, m_range);
@@ -362,13 +396,10 @@ CScnInput::CScnInput(CScnDialog& dialog)
 void CScnInput::CreateControls()
 {
     CScnInp::CreateControls();
-    AddLabel(IDC_TYPE_LABEL, tr("Type"));
-    QComboBox* type = AddCombo(IDC_TYPE);
+    // The switch kind is the line of the "Type" list.
+    Record().INFO1 = 0;
+    AddFieldRows({ComboRow<&qv::QVInputItem::INFO1>(IDC_TYPE, tr("Type"), qvchoices::SwitchTypes()).LabelId(IDC_TYPE_LABEL)});
     Name(IDC_TYPE_LABEL, IDC_TYPE, tr("Input type"));
-    const QStringList kinds = qvchoices::SwitchTypes();
-    for (int k = 0; k < kinds.size(); ++k)
-        type->addItem(kinds.at(k), k);
-    SelectComboIndex(type, 0);
     AddSeparator(IDC_INPUT_SEPARATOR);
 }
 
@@ -384,6 +415,5 @@ void CScnInput::LayoutStep(int& y)
 bool CScnInput::StoreFields(qv::QVInputItem& rec)
 {
     rec.TYPE = qv::IT_SWITCH;
-    rec.INFO1 = static_cast<uint16_t>(SelectedData(IDC_TYPE));
-    return true;
+    return StoreFieldRows();
 }

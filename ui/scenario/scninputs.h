@@ -5,10 +5,6 @@
 
 #include "scngroup.h"
 
-namespace qv {
-struct QVInputItem;
-}
-
 // What the input steps share: the input list, the name, the working record
 // and target they fill, and the test that one input serves one step only.
 class CScnInp : public CScnGroup {
@@ -32,11 +28,18 @@ protected:
     // The kind's own fields of the working record; true when they passed.
     virtual bool StoreFields(qv::QVInputItem& rec) = 0;
     void PlaceItemRows(int& y) const;
+    qv::QVInputItem& Record() const;
+    // Adds the kind's own rows over the working record (stored by StoreRows).
+    void AddFieldRows(std::vector<CRow<qv::QVInputItem>> rows);
+    bool StoreFieldRows();
 
 private:
     int& Target() const;
-    qv::QVInputItem& Record() const;
+    CRow<qv::QVScenarioSet> TargetRow(int listId, const QString& caption) const;
 
+    CFieldTable* m_targetRows = nullptr;
+    CFieldTable* m_nameRows = nullptr;
+    CFieldTable* m_fieldRows = nullptr;
     int m_base;
     const char* m_caption;
     int m_messageId;
@@ -96,8 +99,6 @@ protected:
     bool StoreFields(qv::QVInputItem& rec) override;
 
 private:
-    // Reads a threshold in a range's units and gives its percentage.
-    bool ReadThreshold(int id, int range, int& percent);
     // Allowed characters, length and unit of both thresholds.
     void ApplyRangeFormat();
     // Re-expresses the thresholds in the range chosen in the list, or puts

@@ -3,6 +3,8 @@
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <cstring>
+#include <string>
 
 #include "qvcontrols.h"
 #include "qvdeviceref.h"
@@ -29,24 +31,85 @@ constexpr int kRelayListHeight = 108;
 bool IsRelayCode(int code) { return qv::DecodeDeviceRef(code).kind == qv::DeviceKind::Relay; }
 bool IsGroupCode(int code) { return qv::DecodeDeviceRef(code).kind == qv::DeviceKind::Group; }
 
+// The relay or the group the scenario controls, as the list's device
+// reference; a code of neither chooses nothing.
+struct CScnDevice {
+    using Record = qv::QVScenarioSet;
+    static int Get(const Record& w) { return w.DeviceRef(); }
+    static void Set(Record& w, int code)
+    {
+        w.relay = IsRelayCode(code) ? qv::DecodeDeviceRef(code).index : -1;
+        w.group = IsGroupCode(code) ? qv::DecodeDeviceRef(code).index : -1;
+    }
+};
+
+// The name of the chosen relay or group. Its table has a record only while
+// one is chosen.
+struct CScnDeviceName {
+    using Record = qv::QVScenarioSet;
+    static int Get(const Record&) { return 0; }
+    static void Set(Record&, int) {}
+    static QString GetText(const Record& w)
+    {
+        const char* name = w.group >= 0 ? w.groupRec.NAME : w.relayRec.NAME;
+        return FromRecordText(std::string(name, strnlen(name, sizeof w.relayRec.NAME)));
+    }
+    static void SetText(Record& w, const QString& text)
+    {
+        if (w.group >= 0)
+            qv::SetText(w.groupRec.NAME, ToRecordText(text));
+        else
+            qv::SetText(w.relayRec.NAME, ToRecordText(text));
+    }
+};
+static_assert(sizeof(qv::QVRelayItem::NAME) == sizeof(qv::QVGroupItem::NAME), "one name limit");
+
 } // namespace
 
 CScnRlyGrp::CScnRlyGrp(CScnDialog& dialog) : CScnGroup(dialog) {}
 
 void CScnRlyGrp::CreateControls()
 {
-    AddLabel(IDC_CAPTION, tr("Relay/Group"));
-    AddItemCombo(IDC_LIST)->FillDevices(Doc());
+    CScnItemComboBox* list = nullptr;
+    CRowLook look;
+    look.label = tr("Relay/Group");
+    look.labelId = IDC_CAPTION;
+    look.deliver = [&list](QWidget* made) { list = qobject_cast<CScnItemComboBox*>(made); };
+    m_deviceRows = AddRows<qv::QVScenarioSet>(
+        {MakeRow<CScnDevice>({IDC_LIST, CFieldKind::Code, 0, 0, 0, 0, 0, nullptr}, look)},
+        [this] { return &Working(); });
+    list->FillDevices(Doc());
     Name(IDC_CAPTION, IDC_LIST, tr("Relay or group"));
-    CreateNameRow(IDC_NAME_LABEL, IDC_NAME, tr("Relay or group"));
+
+    CRowLook nameLook;
+    nameLook.label = tr("Name");
+    nameLook.labelId = IDC_NAME_LABEL;
+    CRow<qv::QVScenarioSet> name = MakeRow<CScnDeviceName>(
+        {IDC_NAME, CFieldKind::Text, 0, 0, 0, static_cast<int>(sizeof qv::QVRelayItem::NAME) - 1, 0, nullptr},
+        nameLook);
+    name.field.getText = &CScnDeviceName::GetText;
+    name.field.setText = &CScnDeviceName::SetText;
+    m_nameRows = AddRows<qv::QVScenarioSet>({name}, [this]() -> qv::QVScenarioSet* {
+        qv::QVScenarioSet& w = Working();
+        return w.relay >= 0 || w.group >= 0 ? &w : nullptr;
+    });
+    Name(IDC_NAME_LABEL, IDC_NAME, tr("Relay or group name"));
+
     auto* box = new QGroupBox(tr("Relays"), Dialog().Canvas());
     SetControlId(box, IDC_RELAYS_BOX);
     AddButton(IDC_SELECT_ALL, tr("Select all"));
     AddButton(IDC_CLEAR_ALL, tr("Clear all"));
-    auto* list = new QListWidget(Dialog().Canvas());
-    SetControlId(list, IDC_RELAYS);
-    FillRelays(Doc(), list);
-    list->setAccessibleName(tr("Relays of the group"));
+    auto* relays = new QListWidget(Dialog().Canvas());
+    SetControlId(relays, IDC_RELAYS);
+    FillRelays(Doc(), relays);
+    relays->setAccessibleName(tr("Relays of the group"));
+    // The ticks apply to the chosen group's own set, which choosing the
+    // group loads: relays the list does not show keep their bits.
+    m_relayRows = AddRows<qv::QVGroupItem>({{BitsField<&qv::QVGroupItem::RELAYS>(IDC_RELAYS), {}, {}, 0, {}}},
+                                           [this]() -> qv::QVGroupItem* {
+                                               qv::QVScenarioSet& w = Working();
+                                               return w.group >= 0 ? &w.groupRec : nullptr;
+                                           });
     AddSeparator(IDC_SEPARATOR);
 }
 
@@ -78,30 +141,21 @@ void CScnRlyGrp::LayoutStep(int& y)
 bool CScnRlyGrp::StoreStep(bool)
 {
     qv::QVScenarioSet& w = Working();
-    const int code = SelectedCode(IDC_LIST);
-    w.relay = -1;
-    w.group = -1;
-    if (IsRelayCode(code)) {
-        w.relay = qv::DecodeDeviceRef(code).index;
+    m_deviceRows->Store(Dialog());
+    // What the step creates: the chosen relay in use without blinking, or
+    // the chosen group in use.
+    if (w.relay >= 0) {
         w.relayRec.VALID = 1;
         w.relayRec.FUNC = qv::kRelayFuncNoBlink;
-        ReadName(IDC_NAME, w.relayRec.NAME, sizeof w.relayRec.NAME);
-        return true;
-    }
-    if (IsGroupCode(code)) {
-        w.group = qv::DecodeDeviceRef(code).index;
+    } else if (w.group >= 0) {
         w.groupRec.VALID = 1;
-        ReadName(IDC_NAME, w.groupRec.NAME, sizeof w.groupRec.NAME);
-        // The ticks apply to the group's own set: relays the list does not
-        // show keep their bits, and nothing of an earlier choice is carried.
-        const bool inUse = Doc().Groups().IsValid(w.group);
-        w.groupRec.RELAYS[0] = inUse ? Doc().Groups()[w.group].RELAYS[0] : 0;
-        w.groupRec.RELAYS[1] = inUse ? Doc().Groups()[w.group].RELAYS[1] : 0;
-        ReadRelayChecks(w.groupRec.RELAYS);
-        return true;
+    } else {
+        Dialog().AddError(IDC_LIST, qvid::IDS_SELECT_DEVICE);
+        return false;
     }
-    Dialog().AddError(IDC_LIST, qvid::IDS_SELECT_DEVICE);
-    return false;
+    m_nameRows->Store(Dialog());
+    m_relayRows->Store(Dialog());
+    return true;
 }
 
 void CScnRlyGrp::OnButtonClick(int id)
@@ -116,18 +170,20 @@ void CScnRlyGrp::OnSelectionChange(int id)
 {
     if (id != IDC_LIST)
         return;
-    const int code = SelectedCode(IDC_LIST);
-    QString name;
-    const uint32_t none[2] = {0, 0};
-    if (IsRelayCode(code)) {
-        name = FromRecordText(Doc().RelayFunc().GetName(qv::DecodeDeviceRef(code).index));
-    } else if (const int group = ChosenGroup(); group >= 0) {
-        // A group in use shows what it holds; a new one starts empty.
-        const bool inUse = Doc().Groups().IsValid(group);
-        if (inUse)
-            name = FromRecordText(Doc().Groups().GetName(group));
-        SetRelayChecks(inUse ? Doc().Groups()[group].RELAYS : none);
+    // The choice is the step's own loading: the chosen relay's or group's
+    // name, and a group's relays, go into the working set and show; a
+    // group in use shows what it holds, a new one starts empty.
+    m_deviceRows->Store(Dialog());
+    qv::QVScenarioSet& w = Working();
+    if (w.relay >= 0) {
+        qv::SetText(w.relayRec.NAME, Doc().RelayFunc().GetName(w.relay));
+    } else if (w.group >= 0) {
+        const bool inUse = Doc().Groups().IsValid(w.group);
+        qv::SetText(w.groupRec.NAME, inUse ? Doc().Groups().GetName(w.group) : std::string());
+        w.groupRec.RELAYS[0] = inUse ? Doc().Groups()[w.group].RELAYS[0] : 0;
+        w.groupRec.RELAYS[1] = inUse ? Doc().Groups()[w.group].RELAYS[1] : 0;
     }
-    Dialog().SetText(IDC_NAME, name);
+    m_nameRows->Show(Dialog());
+    m_relayRows->Show(Dialog());
     Dialog().LayoutSteps();
 }

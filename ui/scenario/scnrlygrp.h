@@ -25,4 +25,8 @@ public:
 private:
     // The group index of the chosen line, or -1 for a relay or "(none)".
     int ChosenGroup() const;
+
+    CFieldTable* m_deviceRows = nullptr;
+    CFieldTable* m_nameRows = nullptr;
+    CFieldTable* m_relayRows = nullptr;
 };

@@ -59,7 +59,50 @@ constexpr DayLine kDays[] = {
     {QT_TRANSLATE_NOOP("CScnGroup", "Sunday"), 0},
 };
 
+// The "Days:" lines and the days type each stores.
+constexpr int kDaysTypes[] = {qv::DT_MONFRI, qv::DT_MONFRISAT, qv::DT_FULLWEEK};
+
 int RowBase(int row) { return row == 0 ? CTimeEntryGroup::kBaseFirst : CTimeEntryGroup::kBaseSecond; }
+
+// The place of a time row's value in its seven-day array: Monday's for a
+// clock time (every days type includes Monday; the step spreads it over
+// the other days), the first for a sun time's offset.
+constexpr int kMonday = 1;
+
+// Time row `Row` (0 ON, 1 OFF) of the working schedule: its value, and the
+// entry mode of its time type.
+template <int Row>
+struct CScnTime {
+    using Record = qv::QVTimeBlock;
+    static uint8_t Type(const Record& t) { return Row == 0 ? t.ON_TYPE : t.OFF_TYPE; }
+    static int Place(const Record& t) { return Type(t) == qv::TT_CLOCK ? kMonday : 0; }
+    static int Get(const Record& t) { return (Row == 0 ? t.ON : t.OFF)[Place(t)]; }
+    static void Set(Record& t, int value) { (Row == 0 ? t.ON : t.OFF)[Place(t)] = static_cast<int16_t>(value); }
+    static int Mode(const Record& t)
+    {
+        switch (Type(t)) {
+        case qv::TT_CLOCK:
+            return CTimeEntryGroup::ModeClock;
+        case qv::TT_SUNSET:
+        case qv::TT_SUNRISE:
+            return CTimeEntryGroup::ModeOffset;
+        default:
+            return -1;
+        }
+    }
+};
+
+// A time row over the entry group the step makes with ids from RowBase(row).
+template <int Row>
+CRow<qv::QVTimeBlock> TimeRow()
+{
+    CFieldDesc desc{RowBase(Row), CFieldKind::Time, 0, 0, 0, 0, 0, nullptr};
+    // The time edit hides in offset mode; the group reads what its mode shows.
+    desc.storeHidden = true;
+    CRow<qv::QVTimeBlock> row{MakeField<CScnTime<Row>>(desc), {}, {}, 0, {}};
+    row.field.getMode = &CScnTime<Row>::Mode;
+    return row;
+}
 
 } // namespace
 
@@ -70,21 +113,53 @@ CScnSch::CScnSch(CScnDialog& dialog, RowKind on, const char* onCaption, RowKind 
 
 CScnSch::~CScnSch() = default;
 
+uint8_t CScnSch::TimeType(int row) const
+{
+    switch (m_kind[row]) {
+    case RowClock:
+        return qv::TT_CLOCK;
+    case RowSun:
+        return row == 0 ? qv::TT_SUNSET : qv::TT_SUNRISE;
+    case RowNone:
+    default:
+        return qv::TT_UNDEFINED;
+    }
+}
+
 void CScnSch::CreateControls()
 {
-    AddLabel(IDC_CAPTION, tr("Schedule"));
-    AddItemCombo(IDC_LIST)->FillSchedules(Doc());
-    Name(IDC_CAPTION, IDC_LIST, tr("Schedule"));
-    CreateNameRow(IDC_NAME_LABEL, IDC_NAME, tr("Schedule"));
+    // The new schedule's starting values: weekdays, 8:00 AM ON and 5:00 PM
+    // OFF by the clock, no offset from the sun.
+    qv::QVTimeBlock& block = Working().schedRec.TIME;
+    block.DAYS_TYPE = qv::DT_MONFRI;
+    block.DAYS = qv::ScenarioDays(block.DAYS_TYPE, 0);
+    block.ON_TYPE = TimeType(0);
+    block.OFF_TYPE = TimeType(1);
+    std::memset(block.ON, 0, sizeof block.ON);
+    std::memset(block.OFF, 0, sizeof block.OFF);
+    if (m_kind[0] == RowClock)
+        qv::SetClockTimes(block.ON, block.DAYS, kMorning);
+    if (m_kind[1] == RowClock)
+        qv::SetClockTimes(block.OFF, block.DAYS, kEvening);
 
-    AddLabel(IDC_DAYS_LABEL, tr("Days:"));
-    QComboBox* days = AddCombo(IDC_DAYS);
-    days->addItem(tr("Mon-Fri"), qv::DT_MONFRI);
-    days->addItem(tr("Mon-Fri + Sat"), qv::DT_MONFRISAT);
-    days->addItem(tr("Full Week"), qv::DT_FULLWEEK);
-    SelectComboIndex(days, 0);
+    CScnItemComboBox* list = nullptr;
+    m_targetRows = AddRows<qv::QVScenarioSet>(
+        {ScnTargetRow<&qv::QVScenarioSet::schedule>(IDC_LIST, tr("Schedule")).LabelId(IDC_CAPTION).Into(&list)},
+        [this] { return &Working(); });
+    list->FillSchedules(Doc());
+    // The name row is a table of its own: choosing a schedule loads its name.
+    m_nameRows = AddRows<qv::QVScheduleItem>({ScnNameRow<&qv::QVScheduleItem::NAME>(IDC_NAME_LABEL, IDC_NAME)},
+                                             [this] { return &Working().schedRec; });
+    Name(IDC_NAME_LABEL, IDC_NAME, tr("Schedule name"));
+    m_daysRows = AddRows<qv::QVTimeBlock>(
+        {MappedRow<&qv::QVTimeBlock::DAYS_TYPE>(IDC_DAYS, tr("Days:"),
+                                                {tr("Mon-Fri"), tr("Mon-Fri + Sat"), tr("Full Week")}, kDaysTypes)
+             .LabelId(IDC_DAYS_LABEL)},
+        [this] { return &Working().schedRec.TIME; });
     Name(IDC_DAYS_LABEL, IDC_DAYS, tr("Days"));
 
+    // The day list is the step's own: DAYS is made from the days type and
+    // the ticks.
     m_dayList = new QListWidget(Dialog().Canvas());
     SetControlId(m_dayList, IDC_DAY_LIST);
     for (const DayLine& d : kDays) {
@@ -98,6 +173,12 @@ void CScnSch::CreateControls()
 
     for (int row = 0; row < 2; ++row)
         CreateTimeRow(row);
+    // A table for each time, so that both are checked and marked at once.
+    auto time = [this] { return &Working().schedRec.TIME; };
+    if (m_kind[0] != RowNone)
+        m_timeRows[0] = AddRows<qv::QVTimeBlock>({TimeRow<0>()}, time);
+    if (m_kind[1] != RowNone)
+        m_timeRows[1] = AddRows<qv::QVTimeBlock>({TimeRow<1>()}, time);
     AddSeparator(IDC_SEPARATOR);
 }
 
@@ -113,10 +194,8 @@ void CScnSch::CreateTimeRow(int row)
     group->Set24Hour(Dialog().Is24Hour());
     if (m_kind[row] == RowClock) {
         group->SetMode(CTimeEntryGroup::ModeClock);
-        group->SetValue(row == 0 ? kMorning : kEvening);
     } else {
         group->SetMode(CTimeEntryGroup::ModeOffset);
-        group->SetValue(0);
         Dialog().SetText(RowBase(row) + CTimeEntryGroup::kOffsetLabel, tr("offset"));
         if (auto* offset = FindControlAs<QLineEdit>(Dialog().Canvas(), RowBase(row) + CTimeEntryGroup::kOffsetEdit))
             offset->setAlignment(Qt::AlignRight);
@@ -187,48 +266,35 @@ bool CScnSch::StoreStep(bool)
 {
     bool ok = true;
     qv::QVScenarioSet& w = Working();
-    const int code = SelectedCode(IDC_LIST);
-    if (code == 0) {
+    m_targetRows->Store(Dialog());
+    if (w.schedule == -1) {
         Dialog().AddError(IDC_LIST, qvid::IDS_SELECT_SCHEDULE);
         ok = false;
     }
-    w.schedule = code - 1;
+    // What the step creates, whatever was chosen: a schedule in use at the
+    // first priorities, with the step's kinds of time.
     qv::QVScheduleItem& rec = w.schedRec;
     rec.VALID = 1;
     rec.PRI_ON = 1;
     rec.PRI_OFF = 1;
-    ReadName(IDC_NAME, rec.NAME, sizeof rec.NAME);
+    m_nameRows->Store(Dialog());
+    m_daysRows->Store(Dialog());
 
     qv::QVTimeBlock& block = rec.TIME;
-    block.DAYS_TYPE = static_cast<uint8_t>(SelectedData(IDC_DAYS));
     block.DAYS = qv::ScenarioDays(block.DAYS_TYPE, CheckedDays());
-    uint8_t* types[2] = {&block.ON_TYPE, &block.OFF_TYPE};
+    block.ON_TYPE = TimeType(0);
+    block.OFF_TYPE = TimeType(1);
+    // A clock time is the step's own to spread over the days of DAYS; each
+    // store starts afresh, so days dropped since the last store keep no time.
     int16_t* times[2] = {block.ON, block.OFF};
     for (int row = 0; row < 2; ++row) {
-        // Each store starts the row afresh, so days dropped since the last
-        // store keep no time.
+        if (m_timeRows[row])
+            ok = m_timeRows[row]->Store(Dialog()) && ok;
+        if (m_kind[row] != RowClock)
+            continue;
+        const int16_t value = times[row][kMonday];
         std::memset(times[row], 0, sizeof block.ON);
-        int value = 0;
-        switch (m_kind[row]) {
-        case RowClock:
-            *types[row] = qv::TT_CLOCK;
-            if (m_time[row]->Read(value))
-                qv::SetClockTimes(times[row], block.DAYS, static_cast<int16_t>(value));
-            else
-                ok = false;
-            break;
-        case RowSun:
-            *types[row] = row == 0 ? qv::TT_SUNSET : qv::TT_SUNRISE;
-            if (m_time[row]->Read(value))
-                times[row][0] = static_cast<int16_t>(value);
-            else
-                ok = false;
-            break;
-        case RowNone:
-        default:
-            *types[row] = qv::TT_UNDEFINED;
-            break;
-        }
+        qv::SetClockTimes(times[row], block.DAYS, value);
     }
     return ok;
 }
@@ -236,8 +302,11 @@ bool CScnSch::StoreStep(bool)
 void CScnSch::OnSelectionChange(int id)
 {
     if (id == IDC_LIST) {
+        // The chosen schedule's name is loaded and shown; the name row
+        // writes only what the user types over it.
         const int code = SelectedCode(IDC_LIST);
-        Dialog().SetText(IDC_NAME, code > 0 ? FromRecordText(Doc().Schedules().GetName(code - 1)) : QString());
+        qv::SetText(Working().schedRec.NAME, code > 0 ? Doc().Schedules().GetName(code - 1) : std::string());
+        m_nameRows->Show(Dialog());
     } else if (id == IDC_DAYS) {
         Dialog().LayoutSteps();
     }

@@ -3,6 +3,7 @@
 // name, the days it runs and its ON and OFF times (a clock time or a sun
 // time with an offset, by step).
 
+#include <cstdint>
 #include <memory>
 
 #include "scngroup.h"
@@ -33,8 +34,14 @@ private:
     void CreateTimeRow(int row);
     void PlaceTimeRow(int row, int& y) const;
     bool FullWeek() const;
+    // The time type of row 0 (ON) or 1 (OFF) by the step's kind of row.
+    uint8_t TimeType(int row) const;
     uint8_t CheckedDays() const;
 
+    CFieldTable* m_targetRows = nullptr;
+    CFieldTable* m_nameRows = nullptr;
+    CFieldTable* m_daysRows = nullptr;
+    CFieldTable* m_timeRows[2] = {nullptr, nullptr};
     RowKind m_kind[2];
     const char* m_caption[2];
     CTimeEntryGroup* m_time[2] = {nullptr, nullptr}; // children of the dialog
