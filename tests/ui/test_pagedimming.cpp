@@ -234,6 +234,26 @@ TEST(PagePresets, AStoredLevelBeyondTheRangeBlocksOnlyAfterAnEdit)
     EXPECT_EQ(f.doc.Presets()[0].LEVEL[0], 100);
 }
 
+// A page set up but never made current has not filled its item lists yet:
+// checking it then writes none of the steps it shows.
+TEST(PagePresets, APageNotYetShownKeepsTheSteps)
+{
+    PageFixture<CPagePresets> f([](qv::CRADuzuduDoc& doc) {
+        qv::QVPresetItem& item = doc.Presets()[0];
+        const uint8_t actions[] = {qv::PA_ON, qv::PA_DIM, qv::PA_PRESET, 0, 0, 0, 0, 0};
+        const uint8_t devices[] = {3, 2, 203, 0, 0, 0, 0, 0};
+        const uint8_t levels[] = {2, 55, 0, 0, 0, 0, 0, 0};
+        std::copy(std::begin(actions), std::end(actions), item.ACTION);
+        std::copy(std::begin(devices), std::end(devices), item.DEVICE);
+        std::copy(std::begin(levels), std::end(levels), item.LEVEL);
+        doc.Presets().SetValid(0);
+    });
+    const qv::QVPresetItem before = f.doc.Presets()[0];
+    ASSERT_TRUE(f.page->ValidatePage(true));
+    EXPECT_EQ(std::memcmp(&f.doc.Presets()[0], &before, sizeof before), 0);
+    EXPECT_FALSE(f.doc.IsModified());
+}
+
 TEST(PageDiminps, TimedOnOnlyNeedsAnOnTimeOfAtMostThreeDigits)
 {
     PageFixture<CPageDiminps> f;
