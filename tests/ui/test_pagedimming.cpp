@@ -164,6 +164,96 @@ TEST(PagePresets, ActionsMoveUpOnlyWhenThePresetIsEdited)
     EXPECT_EQ(Combo(f, CPagePresets::IDC_PRIORITY)->currentText(), QStringLiteral("High"));
 }
 
+// A step given a new action stores the device and level its controls show
+// for that action: "(none)" and 0 unless the user picks others, never a
+// value the step held under its old action (a stray value under "None", or
+// a relay code that would name a dimmer).
+TEST(PagePresets, ANewActionStoresWhatItsControlsShow)
+{
+    struct Case {
+        const char* name;
+        int action, device, level; // step 1 as loaded
+        int newAction;
+        int device2, level2; // step 1 as stored
+    };
+    const Case cases[] = {
+        {"None with strays to Dim", qv::PA_NONE, 7, 9, qv::PA_DIM, 0, 0},
+        {"None with strays to On", qv::PA_NONE, 7, 9, qv::PA_ON, 0, 0},
+        {"On to Dim", qv::PA_ON, 3, 2, qv::PA_DIM, 0, 0},
+        {"On to Preset", qv::PA_ON, 3, 2, qv::PA_PRESET, 0, 0},
+        {"Dim to Toggle", qv::PA_DIM, 2, 55, qv::PA_TOGGLE, 0, 0},
+        {"Preset to Off->Dim", qv::PA_PRESET, 203, 0, qv::PA_OFF_DIM, 0, 0},
+        {"On to Off keeps the relay and priority", qv::PA_ON, 3, 2, qv::PA_OFF, 3, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PresetFixture f([&c](qv::CRADuzuduDoc& doc) {
+            qv::QVPresetItem& item = doc.Presets()[0];
+            item.ACTION[0] = static_cast<uint8_t>(c.action);
+            item.DEVICE[0] = static_cast<uint8_t>(c.device);
+            item.LEVEL[0] = static_cast<uint8_t>(c.level);
+            doc.Presets().SetValid(0);
+        });
+        ChooseLine(Combo(f, CPagePresets::IDC_ACTION), c.newAction);
+        ASSERT_TRUE(f.page->ValidatePage(true));
+        const qv::QVPresetItem& item = f.doc.Presets()[0];
+        EXPECT_EQ(item.ACTION[0], c.newAction);
+        EXPECT_EQ(item.DEVICE[0], c.device2);
+        EXPECT_EQ(item.LEVEL[0], c.level2);
+    }
+}
+
+// A stored dim level the check refuses is marked and kept while the preset
+// is only looked at; once the user edits the preset it holds them on it.
+TEST(PagePresets, AStoredLevelBeyondTheRangeBlocksOnlyAfterAnEdit)
+{
+    PresetFixture f([](qv::CRADuzuduDoc& doc) {
+        qv::QVPresetItem& item = doc.Presets()[0];
+        item.ACTION[0] = qv::PA_DIM;
+        item.DEVICE[0] = 1;
+        item.LEVEL[0] = 150;
+        item.ACTION[1] = qv::PA_ON;
+        item.DEVICE[1] = 3;
+        item.LEVEL[1] = 2;
+        doc.Presets().SetValid(0);
+    });
+    EXPECT_EQ(Edit(f, CPagePresets::IDC_LEVEL)->text(), QStringLiteral("150"));
+    ASSERT_TRUE(f.page->ValidatePage(true));
+    EXPECT_TRUE(f.page->IsMarked(CPagePresets::IDC_LEVEL));
+    EXPECT_EQ(f.doc.Presets()[0].LEVEL[0], 150);
+    EXPECT_FALSE(f.doc.IsModified());
+
+    ChooseLine(Combo(f, CPagePresets::IDC_PRIORITY + 1), 3); // "High"
+    EXPECT_FALSE(f.page->ValidatePage(true));
+    EXPECT_EQ(f.page->GetFirstFailId(), CPagePresets::IDC_LEVEL);
+    EXPECT_EQ(f.doc.Presets()[0].LEVEL[0], 150);
+    EXPECT_EQ(f.doc.Presets()[0].LEVEL[1], 3);
+
+    TypeInto(Edit(f, CPagePresets::IDC_LEVEL), QStringLiteral("100"));
+    ASSERT_TRUE(f.page->ValidatePage(true));
+    EXPECT_EQ(f.doc.Presets()[0].LEVEL[0], 100);
+}
+
+// A page set up but never made current has not filled its item lists yet:
+// checking it then writes none of the steps it shows.
+TEST(PagePresets, APageNotYetShownKeepsTheSteps)
+{
+    PageFixture<CPagePresets> f([](qv::CRADuzuduDoc& doc) {
+        qv::QVPresetItem& item = doc.Presets()[0];
+        const uint8_t actions[] = {qv::PA_ON, qv::PA_DIM, qv::PA_PRESET, 0, 0, 0, 0, 0};
+        const uint8_t devices[] = {3, 2, 203, 0, 0, 0, 0, 0};
+        const uint8_t levels[] = {2, 55, 0, 0, 0, 0, 0, 0};
+        std::copy(std::begin(actions), std::end(actions), item.ACTION);
+        std::copy(std::begin(devices), std::end(devices), item.DEVICE);
+        std::copy(std::begin(levels), std::end(levels), item.LEVEL);
+        doc.Presets().SetValid(0);
+    });
+    const qv::QVPresetItem before = f.doc.Presets()[0];
+    ASSERT_TRUE(f.page->ValidatePage(true));
+    EXPECT_EQ(std::memcmp(&f.doc.Presets()[0], &before, sizeof before), 0);
+    EXPECT_FALSE(f.doc.IsModified());
+}
+
 TEST(PageDiminps, TimedOnOnlyNeedsAnOnTimeOfAtMostThreeDigits)
 {
     PageFixture<CPageDiminps> f;

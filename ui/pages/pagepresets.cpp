@@ -4,13 +4,11 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QVBoxLayout>
+#include <array>
 #include <utility>
 
-#include "comboindex.h"
 #include "arraylistbox.h"
-#include "editfilter.h"
 #include "isvisiblecombobox.h"
 #include "qvdimrules.h"
 #include "qvids.h"
@@ -38,12 +36,100 @@ const char* const kPriorities[] = {
 constexpr int kBlockColumns = 2;
 constexpr int kListChars = 16; // the item lists are this wide, longer names scroll
 
-using Row = CField<qv::QVPresetItem>;
+using P = qv::QVPresetItem;
+using Kind = qv::PresetStepKind;
+using Steps = uint8_t (P::*)[qv::kPresetSteps];
+
+// Element K of DEVICE or LEVEL as the controls of one kind of action show
+// it: the stored value while step K's action is of that kind, else 0, so
+// that the controls of the other kinds show "(none)" and 0 rather than a
+// value that means something else to them. Only the controls of the step's
+// kind show, and only shown rows are stored.
+template <Steps Member, std::size_t K, Kind StepKind>
+struct CStepField {
+    using Record = P;
+    using Element = CFieldElement<Member, K>;
+    static int Get(const P& r) { return qv::PresetStepKindOf(r.ACTION[K]) == StepKind ? Element::Get(r) : 0; }
+    static void Set(P& r, int v) { Element::Set(r, v); }
+};
+
+// The preset step K runs, by its number from 1 (the preset list's code),
+// stored as its device reference. A preset step has no level: writing the
+// preset writes its level as 0 too.
+template <std::size_t K>
+struct CStepPreset {
+    using Record = P;
+    using Device = CStepField<&P::DEVICE, K, Kind::Preset>;
+    static int Get(const P& r) { return qv::PresetNumberOf(Device::Get(r)); }
+    static void Set(P& r, int v)
+    {
+        Device::Set(r, qv::PresetRefOf(v));
+        r.LEVEL[K] = 0;
+    }
+};
+
+template <Kind StepKind>
+bool IsKind(int action)
+{
+    return qv::PresetStepKindOf(action) == StepKind;
+}
+
+struct StepControls {
+    CRlyGrpComboBox* device = nullptr;
+    CIsVisibleComboBox* dimmer = nullptr;
+    CIsVisibleComboBox* preset = nullptr;
+};
+
+// The rows of step K below its action, in the order their captions and
+// controls were always made (the captions' automatic mnemonics and the tab
+// order go by it). Each shows while the step's action is of its kind; the
+// kinds share the lines of the block, as only one kind shows at a time.
+template <std::size_t K>
+std::vector<CRow<P>> MakeStepRows(const QStringList& priorities, StepControls& made)
+{
+    using Page = CPagePresets;
+    constexpr int k = static_cast<int>(K);
+    const int action = Page::IDC_ACTION + k;
+    std::vector<CRow<P>> rows;
+    rows.push_back(CodeRowOf<CStepField<&P::DEVICE, K, Kind::Device>>(Page::IDC_DEVICE + k, Page::tr("Device"),
+                                                                      &made.device)
+                       .LabelId(Page::IDC_DEVICE_LABEL + k)
+                       .ShownWhen(action, IsKind<Kind::Device>));
+    rows.push_back(CodeRowOf<CStepField<&P::DEVICE, K, Kind::Dimmer>>(Page::IDC_DIMMER + k, Page::tr("Dimmer"),
+                                                                      &made.dimmer)
+                       .LabelId(Page::IDC_DIMMER_LABEL + k)
+                       .ShownWhen(action, IsKind<Kind::Dimmer>));
+    rows.push_back(CodeRowOf<CStepPreset<K>>(Page::IDC_PRESET + k, Page::tr("Preset"), &made.preset)
+                       .LabelId(Page::IDC_PRESET_LABEL + k)
+                       .ShownWhen(action, IsKind<Kind::Preset>));
+    rows.push_back(ComboRowOf<CStepField<&P::LEVEL, K, Kind::Device>>(Page::IDC_PRIORITY + k, Page::tr("Priority"),
+                                                                      priorities)
+                       .LabelId(Page::IDC_PRIORITY_LABEL + k)
+                       .ShownWhen(action, IsKind<Kind::Device>));
+    CRowLook level;
+    level.label = Page::tr("Dim level");
+    level.labelId = Page::IDC_LEVEL_LABEL + k;
+    level.unit = Page::tr("%");
+    level.unitId = Page::IDC_LEVEL_UNIT + k;
+    rows.push_back(MakeRow<CStepField<&P::LEVEL, K, Kind::Dimmer>>(
+                       {Page::IDC_LEVEL + k, CFieldKind::Int, qv::kDimLevel.low, qv::kDimLevel.high,
+                        qvid::IDS_DIM_LEVEL, qv::kDimLevel.maxChars, 0, nullptr},
+                       level)
+                       .ShownWhen(action, IsKind<Kind::Dimmer>));
+    return rows;
+}
+
+using StepRowsMaker = std::vector<CRow<P>> (*)(const QStringList&, StepControls&);
+template <std::size_t... K>
+constexpr std::array<StepRowsMaker, sizeof...(K)> StepRowsMakers(std::index_sequence<K...>)
+{
+    return {&MakeStepRows<K>...};
+}
 
 template <std::size_t... K>
-std::vector<Row> ActionRows(std::index_sequence<K...>)
+std::vector<CField<P>> ActionRows(std::index_sequence<K...>)
 {
-    return {MakeField<CFieldElement<&qv::QVPresetItem::ACTION, K>>(
+    return {MakeField<CFieldElement<&P::ACTION, K>>(
         {CPagePresets::IDC_ACTION + static_cast<int>(K), CFieldKind::ComboIndex})...};
 }
 
@@ -61,57 +147,30 @@ CPagePresets::CPagePresets(qv::CRADuzuduDoc& doc, QWidget* parent)
     : CFormIndexView(doc, tr("Presets"), doc.Presets(), kMaxListHeight, parent)
 {
     auto* blocks = new QGridLayout;
+    const QStringList priorities = Lines(kPriorities);
+    constexpr auto makers = StepRowsMakers(std::make_index_sequence<qv::kPresetSteps>());
     for (int k = 0; k < qv::kPresetSteps; ++k) {
         auto* box = new QGroupBox(tr("Action %1").arg(k + 1), this);
-        auto* grid = new QGridLayout(box);
-        Block& b = m_blocks[k];
-        b.action = WithId(new QComboBox(box), IDC_ACTION + k);
-        for (const char* action : kActions)
-            b.action->addItem(tr(action));
-        b.device = Narrow(WithId(new CRlyGrpComboBox(box), IDC_DEVICE + k));
-        b.device->SetWithoutPresets(true);
-        b.priority = WithId(new QComboBox(box), IDC_PRIORITY + k);
-        for (const char* priority : kPriorities)
-            b.priority->addItem(tr(priority));
-        b.dimmer = Narrow(WithId(new CIsVisibleComboBox(box), IDC_DIMMER + k));
-        b.dimmer->Bind(&doc.Dimmers());
-        b.preset = Narrow(WithId(new CIsVisibleComboBox(box), IDC_PRESET + k));
-        b.preset->Bind(&doc.Presets());
-        auto* level = WithId(new CEditFilter(box), IDC_LEVEL + k);
-        level->SetAllowedChars(QStringLiteral("0123456789"));
-        level->setMaxLength(qv::kDimLevel.maxChars);
-        level->setMaximumWidth(level->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 12);
-        auto* levelRow = new QHBoxLayout;
-        levelRow->addWidget(level);
-        levelRow->addWidget(WithId(new QLabel(tr("%"), box), IDC_LEVEL_UNIT + k));
-        levelRow->addStretch(1);
-
-        auto label = [this, box](const QString& text, int id, QWidget* buddy) {
-            auto* l = WithId(new QLabel(text, box), id);
-            l->setBuddy(buddy);
-            return l;
-        };
-        grid->addWidget(b.action, 0, 0, 1, 2, Qt::AlignLeft);
-        // The three kinds of action share the rows below: one kind shows.
-        grid->addWidget(label(tr("Device"), IDC_DEVICE_LABEL + k, b.device), 1, 0);
-        grid->addWidget(b.device, 1, 1);
-        grid->addWidget(label(tr("Dimmer"), IDC_DIMMER_LABEL + k, b.dimmer), 1, 0);
-        grid->addWidget(b.dimmer, 1, 1);
-        grid->addWidget(label(tr("Preset"), IDC_PRESET_LABEL + k, b.preset), 1, 0);
-        grid->addWidget(b.preset, 1, 1);
-        grid->addWidget(label(tr("Priority"), IDC_PRIORITY_LABEL + k, b.priority), 2, 0);
-        grid->addWidget(b.priority, 2, 1);
-        grid->addWidget(label(tr("Dim level"), IDC_LEVEL_LABEL + k, level), 2, 0);
-        grid->addLayout(levelRow, 2, 1);
-        grid->setColumnStretch(1, 1);
+        auto* action = WithId(new QComboBox(box), IDC_ACTION + k);
+        action->addItems(Lines(kActions));
+        StepControls made;
+        AddItemRows(new QGridLayout(box), doc.Presets(), makers[static_cast<std::size_t>(k)](priorities, made));
+        LayOutStep(box, k);
         blocks->addWidget(box, k / kBlockColumns, k % kBlockColumns);
 
-        for (QComboBox* combo : {static_cast<QComboBox*>(b.device), b.priority, static_cast<QComboBox*>(b.dimmer),
-                                 static_cast<QComboBox*>(b.preset)})
-            ObserveChanges(combo);
-        ObserveChanges(level);
-        connect(b.action, QOverload<int>::of(&QComboBox::activated), this, [this, k] { ShowStep(k); });
-        ShowStep(k);
+        Lists& lists = m_lists[k];
+        lists.device = Narrow(made.device);
+        lists.device->SetWithoutPresets(true);
+        lists.dimmer = Narrow(made.dimmer);
+        lists.dimmer->Bind(&doc.Dimmers());
+        lists.preset = Narrow(made.preset);
+        lists.preset->Bind(&doc.Presets());
+        // A new action writes the step's device and level as its controls
+        // show them, never a value kept from the action before.
+        connect(action, QOverload<int>::of(&QComboBox::activated), this, [this, k] {
+            for (int id : {IDC_DEVICE, IDC_DIMMER, IDC_PRESET, IDC_PRIORITY, IDC_LEVEL})
+                Touch(id + k);
+        });
     }
     blocks->setColumnStretch(kBlockColumns, 1);
     ItemLayout()->addLayout(blocks);
@@ -120,138 +179,58 @@ CPagePresets::CPagePresets(qv::CRADuzuduDoc& doc, QWidget* parent)
     AddItemFields(doc.Presets(), ActionRows(std::make_index_sequence<qv::kPresetSteps>()));
 }
 
+void CPagePresets::LayOutStep(QGroupBox* box, int k) const
+{
+    // The rows are made one under the other in a grid of their own; the
+    // kinds of action share the two lines below the action (one kind shows
+    // at a time), and the level's unit follows its edit, so the block's
+    // grid is laid out here.
+    delete box->layout();
+    auto* grid = new QGridLayout(box);
+    grid->addWidget(Control(IDC_ACTION + k), 0, 0, 1, 2, Qt::AlignLeft);
+    const std::pair<int, int> shared[] = {
+        {IDC_DEVICE_LABEL, IDC_DEVICE}, {IDC_DIMMER_LABEL, IDC_DIMMER}, {IDC_PRESET_LABEL, IDC_PRESET}};
+    for (const auto& [caption, control] : shared) {
+        grid->addWidget(Control(caption + k), 1, 0);
+        grid->addWidget(Control(control + k), 1, 1);
+    }
+    grid->addWidget(Control(IDC_PRIORITY_LABEL + k), 2, 0);
+    grid->addWidget(Control(IDC_PRIORITY + k), 2, 1);
+    grid->addWidget(Control(IDC_LEVEL_LABEL + k), 2, 0);
+    auto* levelRow = new QHBoxLayout;
+    levelRow->addWidget(Control(IDC_LEVEL + k));
+    levelRow->addWidget(Control(IDC_LEVEL_UNIT + k));
+    levelRow->addStretch(1);
+    grid->addLayout(levelRow, 2, 1);
+    grid->setColumnStretch(1, 1);
+}
+
 QString CPagePresets::GetInfoText() const { return tr("Configure presets."); }
 
 void CPagePresets::LoadPage()
 {
     // Groups put in use elsewhere and dimmers of the panel show before the
     // item does.
-    for (Block& b : m_blocks) {
-        b.device->Fill(GetDocument());
-        b.dimmer->Fill();
-        b.preset->Fill();
+    for (Lists& lists : m_lists) {
+        lists.device->Fill(GetDocument());
+        lists.dimmer->Fill();
+        lists.preset->Fill();
     }
-    m_listsFilled = true;
     CFormIndexView::LoadPage();
 }
 
-void CPagePresets::ShowStep(int k)
-{
-    const qv::PresetStepKind kind = qv::PresetStepKindOf(m_blocks[k].action->currentIndex());
-    const bool device = kind == qv::PresetStepKind::Device;
-    const bool dimmer = kind == qv::PresetStepKind::Dimmer;
-    const bool preset = kind == qv::PresetStepKind::Preset;
-    for (int id : {IDC_DEVICE_LABEL, IDC_DEVICE, IDC_PRIORITY_LABEL, IDC_PRIORITY})
-        ShowControl(id + k, device);
-    for (int id : {IDC_DIMMER_LABEL, IDC_DIMMER, IDC_LEVEL_LABEL, IDC_LEVEL, IDC_LEVEL_UNIT})
-        ShowControl(id + k, dimmer);
-    for (int id : {IDC_PRESET_LABEL, IDC_PRESET})
-        ShowControl(id + k, preset);
-}
-
-// A step's device and level are the page's own: what they hold depends on
-// the step's action (a relay or group with a priority, a channel with a
-// level, or a preset), so one record field shows in one of three controls.
-void CPagePresets::LoadItem()
-{
-    CFormIndexView::LoadItem();
-    const int current = GetCurrentItem();
-    if (current < 0)
-        return;
-    const qv::QVPresetItem& item = GetDocument().Presets()[current];
-    for (int k = 0; k < qv::kPresetSteps; ++k) {
-        Block& b = m_blocks[k];
-        ShowStep(k);
-        b.device->SelectCode(0);
-        b.dimmer->SelectCode(0);
-        b.preset->SelectCode(0);
-        SelectComboIndex(b.priority, 0);
-        SetInt(IDC_LEVEL + k, 0);
-        switch (qv::PresetStepKindOf(item.ACTION[k])) {
-        case qv::PresetStepKind::Device:
-            b.device->SelectCode(item.DEVICE[k]);
-            SelectComboIndex(b.priority, item.LEVEL[k]);
-            break;
-        case qv::PresetStepKind::Dimmer:
-            b.dimmer->SelectCode(item.DEVICE[k]);
-            SetInt(IDC_LEVEL + k, item.LEVEL[k]);
-            break;
-        case qv::PresetStepKind::Preset:
-            b.preset->SelectCode(qv::PresetNumberOf(item.DEVICE[k]));
-            break;
-        case qv::PresetStepKind::None:
-            break;
-        }
-    }
-}
-
-// Besides the steps' own fields (see LoadItem), preset compaction is the
-// page's own: only a preset the user edited has its actions moved up.
 bool CPagePresets::StorePage()
 {
-    bool ok = CFormIndexView::StorePage(); // the name and the action codes
-    const int current = GetCurrentItem();
-    if (current < 0 || !m_listsFilled)
-        return ok;
-    qv::QVPresetItem& stored = GetDocument().Presets()[current];
-    // Every step is read and checked (a bad level is marked either way),
-    // but only the steps whose controls the user edited are written: a
-    // step merely looked at keeps its device and level as loaded.
-    qv::QVPresetItem item = stored;
-    for (int k = 0; k < qv::kPresetSteps; ++k) {
-        const Block& b = m_blocks[k];
-        if (b.action->currentIndex() < 0)
-            continue; // an action code no line shows is kept with its step
-        const int level = item.LEVEL[k];
-        item.DEVICE[k] = item.LEVEL[k] = 0;
-        switch (qv::PresetStepKindOf(b.action->currentIndex())) {
-        case qv::PresetStepKind::Device:
-            item.DEVICE[k] = static_cast<uint8_t>(b.device->GetSelectedCode());
-            // A priority no line shows is kept.
-            item.LEVEL[k] = static_cast<uint8_t>(b.priority->currentIndex() >= 0 ? b.priority->currentIndex() : level);
-            break;
-        case qv::PresetStepKind::Dimmer: {
-            item.DEVICE[k] = static_cast<uint8_t>(b.dimmer->GetSelectedCode());
-            int percent = 0;
-            if (ReadInt(IDC_LEVEL + k, percent, qvid::IDS_DIM_LEVEL) &&
-                CheckIntRange(IDC_LEVEL + k, percent, qvid::IDS_DIM_LEVEL, qv::kDimLevel.low,
-                              qv::kDimLevel.high)) {
-                item.LEVEL[k] = static_cast<uint8_t>(percent);
-            } else {
-                item.LEVEL[k] = static_cast<uint8_t>(level);
-                ok = false;
-            }
-            break;
-        }
-        case qv::PresetStepKind::Preset:
-            item.DEVICE[k] = static_cast<uint8_t>(qv::PresetRefOf(b.preset->GetSelectedCode()));
-            break;
-        case qv::PresetStepKind::None:
-            break;
-        }
-    }
-    if (!ok)
+    if (!CFormIndexView::StorePage())
         return false;
-    for (int k = 0; k < qv::kPresetSteps; ++k) {
-        if (!StepEdited(k))
-            continue;
-        stored.DEVICE[k] = item.DEVICE[k];
-        stored.LEVEL[k] = item.LEVEL[k];
-    }
-    // The page closes the gaps between the actions of a preset the user has
-    // edited, so that the panel runs them as the list reads; a preset only
-    // looked at keeps its actions where the file put them.
-    if (IsUserEdited() && qv::CompactPresetActions(stored)) {
+    // Preset compaction is the page's own: the gaps between the actions of
+    // a preset the user has edited close, so that the panel runs them as
+    // the list reads; a preset only looked at keeps its actions where the
+    // file put them.
+    qv::QVPresetItem* item = CurrentItem(GetDocument().Presets());
+    if (item && IsUserEdited() && qv::CompactPresetActions(*item)) {
         GetItemList()->setFocus();
         LoadItem();
     }
     return true;
-}
-
-bool CPagePresets::StepEdited(int k) const
-{
-    for (int id : {IDC_ACTION, IDC_DEVICE, IDC_PRIORITY, IDC_DIMMER, IDC_LEVEL, IDC_PRESET})
-        if (IsTouched(id + k))
-            return true;
-    return false;
 }

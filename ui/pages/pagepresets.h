@@ -5,7 +5,7 @@
 #include "formindexview.h"
 #include "qvrecord.h"
 
-class QComboBox;
+class QGroupBox;
 class QWidget;
 class CIsVisibleComboBox;
 class CRlyGrpComboBox;
@@ -30,29 +30,22 @@ public:
 
     explicit CPagePresets(qv::CRADuzuduDoc& doc, QWidget* parent = nullptr);
 
-    // Stores the steps the user edited, then, once the user has edited the
+    // Stores the preset's fields, then, once the user has edited the
     // preset, moves its actions up over the empty ones; when any moved, the
     // item is shown again.
     bool StorePage() override;
     void LoadPage() override;
     QString GetInfoText() const override;
-    void LoadItem() override;
 
 private:
-    struct Block {
-        QComboBox* action;
+    // Lays out the block of step k, whose rows are made in `box`.
+    void LayOutStep(QGroupBox* box, int k) const;
+
+    // The item lists of a step, which the page fills.
+    struct Lists {
         CRlyGrpComboBox* device;
-        QComboBox* priority;
         CIsVisibleComboBox* dimmer;
         CIsVisibleComboBox* preset;
     };
-    // Shows only the controls of the block's action.
-    void ShowStep(int k);
-    // Whether the user edited a control of block k since the item was loaded.
-    bool StepEdited(int k) const;
-
-    Block m_blocks[qv::kPresetSteps];
-    // The item lists are filled when the page is first shown, not when the
-    // document opens; until then the page has nothing of its own to store.
-    bool m_listsFilled = false;
+    Lists m_lists[qv::kPresetSteps];
 };
