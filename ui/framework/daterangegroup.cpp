@@ -51,6 +51,16 @@ int CDateRangeGroup::MonthLength(int month)
     return month >= 1 && month <= 12 ? kLengths[month - 1] : 31;
 }
 
+CDateRangeGroup* CDateRangeGroup::Find(const QObject* owner, const QWidget* checkBox)
+{
+    if (!owner || !checkBox)
+        return nullptr;
+    for (CDateRangeGroup* group : owner->findChildren<CDateRangeGroup*>())
+        if (group->m_check == checkBox)
+            return group;
+    return nullptr;
+}
+
 void CDateRangeGroup::Bind(bool wholeYearAllowed)
 {
     m_wholeYearAllowed = wholeYearAllowed;

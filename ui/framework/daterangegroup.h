@@ -39,6 +39,9 @@ public:
 
     // Days of a month (1..12) as entered: February always has 29.
     static int MonthLength(int month);
+    // The group of `owner` (or of a widget within it) whose check box is `checkBox`.
+    static CDateRangeGroup* Find(const QObject* owner, const QWidget* checkBox);
+    QCheckBox* CheckBox() const { return m_check; }
 
 signals:
     // The user clicked the check box or changed a date.

@@ -21,7 +21,9 @@
 #include <QStringList>
 #include <Qt>
 
+#include "daterangegroup.h"
 #include "fieldtable.h"
+#include "schedtimeeditor.h"
 
 class CCodeComboBox;
 class QWidget;
@@ -44,6 +46,11 @@ struct CRowLook {
     std::function<void(QWidget* control)> deliver;
     bool checkWhileTyping = false;     // edits: re-check the page quietly as the user types
     Qt::Orientation orientation = Qt::Vertical; // Radio: how the buttons run in their frame
+    bool wholeYearAllowed = true; // DateRange: "All Year" (or else "One day") as its check box
+    bool openCloseTypes = false;  // SchedTimes: the open and close times among the time types
+    // Hands a made group (a date range group, a schedule time editor) to the
+    // page, for pages that work on it further.
+    std::function<void(QObject* group)> deliverGroup;
 };
 
 template <class Rec>
@@ -106,6 +113,18 @@ struct CRow {
     CRow&& ShownAs(int (*shown)(int stored)) &&
     {
         field.desc.shown = shown;
+        return std::move(*this);
+    }
+    // Checked and stored only once every row before it in the table passed.
+    CRow&& AfterRowsPass() &&
+    {
+        field.desc.afterRowsPass = true;
+        return std::move(*this);
+    }
+    // Checked and stored only while `test` holds for the record (shown always).
+    CRow&& StoredWhen(bool (*test)(const Rec&)) &&
+    {
+        field.storedFor = test;
         return std::move(*this);
     }
     CRow&& ShownWhen(std::function<bool(const Rec&)> test) &&
@@ -260,4 +279,49 @@ template <auto Member, std::size_t Index, class List>
 auto ElementCodeRow(int id, const QString& label, List** list)
 {
     return CodeRowOf<CFieldElement<Member, Index>>(id, label, list);
+}
+
+// Hands a made group of type G to `*group` (when a page asks for it).
+template <class G>
+std::function<void(QObject*)> DeliverGroup(G** group)
+{
+    if (!group)
+        return {};
+    return [group](QObject* made) { *group = qobject_cast<G*>(made); };
+}
+
+// A date range group (check box, start and end dates) over a four-byte range
+// of the record, in the date format of `prefs` (the document's): "All Year"
+// where a whole year is allowed, "One day" where not. A caption, when given,
+// stands by the group's first line. The page keeps the group in `*group`.
+template <auto Member>
+auto DateRangeRow(const QString& label, const qv::QVPrefs& prefs, bool wholeYearAllowed,
+                  CDateRangeGroup** group = nullptr)
+{
+    CRowLook look;
+    look.label = label;
+    look.wholeYearAllowed = wholeYearAllowed;
+    look.deliverGroup = DeliverGroup(group);
+    CFieldDesc desc{CDateRangeGroup::IDC_CHECK, CFieldKind::DateRange, 0, 0, 0, 0, 0, nullptr};
+    desc.prefs = &prefs;
+    return MakeRow<CFieldDateRange<Member>>(desc, look);
+}
+
+// The times and days of a time block, the row's record: the schedule time
+// editor (type drop-downs, time entries, days, day list) in the clock display
+// of `prefs`. The types offer the open and close times or not; `titles` name
+// the day list's two time columns, then, when given, the captions of the
+// type drop-downs (else the titles). The page keeps the editor in `*editor`.
+inline CRow<qv::QVTimeBlock> SchedTimesRow(const qv::QVPrefs& prefs, bool openCloseTypes, const QStringList& titles,
+                                           CSchedTimeEditor** editor = nullptr)
+{
+    CRowLook look;
+    look.lines = titles;
+    look.openCloseTypes = openCloseTypes;
+    look.deliverGroup = DeliverGroup(editor);
+    CFieldDesc desc{CSchedTimeEditor::IDC_FIRST_TYPE, CFieldKind::SchedTimes, 0, 0, 0, 0, 0, nullptr};
+    desc.prefs = &prefs;
+    CRow<qv::QVTimeBlock> row = MakeRow<CFieldTimeBlock>(desc, look);
+    row.field.times = &CFieldTimeBlock::Times;
+    return row;
 }

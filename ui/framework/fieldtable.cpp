@@ -10,9 +10,11 @@
 #include "checklist.h"
 #include "codecombobox.h"
 #include "comboindex.h"
+#include "daterangegroup.h"
 #include "editfilter.h"
 #include "formvalidate.h"
 #include "photocelllevel.h"
+#include "schedtimeeditor.h"
 #include "timeentrygroup.h"
 
 namespace {
@@ -128,6 +130,59 @@ void ShowTime(CFormValidate& form, const CFieldDesc& desc, int mode, int stored)
     }
 }
 
+// DateRange rows: the group whose check box is the row's control, shown in
+// the date format of the preferences.
+CDateRangeGroup* DateGroup(CFormValidate& form, const CFieldDesc& desc)
+{
+    return CDateRangeGroup::Find(form.GetValidateOwner(), form.Control(desc.controlId));
+}
+
+void ShowDateRange(CFormValidate& form, const CFieldDesc& desc, int value)
+{
+    CDateRangeGroup* group = DateGroup(form, desc);
+    if (!group)
+        return;
+    if (desc.prefs)
+        group->SetDateFormat(desc.prefs->DATE_FMT);
+    std::uint8_t range[4] = {};
+    DateRangeBytes(value, range);
+    group->Load(range);
+}
+
+// Reads the dates the group shows over the stored range (which a whole year
+// as loaded keeps); false with the failing dates marked.
+bool ReadDateRange(CFormValidate& form, const CFieldDesc& desc, int stored, int& value)
+{
+    CDateRangeGroup* group = DateGroup(form, desc);
+    if (!group) {
+        value = stored;
+        return true;
+    }
+    std::uint8_t range[4] = {};
+    DateRangeBytes(stored, range);
+    if (!group->Store(range))
+        return false;
+    value = DateRangeValue(range);
+    return true;
+}
+
+// SchedTimes rows: the editor whose first type drop-down is the row's
+// control, showing a block in the clock display of the preferences.
+CSchedTimeEditor* TimesEditor(CFormValidate& form, const CFieldDesc& desc)
+{
+    return CSchedTimeEditor::Find(form.GetValidateOwner(), form.Control(desc.controlId));
+}
+
+void ShowSchedTimes(CFormValidate& form, const CFieldDesc& desc, const qv::QVTimeBlock& block)
+{
+    CSchedTimeEditor* editor = TimesEditor(form, desc);
+    if (!editor)
+        return;
+    if (desc.prefs)
+        editor->Set24Hour(desc.prefs->TIME_24HR != 0);
+    editor->Load(block);
+}
+
 } // namespace
 
 void CFieldTable::Setup(CFormValidate& form) const
@@ -201,6 +256,10 @@ bool CFieldTable::ShowsStored(CFormValidate& form, const CFieldDesc& desc, int s
         break; // compared as sets by StoreBits
     case CFieldKind::Time:
         break; // compared by StoreTime
+    case CFieldKind::DateRange:
+        break; // compared by StoreDateRange
+    case CFieldKind::SchedTimes:
+        break; // the editor compares its block with the one it loaded
     }
     return false;
 }
@@ -258,6 +317,13 @@ void CFieldTable::Show(CFormValidate& form) const
         case CFieldKind::Time:
             ShowTime(form, desc, GetRowMode(row), value);
             break;
+        case CFieldKind::DateRange:
+            ShowDateRange(form, desc, value);
+            break;
+        case CFieldKind::SchedTimes:
+            if (const qv::QVTimeBlock* block = RowTimes(row))
+                ShowSchedTimes(form, desc, *block);
+            break;
         }
     }
 }
@@ -278,6 +344,10 @@ void CFieldTable::ShowEmpty(CFormValidate& form) const
             CheckRadio(control, -1);
         } else if (desc.kind == CFieldKind::Time) {
             ShowTime(form, desc, CTimeEntryGroup::ModeNone, 0);
+        } else if (desc.kind == CFieldKind::DateRange) {
+            ShowDateRange(form, desc, 0);
+        } else if (desc.kind == CFieldKind::SchedTimes) {
+            ShowSchedTimes(form, desc, qv::QVTimeBlock{});
         } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
             const QSignalBlocker block(combo);
             combo->setCurrentIndex(-1);
@@ -354,6 +424,11 @@ bool CFieldTable::ReadRow(CFormValidate& form, const CFieldDesc& desc, int store
         }
         return group->Read(value);
     }
+    case CFieldKind::DateRange:
+        return ReadDateRange(form, desc, stored, value);
+    case CFieldKind::SchedTimes:
+        value = stored; // a block has no number; Store stores it through the editor
+        return true;
     }
     return false;
 }
@@ -369,6 +444,8 @@ bool CFieldTable::Store(CFormValidate& form)
     bool timeFailed = false;
     for (int row = 0; row < RowCount(); ++row) {
         const CFieldDesc& desc = Desc(row);
+        if ((desc.afterRowsPass && !ok) || !IsRowStored(row))
+            continue;
         // A hidden or disabled control is not the user's to edit: its
         // stored value is kept and never holds the user on the page.
         QWidget* control = form.Control(desc.controlId);
@@ -396,6 +473,14 @@ bool CFieldTable::Store(CFormValidate& form)
             ok = ok && !timeFailed;
             continue;
         }
+        if (desc.kind == CFieldKind::DateRange) {
+            ok = StoreDateRange(form, row, shown) && ok;
+            continue;
+        }
+        if (desc.kind == CFieldKind::SchedTimes) {
+            ok = StoreSchedTimes(form, row) && ok;
+            continue;
+        }
         const int stored = Get(row);
         int value = stored;
         const int loaded = shown ? m_shown[static_cast<std::size_t>(row)] : stored;
@@ -407,6 +492,8 @@ bool CFieldTable::Store(CFormValidate& form)
         else if (!unchanged)
             Set(row, value);
     }
+    if (m_afterRows)
+        ok = m_afterRows() && ok;
     return ok;
 }
 
@@ -456,4 +543,31 @@ bool CFieldTable::StoreTime(CFormValidate& form, int row, bool shown)
     if (value != stored)
         Set(row, value);
     return true;
+}
+
+bool CFieldTable::StoreDateRange(CFormValidate& form, int row, bool shown)
+{
+    const CFieldDesc& desc = Desc(row);
+    const int stored = Get(row);
+    int value = stored;
+    // Checked even when unchanged, so a bad stored date is marked (and kept).
+    if (!ReadDateRange(form, desc, stored, value))
+        return false;
+    // A range that still reads as loaded writes nothing, and a range another
+    // window stored since is not put back.
+    const int loaded = shown ? m_shown[static_cast<std::size_t>(row)] : stored;
+    if (value == loaded && !form.IsTouched(desc.controlId))
+        return true;
+    if (value != stored)
+        Set(row, value);
+    return true;
+}
+
+bool CFieldTable::StoreSchedTimes(CFormValidate& form, int row)
+{
+    CSchedTimeEditor* editor = TimesEditor(form, Desc(row));
+    qv::QVTimeBlock* block = RowTimes(row);
+    // The editor checks both times and writes its block only once the user
+    // has changed it.
+    return !editor || !block || editor->Store(*block);
 }

@@ -33,6 +33,8 @@ enum class CFieldKind {
     Mapped,     // drop-down list of lines that each stand for a stored value (CFieldDesc::values)
     Bits,       // check list: each line's check box is one bit of a set of up to 64 bits (its item data)
     Time,       // time entry (CTimeEntryGroup from controlId on): a clock time or an offset, by a type field
+    DateRange,  // date range group (CDateRangeGroup, controlId its check box): four bytes held in one int
+    SchedTimes, // schedule time editor (CSchedTimeEditor, controlId its first type): the times and days of a time block
 };
 
 // The part of a row that does not depend on the record type.
@@ -70,6 +72,12 @@ struct CFieldDesc {
     // Int: the least number of digits shown, with leading zeros (a keypad
     // code); 0 shows the number as it is.
     int digits = 0;
+    // DateRange and SchedTimes: the preferences whose date format and clock
+    // display they show (the document's, which lives as long as the page).
+    const qv::QVPrefs* prefs = nullptr;
+    // Checked and stored only once every row before it in its table passed
+    // (a date range after the times of its block: one message at a time).
+    bool afterRowsPass = false;
 };
 
 template <class Rec>
@@ -86,6 +94,10 @@ struct CField {
     // Time rows: the entry mode (CTimeEntryGroup::Mode) of the record's
     // time type, -1 for a type no line offers.
     int (*getMode)(const Rec&) = nullptr;
+    // SchedTimes rows: the time block the editor loads and stores.
+    qv::QVTimeBlock* (*times)(Rec&) = nullptr;
+    // Checked and stored only while this holds for the record (nullptr: always).
+    bool (*storedFor)(const Rec&) = nullptr;
 };
 
 // Accessors made from a member pointer (`&QVSweep::INTERVAL`) or from an
@@ -158,6 +170,39 @@ struct CFieldBits<Member> {
             r.*Member = static_cast<T>(bits);
         }
     }
+};
+
+// A date range (start month, start day, end month, end day) as one row
+// value, the first byte highest, and back.
+inline int DateRangeValue(const std::uint8_t range[4])
+{
+    return static_cast<int>(std::uint32_t{range[0]} << 24 | std::uint32_t{range[1]} << 16 |
+                            std::uint32_t{range[2]} << 8 | std::uint32_t{range[3]});
+}
+inline void DateRangeBytes(int value, std::uint8_t range[4])
+{
+    const auto bits = static_cast<std::uint32_t>(value);
+    for (int i = 0; i < 4; ++i)
+        range[i] = static_cast<std::uint8_t>(bits >> (8 * (3 - i)));
+}
+
+// A date range of the record: an array of four bytes.
+template <auto Member>
+struct CFieldDateRange;
+template <class Rec, std::uint8_t (Rec::*Member)[4]>
+struct CFieldDateRange<Member> {
+    using Record = Rec;
+    static int Get(const Rec& r) { return DateRangeValue(r.*Member); }
+    static void Set(Rec& r, int v) { DateRangeBytes(v, r.*Member); }
+};
+
+// A time block as the record of its table (the block of a schedule, an
+// open/close item or an input's mask); its SchedTimes row has no number.
+struct CFieldTimeBlock {
+    using Record = qv::QVTimeBlock;
+    static int Get(const Record&) { return 0; }
+    static void Set(Record&, int) {}
+    static qv::QVTimeBlock* Times(Record& r) { return &r; }
 };
 
 // Row makers; `Access` is CFieldMember<&S::F> or CFieldElement<&S::F, k>.
@@ -258,6 +303,10 @@ public:
     virtual void SetRowBits(int row, std::uint64_t bits) = 0;
     // The entry mode of a Time row for the stored type; 0 without a record.
     virtual int GetRowMode(int row) const = 0;
+    // The time block of a SchedTimes row; nullptr without a record.
+    virtual qv::QVTimeBlock* RowTimes(int /*row*/) const { return nullptr; }
+    // Whether a row is checked and stored for the record as it is.
+    virtual bool IsRowStored(int /*row*/) const { return true; }
 
     // Text limits and allowed characters of the edits; once, at set-up.
     void Setup(CFormValidate& form) const;
@@ -274,6 +323,9 @@ public:
     // and disabled controls are neither checked nor written. True when all
     // passed.
     bool Store(CFormValidate& form);
+    // A rule across the table's rows (such as one threshold above another),
+    // checked each time its rows have been stored; false fails the store.
+    void CheckAfterRows(std::function<bool()> rule) { m_afterRows = std::move(rule); }
     // The text an edit row shows for a stored value.
     static QString FormatValue(const CFieldDesc& desc, int value);
     // Whether a row's control still shows the stored value as loading shows it.
@@ -284,12 +336,15 @@ public:
 private:
     void StoreBits(CFormValidate& form, int row, bool shown);
     bool StoreTime(CFormValidate& form, int row, bool shown);
+    bool StoreDateRange(CFormValidate& form, int row, bool shown);
+    bool StoreSchedTimes(CFormValidate& form, int row);
 
     // What Show last put into the controls, row by row; empty before the
     // first Show and after ShowEmpty.
     mutable std::vector<int> m_shown;
     mutable std::vector<QString> m_shownText;
     mutable std::vector<std::uint64_t> m_shownBits;
+    std::function<bool()> m_afterRows;
 };
 
 template <class Rec>
@@ -342,6 +397,18 @@ public:
         const Rec* r = m_record();
         const CField<Rec>& field = m_rows[static_cast<std::size_t>(row)];
         return r && field.getMode ? field.getMode(*r) : 0;
+    }
+    qv::QVTimeBlock* RowTimes(int row) const override
+    {
+        Rec* r = m_record();
+        const CField<Rec>& field = m_rows[static_cast<std::size_t>(row)];
+        return r && field.times ? field.times(*r) : nullptr;
+    }
+    bool IsRowStored(int row) const override
+    {
+        const Rec* r = m_record();
+        const CField<Rec>& field = m_rows[static_cast<std::size_t>(row)];
+        return !r || !field.storedFor || field.storedFor(*r);
     }
 
 private:

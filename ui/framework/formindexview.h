@@ -67,6 +67,17 @@ protected:
     {
         return AddRows<Item>(grid, std::move(rows), [this, &array] { return CurrentItem(array); });
     }
+    // Adds field rows (see AddRows) over a time block of the current item
+    // (its schedule times and date range).
+    template <class Item, int N>
+    CFieldTable* AddItemBlockRows(QGridLayout* grid, qv::CQVItemArray<Item, N>& array, qv::QVTimeBlock Item::*block,
+                                  std::vector<CRow<qv::QVTimeBlock>> rows)
+    {
+        return AddRows<qv::QVTimeBlock>(grid, std::move(rows), [this, &array, block]() -> qv::QVTimeBlock* {
+            Item* item = CurrentItem(array);
+            return item ? &(item->*block) : nullptr;
+        });
+    }
     // Controls that edit the current item go here, below the name.
     QVBoxLayout* ItemLayout() const { return m_itemBody; }
     // Refills the list (keeping the item when it is still listed) and makes

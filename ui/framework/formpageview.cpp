@@ -17,11 +17,13 @@
 
 #include "accessibility.h"
 #include "codecombobox.h"
+#include "daterangegroup.h"
 #include "editfilter.h"
 #include "qvcontrols.h"
 #include "radiobox.h"
 #include "qvids.h"
 #include "raduzududoc.h"
+#include "schedtimeeditor.h"
 #include "wraplabel.h"
 
 namespace {
@@ -98,6 +100,10 @@ CFormPageView::CRowWidgets CFormPageView::BuildRow(QGridLayout* grid, const CFie
             look.deliver(radio.box);
         return row;
     }
+    if (desc.kind == CFieldKind::DateRange)
+        return BuildDateRangeRow(grid, parent, look);
+    if (desc.kind == CFieldKind::SchedTimes)
+        return BuildSchedTimesRow(grid, look);
     auto* caption = new QLabel(look.label, parent);
     if (look.labelId != 0)
         SetId(caption, look.labelId);
@@ -136,6 +142,8 @@ CFormPageView::CRowWidgets CFormPageView::BuildRow(QGridLayout* grid, const CFie
     case CFieldKind::Radio:
     case CFieldKind::Bits: // a check list is made and filled by its page
     case CFieldKind::Time: // a time entry is made and laid out by its page
+    case CFieldKind::DateRange:
+    case CFieldKind::SchedTimes:
         break;
     }
     if (look.deliver)
@@ -152,6 +160,47 @@ CFormPageView::CRowWidgets CFormPageView::BuildRow(QGridLayout* grid, const CFie
         grid->addWidget(unit, line, 1 + look.span);
         row.unit = unit;
     }
+    return row;
+}
+
+CFormPageView::CRowWidgets CFormPageView::BuildDateRangeRow(QGridLayout* grid, QWidget* parent, const CRowLook& look)
+{
+    const int line = grid->rowCount();
+    auto* dates = new CDateRangeGroup(*this, parent);
+    dates->Bind(look.wholeYearAllowed);
+    CRowWidgets row;
+    row.control = dates->CheckBox();
+    // The group spans the grid's lines; a caption stays by its first line.
+    if (look.label.isEmpty()) {
+        grid->addLayout(dates->Layout(), line, 0, 1, -1);
+    } else {
+        auto* caption = new QLabel(look.label, parent);
+        grid->addWidget(caption, line, 0, Qt::AlignTop);
+        grid->addLayout(dates->Layout(), line, 1, 1, -1);
+        row.label = caption;
+    }
+    // A click of the check box or a typed date is an edit of the row, checked as it is made.
+    connect(dates, &CDateRangeGroup::edited, this, [this, check = row.control] {
+        OnUserEdit(check);
+        ValidatePage(true);
+    });
+    if (look.deliverGroup)
+        look.deliverGroup(dates);
+    return row;
+}
+
+CFormPageView::CRowWidgets CFormPageView::BuildSchedTimesRow(QGridLayout* grid, const CRowLook& look)
+{
+    const int line = grid->rowCount();
+    // The editor makes its controls in the page and marks its own edits.
+    auto* editor = new CSchedTimeEditor(*this);
+    editor->Bind(look.openCloseTypes, look.lines.value(0), look.lines.value(1), look.lines.value(2),
+                 look.lines.value(3));
+    grid->addLayout(editor->Layout(), line, 0, 1, -1);
+    CRowWidgets row;
+    row.control = editor->FirstTypeCombo();
+    if (look.deliverGroup)
+        look.deliverGroup(editor);
     return row;
 }
 

@@ -133,6 +133,16 @@ CSchedTimeEditor::CSchedTimeEditor(CFormPageView& owner) : QObject(&owner), m_ow
     connect(m_dayList, &QTableWidget::itemChanged, this, &CSchedTimeEditor::OnDaySelectionChanged);
 }
 
+CSchedTimeEditor* CSchedTimeEditor::Find(const QObject* owner, const QWidget* firstType)
+{
+    if (!owner || !firstType)
+        return nullptr;
+    for (CSchedTimeEditor* editor : owner->findChildren<CSchedTimeEditor*>())
+        if (editor->m_firstCombo == firstType)
+            return editor;
+    return nullptr;
+}
+
 void CSchedTimeEditor::Bind(bool openCloseTypes, const QString& firstTitle, const QString& secondTitle,
                             const QString& firstLabel, const QString& secondLabel)
 {

@@ -54,6 +54,10 @@ public:
 
     // The text of one cell of the day list.
     static QString CellText(int type, int value, bool is24);
+    // The editor of `owner` (or of a widget within it) whose first type
+    // drop-down is `firstType`.
+    static CSchedTimeEditor* Find(const QObject* owner, const QWidget* firstType);
+    QComboBox* FirstTypeCombo() const { return m_firstCombo; }
 
 private:
     void OnFirstTypeChanged() { OnTypeChanged(true); }

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "daterangegroup.h"
 #include "editfilter.h"
 #include "qvids.h"
 #include "raduzududoc.h"
@@ -29,9 +28,9 @@ CPageHolDates::CPageHolDates(qv::CRADuzuduDoc& doc, QWidget* parent)
                         .Align(Qt::AlignLeft),
                 });
 
-    // The year and the dates are the page's own: a holiday not in use is
-    // neither checked nor stored until an edit puts it in use.
-    // The year is entered as its last two digits after a fixed "20".
+    // The year is the page's own (shown with two digits after a fixed "20"):
+    // a holiday not in use is neither checked nor stored until an edit puts
+    // it in use. The year is entered as its last two digits after a fixed "20".
     m_year = WithId(new CEditFilter(this), IDC_YEAR);
     m_year->SetAllowedChars(QStringLiteral("0123456789"));
     m_year->SetTemplate(QStringLiteral("00"));
@@ -51,31 +50,24 @@ CPageHolDates::CPageHolDates(qv::CRADuzuduDoc& doc, QWidget* parent)
     grid->setColumnStretch(2, 1);
     ItemLayout()->addLayout(grid);
 
-    m_dates = new CDateRangeGroup(*this, this);
-    m_dates->Bind(false); // "One day" instead of "All Year"
-    ItemLayout()->addLayout(m_dates->Layout());
+    // The dates of a holiday not in use are neither checked nor stored
+    // either, and they are read after the year (see StorePage).
+    auto* dateGrid = new QGridLayout;
+    AddItemRows(dateGrid, doc.HolDates(),
+                {
+                    DateRangeRow<&qv::QVHolidayItem::DATE_RANGE>(QString(), doc.Record().PREFS, false)
+                        .StoredWhen([](const qv::QVHolidayItem& item) { return item.VALID == 1; }),
+                });
+    ItemLayout()->addLayout(dateGrid);
     ItemLayout()->addStretch(1);
 
     connect(m_year, &QLineEdit::textEdited, this, &CPageHolDates::OnEdited);
-    connect(m_dates, &CDateRangeGroup::edited, this, &CPageHolDates::OnEdited);
 }
 
 QString CPageHolDates::GetInfoText() const
 {
     return tr("Create custom holidays for single dates or date ranges. The year is required and applies to the "
               "first date in a date range.");
-}
-
-void CPageHolDates::OnInitialUpdate()
-{
-    m_dates->SetDateFormat(GetDocument().Record().PREFS.DATE_FMT);
-    CFormIndexView::OnInitialUpdate();
-}
-
-void CPageHolDates::LoadPage()
-{
-    m_dates->SetDateFormat(GetDocument().Record().PREFS.DATE_FMT);
-    CFormIndexView::LoadPage();
 }
 
 void CPageHolDates::LoadItem()
@@ -85,24 +77,24 @@ void CPageHolDates::LoadItem()
     if (!item)
         return;
     SetInt(IDC_YEAR, item->YEAR, "%.2d");
-    m_dates->Load(item->DATE_RANGE);
 }
 
 bool CPageHolDates::StorePage()
 {
-    bool ok = CFormIndexView::StorePage();
+    // The year is read before the base stores the rows, so that its message
+    // comes before the dates'. A holiday not in use is neither saved nor
+    // checked: it shows what it was loaded with, and any edit puts it in use
+    // before it is checked.
+    bool ok = true;
     const int current = GetCurrentItem();
-    // A holiday not in use is neither saved nor checked: it shows what it
-    // was loaded with, and any edit puts it in use before it is checked.
-    if (current < 0 || !GetDocument().HolDates().IsValid(current))
-        return ok;
-    qv::QVHolidayItem& item = GetDocument().HolDates()[current];
-    int year = 0;
-    if (ReadInt(IDC_YEAR, year, qvid::IDS_YEAR) && CheckIntRange(IDC_YEAR, year, qvid::IDS_YEAR, 0, kYearMax))
-        item.YEAR = static_cast<uint8_t>(year);
-    else
-        ok = false;
-    return m_dates->Store(item.DATE_RANGE) && ok;
+    if (current >= 0 && GetDocument().HolDates().IsValid(current)) {
+        int year = 0;
+        if (ReadInt(IDC_YEAR, year, qvid::IDS_YEAR) && CheckIntRange(IDC_YEAR, year, qvid::IDS_YEAR, 0, kYearMax))
+            GetDocument().HolDates()[current].YEAR = static_cast<uint8_t>(year);
+        else
+            ok = false;
+    }
+    return CFormIndexView::StorePage() && ok;
 }
 
 void CPageHolDates::OnEdited()

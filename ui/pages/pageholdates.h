@@ -4,7 +4,6 @@
 
 #include "formindexview.h"
 
-class CDateRangeGroup;
 class CEditFilter;
 
 class CPageHolDates : public CFormIndexView {
@@ -17,16 +16,11 @@ public:
     explicit CPageHolDates(qv::CRADuzuduDoc& doc, QWidget* parent = nullptr);
 
     bool StorePage() override;
-    void LoadPage() override;
     QString GetInfoText() const override;
     void LoadItem() override;
-
-protected:
-    void OnInitialUpdate() override;
 
 private:
     void OnEdited();
 
     CEditFilter* m_year;
-    CDateRangeGroup* m_dates;
 };

@@ -149,7 +149,7 @@ CPageInputs::CPageInputs(qv::CRADuzuduDoc& doc, QWidget* parent)
     auto offRow = PhotocellLevelRow<&qv::QVInputItem::INFO2>(IDC_OFF_THRESH, tr("OFF thresh."), &m_shownRange,
                                                              IDC_OFF_THRESH_UNIT);
     offRow.field.desc.shown = &qv::ShownOffThreshold;
-    AddItemRows(photoGrid, inputs,
+    CFieldTable* photoTable = AddItemRows(photoGrid, inputs,
                 {
                     levelRow(PhotocellLevelRow<&qv::QVInputItem::INFO1>(IDC_ON_THRESH, tr("ON thresh."),
                                                                         &m_shownRange, IDC_ON_THRESH_UNIT),
@@ -163,6 +163,8 @@ CPageInputs::CPageInputs(qv::CRADuzuduDoc& doc, QWidget* parent)
                                                                             &m_shownRange, IDC_DESIGN_LEVEL_UNIT),
                              LevelDesign, &DesignLevelOf),
                 });
+    // Checked right after the levels, before the masking schedule.
+    photoTable->CheckAfterRows([this] { return StoreRangeAndCheckThresholds(); });
     m_photocellBox = MakeBox(this, photoGrid);
     // Room for the longest entry, "7500" or "30.0".
     for (QLineEdit* edit : {static_cast<QLineEdit*>(m_onTime), static_cast<QLineEdit*>(m_offDelay),
@@ -186,29 +188,25 @@ CPageInputs::CPageInputs(qv::CRADuzuduDoc& doc, QWidget* parent)
     top->addStretch(1);
     ItemLayout()->addLayout(top);
 
-    // The masking schedule: when the input is ignored.
-    m_editor = new CSchedTimeEditor(*this);
-    m_editor->Bind(true, tr("Start"), tr("End"), tr("Mask start"), tr("Mask end"));
-    m_dates = new CDateRangeGroup(*this, this);
-    m_dates->Bind(true);
-    auto* maskLayout = new QVBoxLayout;
-    maskLayout->addLayout(m_editor->Layout());
-    auto* dateRow = new QHBoxLayout;
-    dateRow->addWidget(new QLabel(tr("Mask date range:"), this), 0, Qt::AlignTop);
-    dateRow->addLayout(m_dates->Layout());
-    dateRow->addStretch(1);
-    maskLayout->addLayout(dateRow);
-    m_maskBox = MakeBox(this, maskLayout);
+    // The masking schedule: when the input is ignored. Its times and dates
+    // are both checked, so every bad field is marked; while masking is off
+    // they are hidden, and so neither checked nor stored.
+    const qv::QVPrefs& prefs = doc.Record().PREFS;
+    auto* maskGrid = new QGridLayout;
+    AddItemBlockRows(maskGrid, inputs, &qv::QVInputItem::MASK,
+                     {
+                         SchedTimesRow(prefs, true, {tr("Start"), tr("End"), tr("Mask start"), tr("Mask end")},
+                                       &m_editor),
+                         DateRangeRow<&qv::QVTimeBlock::DATE_RANGE>(tr("Mask date range:"), prefs, true, &m_dates),
+                     });
+    maskGrid->setColumnStretch(1, 1);
+    m_maskBox = MakeBox(this, maskGrid);
     ItemLayout()->addWidget(m_maskBox);
     ItemLayout()->addStretch(1);
 
     connect(m_type, QOverload<int>::of(&QComboBox::activated), this, &CPageInputs::ShowControls);
     connect(m_masking, QOverload<int>::of(&QComboBox::activated), this, &CPageInputs::OnMaskingChanged);
     connect(m_range, QOverload<int>::of(&QComboBox::activated), this, &CPageInputs::OnRangeChanged);
-    connect(m_dates, &CDateRangeGroup::edited, this, [this] {
-        MarkModified();
-        ValidatePage(true);
-    });
 }
 
 QString CPageInputs::GetInfoText() const
@@ -219,17 +217,9 @@ QString CPageInputs::GetInfoText() const
 
 qv::QVInputItem* CPageInputs::CurrentInput() const { return CurrentItem(GetDocument().Inputs()); }
 
-void CPageInputs::ApplyPrefs()
-{
-    const qv::QVPrefs& prefs = GetDocument().Record().PREFS;
-    m_dates->SetDateFormat(prefs.DATE_FMT);
-    m_editor->Set24Hour(prefs.TIME_24HR != 0);
-}
-
 void CPageInputs::OnInitialUpdate()
 {
     m_control->Fill(GetDocument());
-    ApplyPrefs();
     CFormIndexView::OnInitialUpdate();
 }
 
@@ -240,7 +230,6 @@ void CPageInputs::LoadPage()
     // Filled before the item is loaded, so a group or preset put in use on
     // another page is found when the input names it.
     m_control->Fill(GetDocument());
-    ApplyPrefs();
     CFormIndexView::LoadPage();
 }
 
@@ -325,44 +314,35 @@ void CPageInputs::LoadItem()
     m_shownRange = input && input->TYPE == qv::IT_PHOTOCELL ? input->RANGE : 0;
     SelectComboIndex(m_range, m_shownRange);
     CFormIndexView::LoadItem();
-    qv::QVInputItem blank = {};
-    const qv::QVInputItem& item = input ? *input : blank;
-    m_editor->Load(item.MASK);
-    m_dates->Load(item.MASK.DATE_RANGE);
     ShowControls();
+}
+
+bool CPageInputs::StoreRangeAndCheckThresholds()
+{
+    // The rows have stored the type (a new type clears the old type's
+    // settings) and the settings of the type's own box. The range is the
+    // page's own: the levels were read in it, and "OFF must be higher than
+    // ON" compares the two thresholds as they read (one that failed is
+    // marked already).
+    qv::QVInputItem* input = CurrentInput();
+    if (!input || input->TYPE != qv::IT_PHOTOCELL)
+        return true;
+    input->RANGE = static_cast<uint8_t>(m_shownRange);
+    int on = 0;
+    int off = 0;
+    const bool onRead = !IsMarked(IDC_ON_THRESH) && ReadLevel(IDC_ON_THRESH, on);
+    const bool offRead = !IsMarked(IDC_OFF_THRESH) && ReadLevel(IDC_OFF_THRESH, off);
+    if (qv::PhotocellThresholdsInOrder(onRead ? std::optional<int>(on) : std::nullopt,
+                                       offRead ? std::optional<int>(off) : std::nullopt))
+        return true;
+    AddError(IDC_ON_THRESH, qvid::IDS_OFF_ABOVE_ON);
+    return false;
 }
 
 bool CPageInputs::StorePage()
 {
-    qv::QVInputItem* input = CurrentInput();
-    bool ok = CFormIndexView::StorePage();
+    const bool ok = CFormIndexView::StorePage();
     const int current = GetCurrentItem();
-    if (!input)
-        return ok;
-    // The rows store the type (a new type clears the old type's settings)
-    // and the settings of the type's own box. The range is the page's own:
-    // the levels were read in it, and "OFF must be higher than ON" compares
-    // the two thresholds as they read (one that failed is marked already).
-    if (input->TYPE == qv::IT_PHOTOCELL) {
-        input->RANGE = static_cast<uint8_t>(m_shownRange);
-        int on = 0;
-        int off = 0;
-        const bool onRead = !IsMarked(IDC_ON_THRESH) && ReadLevel(IDC_ON_THRESH, on);
-        const bool offRead = !IsMarked(IDC_OFF_THRESH) && ReadLevel(IDC_OFF_THRESH, off);
-        if (!qv::PhotocellThresholdsInOrder(onRead ? std::optional<int>(on) : std::nullopt,
-                                            offRead ? std::optional<int>(off) : std::nullopt)) {
-            AddError(IDC_ON_THRESH, qvid::IDS_OFF_ABOVE_ON);
-            ok = false;
-        }
-    }
-    // The masking schedule is stored by its own editors (its day list is
-    // theirs), and counts only while masking is on: hidden, it is
-    // neither checked nor written. Both parts are checked, so every bad
-    // field is marked.
-    if (SelectedMasking() != 0) {
-        ok = m_editor->Store(input->MASK) && ok;
-        ok = m_dates->Store(input->MASK.DATE_RANGE) && ok;
-    }
     // An input that was never edited never keeps the user on the page; its
     // failures are still marked and shown in the status bar.
     return ok || !GetArray().IsValid(current);

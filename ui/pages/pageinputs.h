@@ -54,7 +54,6 @@ private:
     static const int kLevelUnits[LevelCount];
 
     qv::QVInputItem* CurrentInput() const;
-    void ApplyPrefs();
     int SelectedType() const;
     int SelectedMasking() const;
     // Shows the controls of the selected type and the masking controls.
@@ -64,6 +63,8 @@ private:
     // The range the thresholds are shown in; one outside the table reads as percent.
     int ShownRange() const;
     void ShowLevels(const int percent[LevelCount]);
+    // Stores the range of a photocell and checks its thresholds' order.
+    bool StoreRangeAndCheckThresholds();
     // Reads a level in the shown range as a stored percentage.
     bool ReadLevel(int controlId, int& percent);
     // The four levels of a photocell as they are shown (OFF 0 shows as 1).

@@ -4,8 +4,6 @@
 
 #include "formindexview.h"
 
-class CTimeBlockFields;
-
 class CPageOpenClose : public CFormIndexView {
     Q_OBJECT
 public:
@@ -15,14 +13,5 @@ public:
 
     explicit CPageOpenClose(qv::CRADuzuduDoc& doc, QWidget* parent = nullptr);
 
-    bool StorePage() override;
-    void LoadPage() override;
     QString GetInfoText() const override;
-    void LoadItem() override;
-
-protected:
-    void OnInitialUpdate() override;
-
-private:
-    CTimeBlockFields* m_fields;
 };

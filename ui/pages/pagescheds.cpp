@@ -6,7 +6,6 @@
 #include "rlygrpcombobox.h"
 #include "choicetexts.h"
 #include "raduzududoc.h"
-#include "timeblockfields.h"
 
 CPageScheds::CPageScheds(qv::CRADuzuduDoc& doc, QWidget* parent)
     : CFormIndexView(doc, tr("Schedules"), doc.Schedules(), INT_MAX, parent)
@@ -23,9 +22,16 @@ CPageScheds::CPageScheds(qv::CRADuzuduDoc& doc, QWidget* parent)
     grid->setColumnStretch(2, 1);
     ItemLayout()->addLayout(grid);
 
-    // The times and the day list are the page's own editor.
-    m_fields = new CTimeBlockFields(*this, true, tr("On"), tr("Off"));
-    ItemLayout()->addLayout(m_fields->Layout());
+    // The times, the days and the date range of the schedule's time block;
+    // the dates are checked only once the times read.
+    const qv::QVPrefs& prefs = doc.Record().PREFS;
+    auto* timeGrid = new QGridLayout;
+    AddItemBlockRows(timeGrid, doc.Schedules(), &S::TIME,
+                     {
+                         SchedTimesRow(prefs, true, {tr("On"), tr("Off")}),
+                         DateRangeRow<&qv::QVTimeBlock::DATE_RANGE>(QString(), prefs, true).AfterRowsPass(),
+                     });
+    ItemLayout()->addLayout(timeGrid);
     ItemLayout()->addStretch(1);
 }
 
@@ -37,7 +43,6 @@ QString CPageScheds::GetInfoText() const
 void CPageScheds::OnInitialUpdate()
 {
     m_control->Fill(GetDocument());
-    m_fields->ApplyPrefs(GetDocument());
     CFormIndexView::OnInitialUpdate();
 }
 
@@ -46,21 +51,5 @@ void CPageScheds::LoadPage()
     // The control list is refilled before the item is loaded, so a group or
     // preset put in use on another page is found when the item names it.
     m_control->Fill(GetDocument());
-    m_fields->ApplyPrefs(GetDocument());
     CFormIndexView::LoadPage();
-}
-
-void CPageScheds::LoadItem()
-{
-    CFormIndexView::LoadItem();
-    if (const qv::QVScheduleItem* item = CurrentItem(GetDocument().Schedules()))
-        m_fields->Load(item->TIME);
-}
-
-bool CPageScheds::StorePage()
-{
-    bool ok = CFormIndexView::StorePage();
-    if (qv::QVScheduleItem* item = CurrentItem(GetDocument().Schedules()))
-        ok = m_fields->Store(item->TIME) && ok;
-    return ok;
 }

@@ -5,7 +5,6 @@
 #include "formindexview.h"
 
 class CRlyGrpComboBox;
-class CTimeBlockFields;
 
 class CPageScheds : public CFormIndexView {
     Q_OBJECT
@@ -16,15 +15,12 @@ public:
 
     explicit CPageScheds(qv::CRADuzuduDoc& doc, QWidget* parent = nullptr);
 
-    bool StorePage() override;
     void LoadPage() override;
     QString GetInfoText() const override;
-    void LoadItem() override;
 
 protected:
     void OnInitialUpdate() override;
 
 private:
     CRlyGrpComboBox* m_control;
-    CTimeBlockFields* m_fields;
 };
