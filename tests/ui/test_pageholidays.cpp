@@ -7,7 +7,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "daterangegroup.h"
 #include "pageholdates.h"
@@ -325,4 +327,38 @@ TEST(PageHolSch, TimeWithoutEntryIsKeptUntilItsTypeIsChosen)
     ASSERT_TRUE(f.page->ValidatePage(false));
     EXPECT_EQ(f.doc.HolScheds()[0].ON, 0);
     EXPECT_EQ(f.doc.HolScheds()[0].OFF, 17);
+}
+
+// The dates of a holiday are checked only while it is in use, and after
+// its year, whose message comes first.
+TEST(PageHolDates, DatesAreCheckedOnlyInUseAndAfterTheYear)
+{
+    struct Case {
+        const char* name;
+        bool inUse;
+        int year;
+        int firstMessage; // 0: passes
+        std::vector<int> marked;
+    };
+    const Case cases[] = {
+        {"not in use: 00/00 is not checked", false, 26, 0, {}},
+        {"in use: 00/00 fails", true, 26, qvid::IDS_MONTH, {CDateRangeGroup::IDC_START}},
+        {"in use: the year's message comes first", true, 150, qvid::IDS_YEAR,
+         {CPageHolDates::IDC_YEAR, CDateRangeGroup::IDC_START}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PageFixture<CPageHolDates> f([&c](qv::CRADuzuduDoc& doc) {
+            doc.HolDates()[0].YEAR = static_cast<uint8_t>(c.year);
+            if (c.inUse)
+                doc.HolDates().SetValid(0);
+        });
+        EXPECT_TRUE(f.Control<QCheckBox>(CDateRangeGroup::IDC_CHECK)->isChecked()); // one day, 00/00
+        f.page->ValidatePage(true);
+        EXPECT_EQ(f.page->GetFirstMessageId(), c.firstMessage);
+        for (int id : {CPageHolDates::IDC_YEAR, CDateRangeGroup::IDC_START})
+            EXPECT_EQ(f.page->IsMarked(id), std::count(c.marked.begin(), c.marked.end(), id) == 1) << id;
+        EXPECT_EQ(std::vector<int>(f.doc.HolDates()[0].DATE_RANGE, f.doc.HolDates()[0].DATE_RANGE + 4),
+                  std::vector<int>({0, 0, 0, 0}));
+    }
 }

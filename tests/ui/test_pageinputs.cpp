@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -447,4 +448,31 @@ TEST(PageInputs, ANewTypeStartsFromItsOwnSettings)
         EXPECT_EQ(in.INFO2, c.info2);
         EXPECT_EQ(in.INFO3, c.info3);
     }
+}
+
+// Every bad field of an input is marked, the masking times and dates alike,
+// and "OFF must be higher than ON" is reported before the masking schedule.
+TEST(PageInputs, ThresholdOrderComesBeforeTheMaskingAndEveryBadFieldIsMarked)
+{
+    InputsFixture f([](qv::CRADuzuduDoc& doc) {
+        qv::QVInputItem& i = doc.Inputs()[0];
+        i.TYPE = kPhotocell;
+        i.INFO1 = 40;
+        i.INFO2 = 40;
+        i.MASK_TYPE = 1;
+        i.MASK.ON_TYPE = qv::TT_CLOCK;
+        i.MASK.DAYS_TYPE = qv::DT_MONFRI;
+        i.MASK.ON[1] = 1500; // hour 25
+        const uint8_t range[4] = {13, 1, 12, 31};
+        std::copy(range, range + 4, i.MASK.DATE_RANGE);
+        doc.Inputs().SetValid(0);
+    });
+    const qv::QVInputItem before = f.doc.Inputs()[0];
+    f.page->ValidatePage(true);
+    EXPECT_TRUE(f.page->HasFailed());
+    EXPECT_EQ(f.page->GetFirstMessageId(), qvid::IDS_OFF_ABOVE_ON);
+    for (int id : {static_cast<int>(P::IDC_ON_THRESH), CTimeEntryGroup::kBaseFirst + CTimeEntryGroup::kTimeEdit,
+                   static_cast<int>(CDateRangeGroup::IDC_START)})
+        EXPECT_TRUE(f.page->IsMarked(id)) << id;
+    EXPECT_EQ(std::memcmp(&before, &f.doc.Inputs()[0], sizeof before), 0);
 }

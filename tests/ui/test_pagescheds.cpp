@@ -1,6 +1,6 @@
 // The Schedules and Open/Close pages: the schedule time editor's store rules
-// driven through the page's controls, the control list, and leaving a page
-// with a bad time.
+// driven through the page's controls, the control list, leaving a page with
+// a bad time, and the date range and preferences of every time block page.
 
 #include <gtest/gtest.h>
 
@@ -9,11 +9,16 @@
 #include <QLabel>
 #include <QTableWidget>
 #include <QTreeWidget>
+#include <algorithm>
 #include <array>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "daterangegroup.h"
 #include "formtreeview.h"
+#include "pageholdates.h"
+#include "pageinputs.h"
 #include "pageopenclose.h"
 #include "pagescheds.h"
 #include "pagetestutil.h"
@@ -305,4 +310,108 @@ TEST(PageScheds, TimeLabelsSayWhichDayTheyEdit)
     EXPECT_EQ(dayLabels(), QStringList({"Friday)", "Friday)"}));
     ChooseLine(Combo(f, CSchedTimeEditor::IDC_DAYS_TYPE), qv::DT_MONFRI);
     EXPECT_EQ(dayLabels(), QStringList({"Mon-Fri)", "Mon-Fri)"}));
+}
+
+// Every page with a time block shows its dates in the date format and its
+// day list in the clock display the preferences have when the page is
+// loaded, not only those it was set up with.
+TEST(TimeBlockPages, DatesAndClockFollowThePreferencesOnEveryLoad)
+{
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<CFormPageView>(qv::CRADuzuduDoc&)> make;
+        std::function<qv::QVTimeBlock*(qv::CRADuzuduDoc&)> block; // nullptr: dates only
+        std::function<uint8_t*(qv::CRADuzuduDoc&)> range;
+    };
+    const Case cases[] = {
+        {"Schedules", [](qv::CRADuzuduDoc& d) { return std::make_unique<CPageScheds>(d); },
+         [](qv::CRADuzuduDoc& d) { return &d.Schedules()[0].TIME; },
+         [](qv::CRADuzuduDoc& d) { return d.Schedules()[0].TIME.DATE_RANGE; }},
+        {"Open/Close", [](qv::CRADuzuduDoc& d) { return std::make_unique<CPageOpenClose>(d); },
+         [](qv::CRADuzuduDoc& d) { return &d.OpenClose()[0].TIME; },
+         [](qv::CRADuzuduDoc& d) { return d.OpenClose()[0].TIME.DATE_RANGE; }},
+        {"Inputs masking",
+         [](qv::CRADuzuduDoc& d) {
+             d.Inputs()[0].MASK_TYPE = 1;
+             return std::make_unique<CPageInputs>(d);
+         },
+         [](qv::CRADuzuduDoc& d) { return &d.Inputs()[0].MASK; },
+         [](qv::CRADuzuduDoc& d) { return d.Inputs()[0].MASK.DATE_RANGE; }},
+        {"Holiday Dates", [](qv::CRADuzuduDoc& d) { return std::make_unique<CPageHolDates>(d); }, nullptr,
+         [](qv::CRADuzuduDoc& d) { return d.HolDates()[0].DATE_RANGE; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qv::CRADuzuduDoc doc;
+        doc.OnNewDocument();
+        doc.Record().PREFS.DATE_FMT = 1;
+        doc.Record().PREFS.TIME_24HR = 0;
+        const uint8_t range[4] = {3, 1, 4, 30};
+        std::copy(range, range + 4, c.range(doc));
+        if (c.block) {
+            qv::QVTimeBlock* t = c.block(doc);
+            t->ON_TYPE = qv::TT_CLOCK;
+            t->DAYS_TYPE = qv::DT_MONFRI;
+            t->ON[1] = 825; // 13:45
+        }
+        std::unique_ptr<CFormPageView> page = c.make(doc);
+        page->InitialisePage();
+        page->resize(900, 650);
+        page->show();
+        auto* start = FindControlAs<QLineEdit>(page.get(), CDateRangeGroup::IDC_START);
+        auto* days = FindControlAs<QTableWidget>(page.get(), CSchedTimeEditor::IDC_DAY_LIST);
+        ASSERT_NE(start, nullptr);
+        EXPECT_EQ(start->text(), QStringLiteral("03/01"));
+        if (c.block) {
+            ASSERT_EQ(days->rowCount(), 1);
+            EXPECT_EQ(days->item(0, 1)->text(), QStringLiteral("01:45 PM"));
+        }
+
+        doc.Record().PREFS.DATE_FMT = 2;
+        doc.Record().PREFS.TIME_24HR = 1;
+        page->LoadPage();
+        EXPECT_EQ(start->text(), QStringLiteral("01/03"));
+        if (c.block)
+            EXPECT_EQ(days->item(0, 1)->text(), QStringLiteral("13:45"));
+        doc.Record().PREFS.DATE_FMT = 0;
+        page->LoadPage();
+        EXPECT_EQ(start->text(), QStringLiteral("03-01"));
+        EXPECT_TRUE(page->ValidatePage(true));
+        EXPECT_EQ(std::vector<int>(c.range(doc), c.range(doc) + 4), std::vector<int>({3, 1, 4, 30}));
+        EXPECT_FALSE(doc.IsModified());
+    }
+}
+
+// A date range is written when it reads other than it was loaded: one left
+// alone keeps what another window stored since, one edited is written.
+TEST(PageScheds, DateRangeIsWrittenOnlyWhenItReadsOtherThanLoaded)
+{
+    struct Case {
+        const char* name;
+        std::function<void(SchedFixture&)> act;
+        std::vector<int> stored;
+    };
+    const Case cases[] = {
+        {"untouched keeps the range stored since", [](SchedFixture&) {}, {5, 1, 6, 30}},
+        {"a typed start is written",
+         [](SchedFixture& f) { TypeFromStart(Edit(f, CDateRangeGroup::IDC_START), QStringLiteral("0315")); },
+         {3, 15, 4, 30}},
+        {"All Year chosen stores zeros",
+         [](SchedFixture& f) { ClickCheckBox(f.Control<QCheckBox>(CDateRangeGroup::IDC_CHECK)); }, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SchedFixture f([](qv::CRADuzuduDoc& doc) {
+            const uint8_t range[4] = {3, 1, 4, 30};
+            std::copy(range, range + 4, doc.Schedules()[0].TIME.DATE_RANGE);
+            doc.Schedules().SetValid(0);
+        });
+        // Another window of the document stores a range of its own.
+        const uint8_t since[4] = {5, 1, 6, 30};
+        uint8_t* range = f.doc.Schedules()[0].TIME.DATE_RANGE;
+        std::copy(since, since + 4, range);
+        c.act(f);
+        EXPECT_TRUE(f.page->ValidatePage(true));
+        EXPECT_EQ(std::vector<int>(range, range + 4), c.stored);
+    }
 }
