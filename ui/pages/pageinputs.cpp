@@ -149,7 +149,7 @@ CPageInputs::CPageInputs(qv::CRADuzuduDoc& doc, QWidget* parent)
     auto offRow = PhotocellLevelRow<&qv::QVInputItem::INFO2>(IDC_OFF_THRESH, tr("OFF thresh."), &m_shownRange,
                                                              IDC_OFF_THRESH_UNIT);
     offRow.field.desc.shown = &qv::ShownOffThreshold;
-    CFieldTable* photoTable = AddItemRows(photoGrid, inputs,
+    AddItemRows(photoGrid, inputs,
                 {
                     levelRow(PhotocellLevelRow<&qv::QVInputItem::INFO1>(IDC_ON_THRESH, tr("ON thresh."),
                                                                         &m_shownRange, IDC_ON_THRESH_UNIT),
@@ -163,8 +163,9 @@ CPageInputs::CPageInputs(qv::CRADuzuduDoc& doc, QWidget* parent)
                                                                             &m_shownRange, IDC_DESIGN_LEVEL_UNIT),
                              LevelDesign, &DesignLevelOf),
                 });
-    // Checked right after the levels, before the masking schedule.
-    photoTable->CheckAfterRows([this] { return StoreRangeAndCheckThresholds(); });
+    // The photocell's own rules, checked right after its levels (so before
+    // the masking schedule).
+    FieldTables().back()->CheckAfterRows([this] { return StoreRangeAndCheckThresholds(); });
     m_photocellBox = MakeBox(this, photoGrid);
     // Room for the longest entry, "7500" or "30.0".
     for (QLineEdit* edit : {static_cast<QLineEdit*>(m_onTime), static_cast<QLineEdit*>(m_offDelay),
