@@ -329,22 +329,25 @@ TEST(PageHolSch, TimeWithoutEntryIsKeptUntilItsTypeIsChosen)
     EXPECT_EQ(f.doc.HolScheds()[0].OFF, 17);
 }
 
-// The dates of a holiday are checked only while it is in use, and after
-// its year, whose message comes first.
+// The dates of a holiday are checked only while it is in use (a typed date
+// puts it in use), and after its year, whose message comes first.
 TEST(PageHolDates, DatesAreCheckedOnlyInUseAndAfterTheYear)
 {
     struct Case {
         const char* name;
         bool inUse;
         int year;
-        int firstMessage; // 0: passes
+        const char* typed; // into the start date, or nullptr
+        int firstMessage;  // 0: passes
         std::vector<int> marked;
+        std::vector<int> stored;
     };
     const Case cases[] = {
-        {"not in use: 00/00 is not checked", false, 26, 0, {}},
-        {"in use: 00/00 fails", true, 26, qvid::IDS_MONTH, {CDateRangeGroup::IDC_START}},
-        {"in use: the year's message comes first", true, 150, qvid::IDS_YEAR,
-         {CPageHolDates::IDC_YEAR, CDateRangeGroup::IDC_START}},
+        {"not in use: 00/00 is not checked", false, 26, nullptr, 0, {}, {0, 0, 0, 0}},
+        {"not in use: a typed date is stored", false, 26, "0704", 0, {}, {7, 4, 7, 4}},
+        {"in use: 00/00 fails", true, 26, nullptr, qvid::IDS_MONTH, {CDateRangeGroup::IDC_START}, {0, 0, 0, 0}},
+        {"in use: the year's message comes first", true, 150, nullptr, qvid::IDS_YEAR,
+         {CPageHolDates::IDC_YEAR, CDateRangeGroup::IDC_START}, {0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -354,11 +357,13 @@ TEST(PageHolDates, DatesAreCheckedOnlyInUseAndAfterTheYear)
                 doc.HolDates().SetValid(0);
         });
         EXPECT_TRUE(f.Control<QCheckBox>(CDateRangeGroup::IDC_CHECK)->isChecked()); // one day, 00/00
+        if (c.typed)
+            TypeFromStart(f.Control<QLineEdit>(CDateRangeGroup::IDC_START), QString::fromLatin1(c.typed));
         f.page->ValidatePage(true);
         EXPECT_EQ(f.page->GetFirstMessageId(), c.firstMessage);
         for (int id : {CPageHolDates::IDC_YEAR, CDateRangeGroup::IDC_START})
             EXPECT_EQ(f.page->IsMarked(id), std::count(c.marked.begin(), c.marked.end(), id) == 1) << id;
-        EXPECT_EQ(std::vector<int>(f.doc.HolDates()[0].DATE_RANGE, f.doc.HolDates()[0].DATE_RANGE + 4),
-                  std::vector<int>({0, 0, 0, 0}));
+        const uint8_t* range = f.doc.HolDates()[0].DATE_RANGE;
+        EXPECT_EQ(std::vector<int>(range, range + 4), c.stored);
     }
 }
