@@ -33,6 +33,9 @@ constexpr QVFieldLimits kAstroLongitude{-1800, 1800, 6};
 // A dimming level in percent: GROUPS.DIMON and DIMOFF, PRESETS.LEVEL of a
 // dim step.
 constexpr QVFieldLimits kDimLevel{0, 100, 3};
+// HOLDATES.YEAR: the year of a holiday's first date, as its last two
+// digits after 2000.
+constexpr QVFieldLimits kHolidayYear{0, 99, 2};
 // USERS.PASSWORD: the keypad's four digits.
 constexpr QVFieldLimits kUserPassword{0, 9999, 4};
 

@@ -11,16 +11,11 @@ class CPageHolDates : public CFormIndexView {
 public:
     static constexpr int IDC_SCHEDULE = 2703;
     static constexpr int IDC_YEAR = 2704;
-    static constexpr int kYearChars = 2;
 
     explicit CPageHolDates(qv::CRADuzuduDoc& doc, QWidget* parent = nullptr);
 
-    bool StorePage() override;
     QString GetInfoText() const override;
-    void LoadItem() override;
 
 private:
-    void OnEdited();
-
     CEditFilter* m_year;
 };
