@@ -31,8 +31,23 @@ constexpr QVFieldLimits kPhotocellLevel{0, 100, 3};
 constexpr QVFieldLimits kAstroLatitude{-900, 900, 5};
 constexpr QVFieldLimits kAstroLongitude{-1800, 1800, 6};
 // A dimming level in percent: GROUPS.DIMON and DIMOFF, PRESETS.LEVEL of a
-// dim step.
+// dim step, DIMMERS.DTOFFLVL, DIMPARMS.DEMANDPCT.
 constexpr QVFieldLimits kDimLevel{0, 100, 3};
+// DIMMERS.DTOFFTM: the Dim-to-Off time in minutes.
+constexpr QVFieldLimits kDimToOffTime{0, 240, 3};
+// DIMMERS.FADEDNTM and FADEUPTM: fade and ramp rates in tenths of a minute,
+// entered in minutes with one place ("10.0").
+constexpr QVFieldLimits kDimRate{0, 100, 4};
+// PREFS.BL_ON_LEVEL and BL_DIM_LEVEL: the keypad backlight in percent;
+// BL_ON_TIME and BL_DIM_TIME: its times in minutes.
+constexpr QVFieldLimits kBacklightLevel{0, 100, 3};
+constexpr QVFieldLimits kBacklightTime{0, 100, 3};
+// PREFS.UI_TIMEOUT: the keypad's idle timeout in minutes.
+constexpr QVFieldLimits kIdleTimeout{0, 120, 3};
+// BLINK.WARN_TIME: the warning before an OFF, and EXT_TIME: the override,
+// both in minutes.
+constexpr QVFieldLimits kBlinkWarnTime{0, 15, 2};
+constexpr QVFieldLimits kBlinkOverrideTime{0, 120, 3};
 // HOLDATES.YEAR: the year of a holiday's first date, as its last two
 // digits after 2000.
 constexpr QVFieldLimits kHolidayYear{0, 99, 2};

@@ -1,6 +1,6 @@
-// The limits of a field are written once, in the model: the Inputs page and
-// the scenario dialog take in timed-ON, OFF delay and the photocell
-// thresholds what the model's limits say. The limits are found as a user
+// The limits of a field are written once, in the model: the pages and the
+// scenario dialog take what the model's limits say (timed-ON, OFF delay and
+// the photocell thresholds on the Inputs page and in the dialog alike). The limits are found as a user
 // finds them, from the controls: an edit's text limit, whether its top and
 // bottom pass, and the message one past the top gives.
 
@@ -12,8 +12,12 @@
 #include <memory>
 #include <string>
 
+#include "pagebacklight.h"
+#include "pageblinkalert.h"
 #include "pagediminps.h"
+#include "pagedimmers.h"
 #include "pagegroups.h"
+#include "pageidletimeout.h"
 #include "pageinputs.h"
 #include "pagepresets.h"
 #include "pagetestutil.h"
@@ -143,6 +147,57 @@ TEST(FieldLimits, TheDimmingPagesTakeWhatTheModelSays)
         const Form form{[&] { return f.page->ValidatePage(true); }, [&] { return f.page->GetFirstMessageId(); }};
         ExpectTop(form, f.Control<QLineEdit>(CPageDiminps::IDC_ON_TIME), qv::kDimInpOnTime, qvid::IDS_TIMED_ON);
         ExpectBottom(form, f.Control<QLineEdit>(CPageDiminps::IDC_ON_TIME), qv::kDimInpOnTime);
+    }
+}
+
+// A page's number edit takes what the model's limits of its field say.
+template <class Page>
+void ExpectPageEdit(PageFixture<Page>& f, int id, const qv::QVFieldLimits& limits, int messageId, bool tenths = false)
+{
+    f.page->LoadPage(); // every other field shows its stored value, which passes
+    const Form form{[&] { return f.page->ValidatePage(true); }, [&] { return f.page->GetFirstMessageId(); }};
+    ExpectTop(form, f.template Control<QLineEdit>(id), limits, messageId, tenths);
+    ExpectBottom(form, f.template Control<QLineEdit>(id), limits, tenths);
+}
+
+TEST(FieldLimits, TheSettingPagesTakeWhatTheModelSays)
+{
+    {
+        PageFixture<CPageBacklight> f;
+        const struct {
+            int id;
+            const qv::QVFieldLimits& limits;
+            int messageId;
+        } cases[] = {
+            {CPageBacklight::IDC_ON_LEVEL, qv::kBacklightLevel, qvid::IDS_ON_LEVEL},
+            {CPageBacklight::IDC_DIM_LEVEL, qv::kBacklightLevel, qvid::IDS_DIM_LEVEL},
+            {CPageBacklight::IDC_ON_TIME, qv::kBacklightTime, qvid::IDS_ON_TIME},
+            {CPageBacklight::IDC_DIM_TIME, qv::kBacklightTime, qvid::IDS_DIM_TIME},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE("backlight " + std::to_string(c.id));
+            ExpectPageEdit(f, c.id, c.limits, c.messageId);
+        }
+    }
+    {
+        SCOPED_TRACE("blink alert");
+        PageFixture<CPageBlinkAlert> f;
+        ExpectPageEdit(f, CPageBlinkAlert::IDC_WARN_TIME, qv::kBlinkWarnTime, qvid::IDS_BLINK_WARNING);
+        ExpectPageEdit(f, CPageBlinkAlert::IDC_EXT_TIME, qv::kBlinkOverrideTime, qvid::IDS_BLINK_OVERRIDE);
+    }
+    {
+        SCOPED_TRACE("idle timeout");
+        PageFixture<CPageIdleTimeout> f;
+        ExpectPageEdit(f, CPageIdleTimeout::IDC_UI_TIMEOUT, qv::kIdleTimeout, qvid::IDS_IDLE_TIMEOUT);
+    }
+    {
+        SCOPED_TRACE("dimmer channel");
+        PageFixture<CPageDimmers> f;
+        ASSERT_TRUE(f.Control<QLineEdit>(CPageDimmers::IDC_DTOFF_TIME)->isEnabled()) << "no dimmer channel to edit";
+        ExpectPageEdit(f, CPageDimmers::IDC_DTOFF_LEVEL, qv::kDimLevel, qvid::IDS_DIM_LEVEL);
+        ExpectPageEdit(f, CPageDimmers::IDC_DTOFF_TIME, qv::kDimToOffTime, qvid::IDS_DIM_TO_OFF);
+        ExpectPageEdit(f, CPageDimmers::IDC_FADE_DOWN, qv::kDimRate, qvid::IDS_FADE_DOWN, true);
+        ExpectPageEdit(f, CPageDimmers::IDC_RAMP_UP, qv::kDimRate, qvid::IDS_RAMP_UP, true);
     }
 }
 

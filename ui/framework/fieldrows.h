@@ -23,6 +23,7 @@
 
 #include "daterangegroup.h"
 #include "fieldtable.h"
+#include "qvlimits.h"
 #include "schedtimeeditor.h"
 
 class CCodeComboBox;
@@ -156,6 +157,14 @@ auto IntRow(int id, const QString& label, int low, int high, int messageId, int 
     return MakeRow<CFieldMember<Member>>({id, CFieldKind::Int, low, high, messageId, maxChars, 0, nullptr}, look);
 }
 
+// The same over the field's limits in the model (its range and the
+// characters its entry takes).
+template <auto Member>
+auto IntRow(int id, const QString& label, const qv::QVFieldLimits& limits, int messageId)
+{
+    return IntRow<Member>(id, label, limits.low, limits.high, messageId, limits.maxChars);
+}
+
 // An edit of a decimal with one place, stored in tenths.
 template <auto Member>
 auto TenthsRow(int id, const QString& label, int lowTenths, int highTenths, int messageId, int maxChars = 0)
@@ -164,6 +173,12 @@ auto TenthsRow(int id, const QString& label, int lowTenths, int highTenths, int 
     look.label = label;
     return MakeRow<CFieldMember<Member>>({id, CFieldKind::Tenths, lowTenths, highTenths, messageId, maxChars, 0, nullptr},
                                          look);
+}
+
+template <auto Member>
+auto TenthsRow(int id, const QString& label, const qv::QVFieldLimits& limitsInTenths, int messageId)
+{
+    return TenthsRow<Member>(id, label, limitsInTenths.low, limitsInTenths.high, messageId, limitsInTenths.maxChars);
 }
 
 // An edit of a text of the record; its limit is the field's size.

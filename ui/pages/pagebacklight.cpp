@@ -13,16 +13,16 @@ CPageBacklight::CPageBacklight(qv::CRADuzuduDoc& doc, QWidget* parent) : CFormPa
     // Checked and stored in this order.
     AddRows<P>(grid,
                {
-                   IntRow<&P::BL_ON_LEVEL>(IDC_ON_LEVEL, tr("On level"), 0, 100, qvid::IDS_ON_LEVEL, 3)
+                   IntRow<&P::BL_ON_LEVEL>(IDC_ON_LEVEL, tr("On level"), qv::kBacklightLevel, qvid::IDS_ON_LEVEL)
                        .Unit(tr("%"))
                        .CheckWhileTyping(),
-                   IntRow<&P::BL_DIM_LEVEL>(IDC_DIM_LEVEL, tr("Dim level"), 0, 100, qvid::IDS_DIM_LEVEL, 3)
+                   IntRow<&P::BL_DIM_LEVEL>(IDC_DIM_LEVEL, tr("Dim level"), qv::kBacklightLevel, qvid::IDS_DIM_LEVEL)
                        .Unit(tr("%"))
                        .CheckWhileTyping(),
-                   IntRow<&P::BL_ON_TIME>(IDC_ON_TIME, tr("On time"), 0, 100, qvid::IDS_ON_TIME, 3)
+                   IntRow<&P::BL_ON_TIME>(IDC_ON_TIME, tr("On time"), qv::kBacklightTime, qvid::IDS_ON_TIME)
                        .Unit(tr("minutes"))
                        .CheckWhileTyping(),
-                   IntRow<&P::BL_DIM_TIME>(IDC_DIM_TIME, tr("Dim time"), 0, 100, qvid::IDS_DIM_TIME, 3)
+                   IntRow<&P::BL_DIM_TIME>(IDC_DIM_TIME, tr("Dim time"), qv::kBacklightTime, qvid::IDS_DIM_TIME)
                        .Unit(tr("minutes"))
                        .CheckWhileTyping(),
                },

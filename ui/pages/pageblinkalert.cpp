@@ -13,10 +13,10 @@ CPageBlinkAlert::CPageBlinkAlert(qv::CRADuzuduDoc& doc, QWidget* parent) : CForm
     // Checked and stored in this order.
     AddRows<B>(grid,
                {
-                   IntRow<&B::WARN_TIME>(IDC_WARN_TIME, tr("Warning period"), 0, 15, qvid::IDS_BLINK_WARNING, 2)
+                   IntRow<&B::WARN_TIME>(IDC_WARN_TIME, tr("Warning period"), qv::kBlinkWarnTime, qvid::IDS_BLINK_WARNING)
                        .Unit(tr("minutes"))
                        .CheckWhileTyping(),
-                   IntRow<&B::EXT_TIME>(IDC_EXT_TIME, tr("Override Time"), 0, 120, qvid::IDS_BLINK_OVERRIDE, 3)
+                   IntRow<&B::EXT_TIME>(IDC_EXT_TIME, tr("Override Time"), qv::kBlinkOverrideTime, qvid::IDS_BLINK_OVERRIDE)
                        .Unit(tr("minutes"))
                        .CheckWhileTyping(),
                },

@@ -14,12 +14,6 @@
 #include "raduzududoc.h"
 #include "rlygrpcombobox.h"
 
-namespace {
-
-constexpr int kTenthsMax = 100; // 10.0 minutes
-
-} // namespace
-
 CPageDimmers::CPageDimmers(qv::CRADuzuduDoc& doc, QWidget* parent)
     : CFormIndexView(doc, tr("Dimmers"), doc.Dimmers(), kMaxListHeight, parent)
 {
@@ -32,14 +26,14 @@ CPageDimmers::CPageDimmers(qv::CRADuzuduDoc& doc, QWidget* parent)
     AddItemRows(grid, doc.Dimmers(),
                 {
                     CheckRow<&D::DIMTOOFF>(IDC_DIM_TO_OFF, tr("Dim-to-Off enabled")).Span(2),
-                    IntRow<&D::DTOFFLVL>(IDC_DTOFF_LEVEL, tr("Dim-to-Off level"), 0, 100, qvid::IDS_DIM_LEVEL, 3)
+                    IntRow<&D::DTOFFLVL>(IDC_DTOFF_LEVEL, tr("Dim-to-Off level"), qv::kDimLevel, qvid::IDS_DIM_LEVEL)
                         .Unit(tr("%")),
-                    IntRow<&D::DTOFFTM>(IDC_DTOFF_TIME, tr("Dim-to-Off time"), 0, 240, qvid::IDS_DIM_TO_OFF, 3)
+                    IntRow<&D::DTOFFTM>(IDC_DTOFF_TIME, tr("Dim-to-Off time"), qv::kDimToOffTime, qvid::IDS_DIM_TO_OFF)
                         .Unit(tr("min.")),
                     CodeRow<&D::RELAY>(IDC_RELAY, tr("Relay"), &m_relay).Span(3).Align(Qt::AlignLeft),
-                    TenthsRow<&D::FADEDNTM>(IDC_FADE_DOWN, tr("Fade-down rate"), 0, kTenthsMax, qvid::IDS_FADE_DOWN, 4)
+                    TenthsRow<&D::FADEDNTM>(IDC_FADE_DOWN, tr("Fade-down rate"), qv::kDimRate, qvid::IDS_FADE_DOWN)
                         .Unit(tr("min.")),
-                    TenthsRow<&D::FADEUPTM>(IDC_RAMP_UP, tr("Ramp-up rate"), 0, kTenthsMax, qvid::IDS_RAMP_UP, 4)
+                    TenthsRow<&D::FADEUPTM>(IDC_RAMP_UP, tr("Ramp-up rate"), qv::kDimRate, qvid::IDS_RAMP_UP)
                         .Unit(tr("min.")),
                     CodeRow<&D::PHOTO>(IDC_PHOTOCELL, tr("Photocell"), &m_photo).Span(3).Align(Qt::AlignLeft),
                 });

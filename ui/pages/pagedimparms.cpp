@@ -18,7 +18,7 @@ CPageDimParms::CPageDimParms(qv::CRADuzuduDoc& doc, QWidget* parent)
                    CodeRow<&D::DEMANDINP>(IDC_INPUT, tr("Demand Response input"), &m_input)
                        .Span(3)
                        .Align(Qt::AlignLeft),
-                   IntRow<&D::DEMANDPCT>(IDC_LEVEL, tr("Dimming level"), 0, 100, qvid::IDS_DIM_LEVEL, 3)
+                   IntRow<&D::DEMANDPCT>(IDC_LEVEL, tr("Dimming level"), qv::kDimLevel, qvid::IDS_DIM_LEVEL)
                        .LabelId(IDC_LEVEL_LABEL)
                        .Unit(tr("%")),
                },

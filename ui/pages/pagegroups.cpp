@@ -28,19 +28,16 @@ CPageGroups::CPageGroups(qv::CRADuzuduDoc& doc, QWidget* parent)
     : CFormIndexView(doc, tr("Groups"), doc.Groups(), INT_MAX, parent)
 {
     using G = qv::QVGroupItem;
-    constexpr qv::QVFieldLimits level = qv::kDimLevel;
     auto* grid = new QGridLayout;
     const QStringList modes = Lines(kDimModes);
     // A level is checked as it is typed.
     AddItemRows(grid, doc.Groups(),
                 {
                     ComboRow<&G::DIMMODE>(IDC_DIM_MODE, tr("Dimming mode"), modes).Span(2),
-                    IntRow<&G::DIMON>(IDC_DIM_ON, tr("On level"), level.low, level.high, qvid::IDS_DIM_LEVEL,
-                                      level.maxChars)
+                    IntRow<&G::DIMON>(IDC_DIM_ON, tr("On level"), qv::kDimLevel, qvid::IDS_DIM_LEVEL)
                         .Unit(tr("%"))
                         .CheckWhileTyping(),
-                    IntRow<&G::DIMOFF>(IDC_DIM_OFF, tr("Off Level"), level.low, level.high, qvid::IDS_DIM_LEVEL,
-                                       level.maxChars)
+                    IntRow<&G::DIMOFF>(IDC_DIM_OFF, tr("Off Level"), qv::kDimLevel, qvid::IDS_DIM_LEVEL)
                         .Unit(tr("%"))
                         .CheckWhileTyping(),
                 });

@@ -25,8 +25,7 @@ CPageHolDates::CPageHolDates(qv::CRADuzuduDoc& doc, QWidget* parent)
                         IDC_SCHEDULE, tr("Schedule"),
                         {tr("None"), tr("Hol. Sch. #1"), tr("Hol. Sch. #2"), tr("Hol. Sch. #3"), tr("Hol. Sch. #4")})
                         .Align(Qt::AlignLeft),
-                    IntRow<&H::YEAR>(IDC_YEAR, tr("Year"), qv::kHolidayYear.low, qv::kHolidayYear.high, qvid::IDS_YEAR,
-                                     qv::kHolidayYear.maxChars)
+                    IntRow<&H::YEAR>(IDC_YEAR, tr("Year"), qv::kHolidayYear, qvid::IDS_YEAR)
                         .Digits(qv::kHolidayYear.maxChars)
                         .CheckWhileTyping()
                         .StoredWhen(inUse)

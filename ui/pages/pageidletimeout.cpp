@@ -12,7 +12,7 @@ CPageIdleTimeout::CPageIdleTimeout(qv::CRADuzuduDoc& doc, QWidget* parent) : CFo
     auto* grid = new QGridLayout;
     AddRows<P>(grid,
                {
-                   IntRow<&P::UI_TIMEOUT>(IDC_UI_TIMEOUT, tr("Idle timeout"), 0, 120, qvid::IDS_IDLE_TIMEOUT, 3)
+                   IntRow<&P::UI_TIMEOUT>(IDC_UI_TIMEOUT, tr("Idle timeout"), qv::kIdleTimeout, qvid::IDS_IDLE_TIMEOUT)
                        .Unit(tr("minutes"))
                        .CheckWhileTyping(),
                },

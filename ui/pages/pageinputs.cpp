@@ -116,9 +116,8 @@ CPageInputs::CPageInputs(qv::CRADuzuduDoc& doc, QWidget* parent)
     m_switchBox = MakeBox(this, switchGrid);
 
     auto* timedGrid = new QGridLayout;
-    auto onTimeRow = IntRow<&qv::QVInputItem::INFO1>(IDC_ON_TIME, tr("ON time"), qv::kInputTimedOn.low,
-                                                     qv::kInputTimedOn.high, qvid::IDS_TIMED_ON,
-                                                     qv::kInputTimedOn.maxChars)
+    auto onTimeRow = IntRow<&qv::QVInputItem::INFO1>(IDC_ON_TIME, tr("ON time"), qv::kInputTimedOn,
+                                                     qvid::IDS_TIMED_ON)
                          .Unit(tr("min."), IDC_ON_TIME_UNIT)
                          .Into(&m_onTime);
     onTimeRow.field.get = &TimedOnOf;
@@ -139,9 +138,8 @@ CPageInputs::CPageInputs(qv::CRADuzuduDoc& doc, QWidget* parent)
         row.field.get = get;
         return std::move(row).CheckWhileTyping().Into(&m_levels[level]);
     };
-    auto offDelayRow = IntRow<&qv::QVInputItem::INFO3>(IDC_OFF_DELAY, tr("OFF delay"), qv::kInputOffDelay.low,
-                                                       qv::kInputOffDelay.high, qvid::IDS_OFF_DELAY,
-                                                       qv::kInputOffDelay.maxChars)
+    auto offDelayRow = IntRow<&qv::QVInputItem::INFO3>(IDC_OFF_DELAY, tr("OFF delay"), qv::kInputOffDelay,
+                                                       qvid::IDS_OFF_DELAY)
                            .Unit(tr("min."), IDC_OFF_DELAY_UNIT)
                            .CheckWhileTyping()
                            .Into(&m_offDelay);

@@ -22,8 +22,7 @@ CPageUsers::CPageUsers(qv::CRADuzuduDoc& doc, QWidget* parent)
                                             {tr("Master"), tr("Limited"), tr("View-Only")})
                         .Align(Qt::AlignLeft)
                         .Into(&m_level),
-                    IntRow<&U::PASSWORD>(IDC_PASSWORD, tr("Password"), qv::kUserPassword.low,
-                                         qv::kUserPassword.high, qvid::IDS_PASSWORD, qv::kUserPassword.maxChars)
+                    IntRow<&U::PASSWORD>(IDC_PASSWORD, tr("Password"), qv::kUserPassword, qvid::IDS_PASSWORD)
                         .Digits(qv::kUserPassword.maxChars)
                         .Align(Qt::AlignLeft)
                         .CheckWhileTyping()

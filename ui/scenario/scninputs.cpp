@@ -217,9 +217,7 @@ void CScnSwTimed::CreateControls()
     CScnInp::CreateControls();
     Record().INFO1 = kStartTimedMinutes;
     // The minutes take what the record's field takes, as on the Inputs page.
-    const qv::QVFieldLimits& minutes = qv::kInputTimedOn;
-    AddFieldRows({IntRow<&qv::QVInputItem::INFO1>(IDC_TIME, tr("Time"), minutes.low, minutes.high, qvid::IDS_TIMED_ON,
-                                                  minutes.maxChars)
+    AddFieldRows({IntRow<&qv::QVInputItem::INFO1>(IDC_TIME, tr("Time"), qv::kInputTimedOn, qvid::IDS_TIMED_ON)
                       .LabelId(IDC_TIMED_LABEL)
                       .Unit(tr(" min."), IDC_TIMED_UNIT)});
     Name(IDC_TIMED_LABEL, IDC_TIME, tr("Timed-ON minutes"));
@@ -282,7 +280,6 @@ void CScnPhoto::CreateControls()
         ranges << QString::fromLatin1(qv::PhotocellRange(r)->text);
     // The thresholds are shown and read in the range the step holds; their
     // unit labels follow it (ApplyRangeFormat).
-    const qv::QVFieldLimits& delay = qv::kInputOffDelay;
     QComboBox* range = nullptr;
     AddFieldRows({
         ComboRow<&qv::QVInputItem::RANGE>(IDC_RANGE, tr("Range"), ranges).LabelId(IDC_RANGE_LABEL).Into(&range),
@@ -292,8 +289,7 @@ void CScnPhoto::CreateControls()
         PhotocellLevelRow<&qv::QVInputItem::INFO2>(IDC_OFF, tr("OFF Threshold"), &m_range, 0)
             .LabelId(IDC_OFF_LABEL)
             .Unit(QString(), IDC_OFF_UNIT),
-        IntRow<&qv::QVInputItem::INFO3>(IDC_DELAY, tr("OFF Delay"), delay.low, delay.high, qvid::IDS_OFF_DELAY,
-                                        delay.maxChars)
+        IntRow<&qv::QVInputItem::INFO3>(IDC_DELAY, tr("OFF Delay"), qv::kInputOffDelay, qvid::IDS_OFF_DELAY)
             .LabelId(IDC_DELAY_LABEL)
             .Unit(tr(" min."), IDC_DELAY_UNIT),
     });
