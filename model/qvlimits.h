@@ -30,6 +30,9 @@ constexpr QVFieldLimits kPhotocellLevel{0, 100, 3};
 // place ("-90.0", "-180.0").
 constexpr QVFieldLimits kAstroLatitude{-900, 900, 5};
 constexpr QVFieldLimits kAstroLongitude{-1800, 1800, 6};
+// PREFS.INFO_TEXT: the site text takes at most 200 characters as stored
+// (a line break takes two, CR LF), one fewer than the field keeps.
+constexpr int kSiteTextMaxChars = 200;
 // A dimming level in percent: GROUPS.DIMON and DIMOFF, PRESETS.LEVEL of a
 // dim step, DIMMERS.DTOFFLVL, DIMPARMS.DEMANDPCT.
 constexpr QVFieldLimits kDimLevel{0, 100, 3};

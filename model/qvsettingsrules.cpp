@@ -71,6 +71,15 @@ void SetPowerOnState(QVPowerOn& power, int bit, PowerOnState state)
         on &= ~BitOf(bit);
 }
 
+void ApplyPowerOnEdits(QVPowerOn& stored, const QVPowerOn& loaded, const QVPowerOn& edited)
+{
+    for (int bit = 0; bit < 64; ++bit) {
+        const PowerOnState state = GetPowerOnState(edited, bit);
+        if (state != GetPowerOnState(loaded, bit))
+            SetPowerOnState(stored, bit, state);
+    }
+}
+
 int ShownSweepInterval(int stored) { return stored == 0 ? kSweepIntervalMin : stored; }
 
 int SweepTimeType(int sweepType)

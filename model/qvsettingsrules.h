@@ -30,6 +30,12 @@ constexpr int kPowerOnOutputBit = 48; // dry-contact output n is bit 48 + n; rel
 
 PowerOnState GetPowerOnState(const QVPowerOn& power, int bit);
 void SetPowerOnState(QVPowerOn& power, int bit, PowerOnState state);
+// Writes the states the user set: every device whose state in `edited`
+// differs from its state in `loaded` takes that state in `stored`; every
+// other device keeps its two bits as `stored` has them (a "Last" with a
+// stray STATE bit keeps it, and a device another window set since is not
+// put back).
+void ApplyPowerOnEdits(QVPowerOn& stored, const QVPowerOn& loaded, const QVPowerOn& edited);
 
 // Sweeps come at least one minute apart: a stored interval of 0 is shown as
 // 1 (and written as 1 only once the user edits it).

@@ -77,6 +77,33 @@ TEST(PowerOn, ThreeStatesFromTwoBitsInBothWords)
     EXPECT_EQ(GetPowerOnState(q, 99), PowerOnState::Last);
 }
 
+TEST(PowerOn, OnlyTheDevicesTheUserChangedAreWritten)
+{
+    // Loaded: device 0 Last with a stray STATE bit, device 2 Off, device 50 Off.
+    const QVPowerOn loaded{{0x4, 0x40000}, {0x1, 0x0}};
+    // The user: device 0 untouched, device 1 set Off and back to Last,
+    // device 2 set On, device 50 set Last.
+    QVPowerOn edited = loaded;
+    SetPowerOnState(edited, 1, PowerOnState::Off);
+    SetPowerOnState(edited, 1, PowerOnState::Last);
+    SetPowerOnState(edited, 2, PowerOnState::On);
+    SetPowerOnState(edited, 50, PowerOnState::Last);
+    // Meanwhile another window set device 40 On.
+    QVPowerOn stored = loaded;
+    SetPowerOnState(stored, 40, PowerOnState::On);
+
+    ApplyPowerOnEdits(stored, loaded, edited);
+    EXPECT_EQ(stored.FIXED[0], 0x4u);
+    EXPECT_EQ(stored.STATE[0], 0x5u);   // device 0 keeps its stray bit; device 2 is On
+    EXPECT_EQ(stored.FIXED[1], 0x100u); // device 40 stays On; device 50 is Last
+    EXPECT_EQ(stored.STATE[1], 0x100u);
+
+    // A stored Last with its stray bit, shown and stored unchanged: kept.
+    QVPowerOn same = loaded;
+    ApplyPowerOnEdits(same, loaded, loaded);
+    EXPECT_EQ(same.STATE[0], 0x1u);
+}
+
 TEST(Sweep, IntervalZeroBecomesOneAndStartTypesMapToTimeTypes)
 {
     EXPECT_EQ(ShownSweepInterval(0), 1);

@@ -15,8 +15,9 @@
 namespace {
 
 // For every edit row of every page's field tables: one past its upper limit
-// fails with the row's message and leaves the record alone; its lower limit
-// passes and reaches the record.
+// fails with the row's message and leaves the record alone (a row stored
+// even out of range stores it and still fails); its lower limit passes and
+// reaches the record.
 TEST(FieldTables, EveryEditRowChecksItsLimitsAndStoresItsLowerLimit)
 {
     qv::CRADuzuduDoc doc;
@@ -49,7 +50,7 @@ TEST(FieldTables, EveryEditRowChecksItsLimitsAndStoresItsLowerLimit)
                 EXPECT_FALSE(page->ValidatePage(true));
                 EXPECT_EQ(page->GetFirstFailId(), desc.controlId);
                 EXPECT_EQ(page->GetFirstMessageId(), desc.messageId);
-                EXPECT_EQ(table->Get(row), before);
+                EXPECT_EQ(table->Get(row), desc.storeOutOfRange ? above : before);
 
                 PasteOver(edit, CFieldTable::FormatValue(desc, desc.low));
                 EXPECT_TRUE(page->ValidatePage(true));

@@ -498,3 +498,42 @@ TEST(InformationTexts, AreTheCorrectedOnes)
         EXPECT_FALSE(text.contains(QString::fromLatin1(c.never)));
     }
 }
+
+// A store writes only the lines the user changed: a line left alone keeps
+// both its bits as they are (a "Last" with its STATE bit set, a state
+// another window stored since), and the relays that do not exist on the
+// panel keep theirs.
+TEST(PagePowerOn, WritesOnlyTheLinesTheUserChanged)
+{
+    PowerFixture f([](qv::CRADuzuduDoc& doc) {
+        qv::QVPowerOn& p = doc.Record().POWER_ON;
+        p.FIXED[0] = 0x00F00004; // MR03 off; MR21..MR24 (not on an 8-relay panel) fixed
+        p.STATE[0] = 0x00A00003; // MR01, MR02 Last with a STATE bit; MR22, MR24 on
+        p.FIXED[1] = 0x00000300; // SR09, SR10 (no secondary panel)
+        p.STATE[1] = 0x00000100;
+    });
+    auto* list = f.Control<QTableWidget>(CPagePowerOn::IDC_LIST);
+    ASSERT_EQ(list->item(7, CPagePowerOn::kColumnDevice)->text(), QStringLiteral("MR08"));
+    // Looking writes nothing.
+    ASSERT_TRUE(f.page->ValidatePage(true));
+    EXPECT_EQ(f.doc.Record().POWER_ON.STATE[0], 0x00A00003u);
+
+    // Another window sets MR05 On and SR09 Last.
+    f.doc.Record().POWER_ON.FIXED[0] |= 0x10;
+    f.doc.Record().POWER_ON.STATE[0] |= 0x10;
+    f.doc.Record().POWER_ON.FIXED[1] = 0x00000200;
+    // MR02 set On, MR03 set On and back to Off, MR08 set Off.
+    ClickCell(list, 1, CPagePowerOn::kColumnDevice);
+    ClickCheckBox(f.Control<QCheckBox>(CPagePowerOn::IDC_ON));
+    ClickCell(list, 2, CPagePowerOn::kColumnDevice);
+    ClickCheckBox(f.Control<QCheckBox>(CPagePowerOn::IDC_ON));
+    ClickCheckBox(f.Control<QCheckBox>(CPagePowerOn::IDC_OFF));
+    ClickCell(list, 7, CPagePowerOn::kColumnDevice);
+    ClickCheckBox(f.Control<QCheckBox>(CPagePowerOn::IDC_OFF));
+    ASSERT_TRUE(f.page->ValidatePage(true));
+    const qv::QVPowerOn& p = f.doc.Record().POWER_ON;
+    EXPECT_EQ(p.FIXED[0], 0x00F00096u);
+    EXPECT_EQ(p.STATE[0], 0x00A00013u);
+    EXPECT_EQ(p.FIXED[1], 0x00000200u);
+    EXPECT_EQ(p.STATE[1], 0x00000100u);
+}

@@ -273,3 +273,35 @@ TEST(PageAstroClock, OutOfRangeLatitudeIsStoredButRefused)
     EXPECT_EQ(doc.Record().PREFS.ASTRO_LAT, -339);
     EXPECT_EQ(doc.Record().PREFS.ASTRO_LONG, 1512);
 }
+
+// A stored coordinate out of range (even one longer than the edit takes) is
+// marked on loading but kept as it is while the user only looks.
+TEST(PageAstroClock, AStoredCoordinateOutOfRangeIsKeptWhileLookedAt)
+{
+    struct Case {
+        int latitude;
+        int longitude;
+        const char* latitudeShown;
+    };
+    const Case cases[] = {{950, -977, "95.0"}, {32767, -32768, nullptr}, {303, 1801, "30.3"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.latitude);
+        AstroFixture f([&c](qv::CRADuzuduDoc& doc) {
+            doc.Record().PREFS.ASTRO_LAT = static_cast<int16_t>(c.latitude);
+            doc.Record().PREFS.ASTRO_LONG = static_cast<int16_t>(c.longitude);
+        });
+        if (c.latitudeShown) {
+            EXPECT_EQ(f.Control<QLineEdit>(CPageAstroClock::IDC_LATITUDE)->text(), QString::fromLatin1(c.latitudeShown));
+        }
+        // Marked, yet the page can be left: the user has edited nothing.
+        EXPECT_TRUE(f.page->ValidatePage(true));
+        EXPECT_TRUE(f.page->HasFailed());
+        EXPECT_EQ(f.doc.Record().PREFS.ASTRO_LAT, c.latitude);
+        EXPECT_EQ(f.doc.Record().PREFS.ASTRO_LONG, c.longitude);
+        EXPECT_FALSE(f.doc.IsModified());
+        // Nor is a coordinate another window stored since put back.
+        f.doc.Record().PREFS.ASTRO_LAT = 123;
+        EXPECT_TRUE(f.page->ValidatePage(true));
+        EXPECT_EQ(f.doc.Record().PREFS.ASTRO_LAT, 123);
+    }
+}

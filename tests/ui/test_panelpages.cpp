@@ -219,3 +219,26 @@ TEST(PageSiteInfo, TakesNoMoreThanTwoHundredCharacters)
     const std::string stored = p.doc.Record().PREFS.INFO_TEXT;
     EXPECT_EQ(stored.size(), 200u); // nothing of it cut by the record
 }
+
+// A text shown and not edited is never written, whatever its line breaks:
+// the edit shows a bare CR or mixed breaks as line feeds, and the record
+// keeps them as they were, also when another window stored a text since.
+TEST(PageSiteInfo, AnUntouchedTextStaysByteForByte)
+{
+    const char* const texts[] = {"A\rB", "A\r\nB\nC", "A\n\r\nB", "", "no breaks"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        NewDoc d;
+        qv::SetText(d.doc.Record().PREFS.INFO_TEXT, text);
+        CPageSiteInfo page(d.doc);
+        page.InitialisePage();
+        page.show();
+        ASSERT_TRUE(page.ValidatePage(true));
+        EXPECT_STREQ(d.doc.Record().PREFS.INFO_TEXT, text);
+        EXPECT_FALSE(d.doc.IsModified());
+
+        qv::SetText(d.doc.Record().PREFS.INFO_TEXT, "Stored elsewhere");
+        ASSERT_TRUE(page.ValidatePage(true));
+        EXPECT_STREQ(d.doc.Record().PREFS.INFO_TEXT, "Stored elsewhere");
+    }
+}

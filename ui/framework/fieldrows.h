@@ -105,6 +105,16 @@ struct CRow {
         field.desc.digits = count;
         return std::move(*this);
     }
+    // Int and Tenths: a value that reads but is out of range is stored all
+    // the same, held within low..high (what the field can hold), and still
+    // fails its check, so the page cannot be left that way.
+    CRow&& StoredOutOfRange(int low, int high) &&
+    {
+        field.desc.storeOutOfRange = true;
+        field.desc.storeLow = low;
+        field.desc.storeHigh = high;
+        return std::move(*this);
+    }
     CRow&& CheckWhileTyping() &&
     {
         look.checkWhileTyping = true;
@@ -186,6 +196,21 @@ template <auto Member>
 auto TextRow(int id, const QString& label)
 {
     CRow<typename CFieldText<Member>::Record> row{TextField<Member>(id), {}, {}, 0, {}};
+    row.look.label = label;
+    return row;
+}
+
+// A multi-line edit of a text of the record, at most maxChars long as stored
+// (a line break takes two); an empty label makes no caption, and the edit
+// then starts in column 0. An edited text is stored with the line breaks
+// the loaded text had (CR LF when it had none); an untouched one stays
+// exactly as it was.
+template <auto Member>
+auto MultiLineTextRow(int id, const QString& label, int maxChars)
+{
+    CRow<typename CFieldText<Member>::Record> row{TextField<Member>(id), {}, {}, 0, {}};
+    row.field.desc.kind = CFieldKind::MultiLineText;
+    row.field.desc.maxChars = std::min(maxChars, CFieldText<Member>::kMaxChars);
     row.look.label = label;
     return row;
 }

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QSignalBlocker>
+#include <algorithm>
 #include <cmath>
 
 #include "checklist.h"
@@ -13,7 +14,10 @@
 #include "daterangegroup.h"
 #include "editfilter.h"
 #include "formvalidate.h"
+#include "multilineedit.h"
 #include "photocelllevel.h"
+#include "poweronlist.h"
+#include "qvsettingsrules.h"
 #include "schedtimeeditor.h"
 #include "timeentrygroup.h"
 
@@ -183,6 +187,22 @@ void ShowSchedTimes(CFormValidate& form, const CFieldDesc& desc, const qv::QVTim
     editor->Load(block);
 }
 
+// PowerOn rows: the two sets as the record's power-on masks, and the list
+// that shows them.
+qv::QVPowerOn PowerOnMasks(std::uint64_t fixed, std::uint64_t states)
+{
+    return {{static_cast<std::uint32_t>(fixed), static_cast<std::uint32_t>(fixed >> 32)},
+            {static_cast<std::uint32_t>(states), static_cast<std::uint32_t>(states >> 32)}};
+}
+
+std::uint64_t MaskBits(const std::uint32_t (&words)[2]) { return words[0] | std::uint64_t{words[1]} << 32; }
+
+void ShowPowerOn(QWidget* control, const qv::QVPowerOn& masks)
+{
+    if (auto* list = qobject_cast<CPowerOnList*>(control))
+        list->SetStates(masks);
+}
+
 } // namespace
 
 void CFieldTable::Setup(CFormValidate& form) const
@@ -191,6 +211,10 @@ void CFieldTable::Setup(CFormValidate& form) const
         const CFieldDesc& desc = Desc(row);
         if (desc.kind == CFieldKind::PhotocellLevel) {
             photocelllevel::SetupEdit(form, desc.controlId, LevelRange(desc));
+            continue;
+        }
+        if (desc.kind == CFieldKind::MultiLineText) {
+            form.LimitText(desc.controlId, desc.maxChars);
             continue;
         }
         if (!IsEditRow(desc))
@@ -260,6 +284,10 @@ bool CFieldTable::ShowsStored(CFormValidate& form, const CFieldDesc& desc, int s
         break; // compared by StoreDateRange
     case CFieldKind::SchedTimes:
         break; // the editor compares its block with the one it loaded
+    case CFieldKind::PowerOn:
+        break; // compared device by device by StorePowerOn
+    case CFieldKind::MultiLineText:
+        break; // compared as texts by StoreMultiLineText
     }
     return false;
 }
@@ -273,14 +301,19 @@ void CFieldTable::Show(CFormValidate& form) const
     m_shown.assign(static_cast<std::size_t>(RowCount()), 0);
     m_shownText.assign(static_cast<std::size_t>(RowCount()), QString());
     m_shownBits.assign(static_cast<std::size_t>(RowCount()), 0);
+    m_shownStates.assign(static_cast<std::size_t>(RowCount()), 0);
     for (int row = 0; row < RowCount(); ++row) {
         const CFieldDesc& desc = Desc(row);
         const int value = Get(row);
         m_shown[static_cast<std::size_t>(row)] = value;
-        if (desc.kind == CFieldKind::Text)
+        if (desc.kind == CFieldKind::Text || desc.kind == CFieldKind::MultiLineText)
             m_shownText[static_cast<std::size_t>(row)] = GetRowText(row);
         if (desc.kind == CFieldKind::Bits)
             m_shownBits[static_cast<std::size_t>(row)] = GetRowBits(row);
+        if (desc.kind == CFieldKind::PowerOn) {
+            m_shownBits[static_cast<std::size_t>(row)] = GetRowBits(row);
+            m_shownStates[static_cast<std::size_t>(row)] = GetRowStates(row);
+        }
         QWidget* control = form.Control(desc.controlId);
         switch (desc.kind) {
         case CFieldKind::Int:
@@ -324,6 +357,13 @@ void CFieldTable::Show(CFormValidate& form) const
             if (const qv::QVTimeBlock* block = RowTimes(row))
                 ShowSchedTimes(form, desc, *block);
             break;
+        case CFieldKind::PowerOn:
+            ShowPowerOn(control, PowerOnMasks(m_shownBits[static_cast<std::size_t>(row)],
+                                              m_shownStates[static_cast<std::size_t>(row)]));
+            break;
+        case CFieldKind::MultiLineText:
+            form.SetText(desc.controlId, CMultiLineEdit::FromStoredText(m_shownText[static_cast<std::size_t>(row)]));
+            break;
         }
     }
 }
@@ -333,6 +373,7 @@ void CFieldTable::ShowEmpty(CFormValidate& form) const
     m_shown.clear();
     m_shownText.clear();
     m_shownBits.clear();
+    m_shownStates.clear();
     for (int row = 0; row < RowCount(); ++row) {
         const CFieldDesc& desc = Desc(row);
         QWidget* control = form.Control(desc.controlId);
@@ -348,6 +389,10 @@ void CFieldTable::ShowEmpty(CFormValidate& form) const
             ShowDateRange(form, desc, 0);
         } else if (desc.kind == CFieldKind::SchedTimes) {
             ShowSchedTimes(form, desc, qv::QVTimeBlock{});
+        } else if (desc.kind == CFieldKind::PowerOn) {
+            ShowPowerOn(control, qv::QVPowerOn{});
+        } else if (desc.kind == CFieldKind::MultiLineText) {
+            form.SetText(desc.controlId, QString());
         } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
             const QSignalBlocker block(combo);
             combo->setCurrentIndex(-1);
@@ -429,6 +474,12 @@ bool CFieldTable::ReadRow(CFormValidate& form, const CFieldDesc& desc, int store
     case CFieldKind::SchedTimes:
         value = stored; // a block has no number; Store stores it through the editor
         return true;
+    case CFieldKind::PowerOn:
+        value = stored; // two sets, no number; Store writes the states itself
+        return true;
+    case CFieldKind::MultiLineText:
+        value = stored; // a text has no number; Store writes the text itself
+        return true;
     }
     return false;
 }
@@ -463,6 +514,18 @@ bool CFieldTable::Store(CFormValidate& form)
         }
         if (desc.kind == CFieldKind::Bits) {
             StoreBits(form, row, shown);
+            continue;
+        }
+        if (desc.kind == CFieldKind::PowerOn) {
+            StorePowerOn(form, row, shown);
+            continue;
+        }
+        if (desc.kind == CFieldKind::MultiLineText) {
+            StoreMultiLineText(form, row, shown);
+            continue;
+        }
+        if (desc.storeOutOfRange && IsNumberRow(desc)) {
+            ok = StoreOutOfRange(form, row, shown) && ok;
             continue;
         }
         if (desc.kind == CFieldKind::Time) {
@@ -570,4 +633,71 @@ bool CFieldTable::StoreSchedTimes(CFormValidate& form, int row)
     // The editor checks both times and writes its block only once the user
     // has changed it.
     return !editor || !block || editor->Store(*block);
+}
+
+void CFieldTable::StorePowerOn(CFormValidate& form, int row, bool shown)
+{
+    const auto* list = qobject_cast<const CPowerOnList*>(form.Control(Desc(row).controlId));
+    if (!list)
+        return;
+    const std::size_t r = static_cast<std::size_t>(row);
+    const qv::QVPowerOn stored = PowerOnMasks(GetRowBits(row), GetRowStates(row));
+    const qv::QVPowerOn loaded = shown ? PowerOnMasks(m_shownBits[r], m_shownStates[r]) : stored;
+    // Only the devices whose state the user changed are written, so a
+    // device shown as loaded keeps its two bits exactly, and one another
+    // window set since is not put back.
+    qv::QVPowerOn masks = stored;
+    qv::ApplyPowerOnEdits(masks, loaded, list->States());
+    if (MaskBits(masks.FIXED) != GetRowBits(row))
+        SetRowBits(row, MaskBits(masks.FIXED));
+    if (MaskBits(masks.STATE) != GetRowStates(row))
+        SetRowStates(row, MaskBits(masks.STATE));
+    // What is stored is now what the list shows: a later change of the
+    // user's is measured from it (setting a device back writes it back).
+    if (shown) {
+        m_shownBits[r] = MaskBits(list->States().FIXED);
+        m_shownStates[r] = MaskBits(list->States().STATE);
+    }
+}
+
+bool CFieldTable::StoreOutOfRange(CFormValidate& form, int row, bool shown)
+{
+    const CFieldDesc& desc = Desc(row);
+    const int stored = Get(row);
+    const int loaded = shown ? m_shown[static_cast<std::size_t>(row)] : stored;
+    const bool unchanged = !form.IsTouched(desc.controlId) && ShowsStored(form, desc, loaded);
+    // A text that does not read keeps the stored value.
+    double value = 0;
+    bool inRange = false;
+    if (desc.kind == CFieldKind::Tenths) {
+        float v = 0;
+        if (!form.ReadReal(desc.controlId, v, desc.messageId))
+            return false;
+        value = std::floor(static_cast<double>(v) * 10.0 + 0.5);
+        inRange = form.CheckRealRange(desc.controlId, v, desc.messageId, desc.low / 10.0f, desc.high / 10.0f);
+    } else {
+        int v = 0;
+        if (!form.ReadInt(desc.controlId, v, desc.messageId))
+            return false;
+        value = v;
+        inRange = form.CheckIntRange(desc.controlId, v, desc.messageId, desc.low, desc.high);
+    }
+    // Held within what the field holds, so a value far out of range never wraps.
+    const int held = static_cast<int>(std::clamp(value, static_cast<double>(desc.storeLow),
+                                                 static_cast<double>(desc.storeHigh)));
+    if (!unchanged && held != stored)
+        Set(row, held);
+    return inRange;
+}
+
+void CFieldTable::StoreMultiLineText(CFormValidate& form, int row, bool shown)
+{
+    const QString loaded = shown ? m_shownText[static_cast<std::size_t>(row)] : GetRowText(row);
+    const QString text = form.GetText(Desc(row).controlId);
+    // Untouched, the stored text stays exactly as it was, line breaks and
+    // all; an edited one keeps the line breaks of the loaded text, so an
+    // edit does not rewrite the others.
+    if (text == CMultiLineEdit::FromStoredText(loaded))
+        return;
+    SetRowText(row, CMultiLineEdit::ToStoredText(text, loaded));
 }

@@ -35,6 +35,8 @@ enum class CFieldKind {
     Time,       // time entry (CTimeEntryGroup from controlId on): a clock time or an offset, by a type field
     DateRange,  // date range group (CDateRangeGroup, controlId its check box): four bytes held in one int
     SchedTimes, // schedule time editor (CSchedTimeEditor, controlId its first type): the times and days of a time block
+    PowerOn,    // power-on list (CPowerOnList): each device's Last/Off/On state in two sets, FIXED and STATE
+    MultiLineText, // multi-line edit (CMultiLineEdit): a text of the record whose line breaks are kept as stored
 };
 
 // The part of a row that does not depend on the record type.
@@ -78,6 +80,12 @@ struct CFieldDesc {
     // Checked and stored only once every row before it in its table passed
     // (a date range after the times of its block: one message at a time).
     bool afterRowsPass = false;
+    // Int and Tenths: a value that reads but is out of range is stored all
+    // the same, held within storeLow..storeHigh (what the field can hold),
+    // and the row still fails, so the page cannot be left that way.
+    bool storeOutOfRange = false;
+    int storeLow = 0;
+    int storeHigh = 0;
 };
 
 template <class Rec>
@@ -98,6 +106,9 @@ struct CField {
     qv::QVTimeBlock* (*times)(Rec&) = nullptr;
     // Checked and stored only while this holds for the record (nullptr: always).
     bool (*storedFor)(const Rec&) = nullptr;
+    // PowerOn rows: the STATE set (getBits and setBits are the FIXED set).
+    std::uint64_t (*getStates)(const Rec&) = nullptr;
+    void (*setStates)(Rec&, std::uint64_t) = nullptr;
 };
 
 // Accessors made from a member pointer (`&QVSweep::INTERVAL`) or from an
@@ -251,6 +262,24 @@ auto TimeField(int idBase, int typeId)
     field.getMode = [](const Rec& r) { return ModeOf(CFieldMember<TypeMember>::Get(r)); };
     return field;
 }
+// A power-on list (a CPowerOnList the page makes and fills with the devices
+// present) over the pair of sets FIXED and STATE (see qv::PowerOnState).
+// Storing writes the state of each device the user changed and keeps the
+// two bits of every other device, listed or not, as they are.
+template <auto Fixed, auto State>
+auto PowerOnField(int id)
+{
+    using FixedBits = CFieldBits<Fixed>;
+    using StateBits = CFieldBits<State>;
+    static_assert(std::is_same_v<typename FixedBits::Record, typename StateBits::Record>, "one record");
+    CField<typename FixedBits::Record> field =
+        MakeField<FixedBits>({id, CFieldKind::PowerOn, 0, 0, 0, 0, 0, nullptr});
+    field.getBits = &FixedBits::GetBits;
+    field.setBits = &FixedBits::SetBits;
+    field.getStates = &StateBits::GetBits;
+    field.setStates = &StateBits::SetBits;
+    return field;
+}
 template <auto Member>
 auto RadioField(int firstId)
 {
@@ -307,6 +336,9 @@ public:
     virtual qv::QVTimeBlock* RowTimes(int /*row*/) const { return nullptr; }
     // Whether a row is checked and stored for the record as it is.
     virtual bool IsRowStored(int /*row*/) const { return true; }
+    // The STATE set of a PowerOn row (GetRowBits is its FIXED set); 0 without a record.
+    virtual std::uint64_t GetRowStates(int row) const = 0;
+    virtual void SetRowStates(int row, std::uint64_t states) = 0;
 
     // Text limits and allowed characters of the edits; once, at set-up.
     void Setup(CFormValidate& form) const;
@@ -338,6 +370,9 @@ private:
     bool StoreTime(CFormValidate& form, int row, bool shown);
     bool StoreDateRange(CFormValidate& form, int row, bool shown);
     bool StoreSchedTimes(CFormValidate& form, int row);
+    void StorePowerOn(CFormValidate& form, int row, bool shown);
+    void StoreMultiLineText(CFormValidate& form, int row, bool shown);
+    bool StoreOutOfRange(CFormValidate& form, int row, bool shown);
 
     // What Show last put into the controls, row by row; empty before the
     // first Show and after ShowEmpty.
@@ -345,6 +380,9 @@ private:
     mutable std::vector<QString> m_shownText;
     mutable std::vector<std::uint64_t> m_shownBits;
     std::function<bool()> m_afterRows;
+    // The STATE sets of PowerOn rows; their FIXED sets are in m_shownBits.
+    // Both become what the list shows once it is stored.
+    mutable std::vector<std::uint64_t> m_shownStates;
 };
 
 template <class Rec>
@@ -409,6 +447,18 @@ public:
         const Rec* r = m_record();
         const CField<Rec>& field = m_rows[static_cast<std::size_t>(row)];
         return !r || !field.storedFor || field.storedFor(*r);
+    }
+    std::uint64_t GetRowStates(int row) const override
+    {
+        const Rec* r = m_record();
+        const CField<Rec>& field = m_rows[static_cast<std::size_t>(row)];
+        return r && field.getStates ? field.getStates(*r) : 0;
+    }
+    void SetRowStates(int row, std::uint64_t states) override
+    {
+        const CField<Rec>& field = m_rows[static_cast<std::size_t>(row)];
+        if (Rec* r = m_record(); r && field.setStates)
+            field.setStates(*r, states);
     }
 
 private:

@@ -19,6 +19,7 @@
 #include "codecombobox.h"
 #include "daterangegroup.h"
 #include "editfilter.h"
+#include "multilineedit.h"
 #include "qvcontrols.h"
 #include "radiobox.h"
 #include "qvids.h"
@@ -104,6 +105,8 @@ CFormPageView::CRowWidgets CFormPageView::BuildRow(QGridLayout* grid, const CFie
         return BuildDateRangeRow(grid, parent, look);
     if (desc.kind == CFieldKind::SchedTimes)
         return BuildSchedTimesRow(grid, look);
+    if (desc.kind == CFieldKind::MultiLineText)
+        return BuildMultiLineTextRow(grid, parent, desc, look);
     auto* caption = new QLabel(look.label, parent);
     if (look.labelId != 0)
         SetId(caption, look.labelId);
@@ -144,6 +147,8 @@ CFormPageView::CRowWidgets CFormPageView::BuildRow(QGridLayout* grid, const CFie
     case CFieldKind::Time: // a time entry is made and laid out by its page
     case CFieldKind::DateRange:
     case CFieldKind::SchedTimes:
+    case CFieldKind::PowerOn: // a power-on list is made and filled by its page
+    case CFieldKind::MultiLineText: // made by BuildMultiLineTextRow
         break;
     }
     if (look.deliver)
@@ -201,6 +206,31 @@ CFormPageView::CRowWidgets CFormPageView::BuildSchedTimesRow(QGridLayout* grid, 
     row.control = editor->FirstTypeCombo();
     if (look.deliverGroup)
         look.deliverGroup(editor);
+    return row;
+}
+
+CFormPageView::CRowWidgets CFormPageView::BuildMultiLineTextRow(QGridLayout* grid, QWidget* parent,
+                                                              const CFieldDesc& desc, const CRowLook& look)
+{
+    const int line = grid->rowCount();
+    CRowWidgets row;
+    auto* edit = WithId(new CMultiLineEdit(parent), desc.controlId);
+    // Texts put in by loading are not edits; typing is.
+    ObserveChanges(edit);
+    row.control = edit;
+    if (look.deliver)
+        look.deliver(edit);
+    int column = 0;
+    if (!look.label.isEmpty()) {
+        auto* caption = new QLabel(look.label, parent);
+        if (look.labelId != 0)
+            SetId(caption, look.labelId);
+        caption->setBuddy(edit);
+        grid->addWidget(caption, line, 0);
+        row.label = caption;
+        column = 1;
+    }
+    grid->addWidget(edit, line, column, 1, look.span + 1 - column, look.align);
     return row;
 }
 

@@ -202,6 +202,8 @@ private:
     CRowWidgets BuildRow(QGridLayout* grid, const CFieldDesc& desc, const CRowLook& look);
     CRowWidgets BuildDateRangeRow(QGridLayout* grid, QWidget* parent, const CRowLook& look);
     CRowWidgets BuildSchedTimesRow(QGridLayout* grid, const CRowLook& look);
+    CRowWidgets BuildMultiLineTextRow(QGridLayout* grid, QWidget* parent, const CFieldDesc& desc,
+                                      const CRowLook& look);
     void AddShownRow(const CRowWidgets& widgets, std::function<bool()> shown);
     void CheckRowWhileTyping(QWidget* control);
 

@@ -23,6 +23,13 @@ QString CMultiLineEdit::ToStoredText(const QString& text)
     return out;
 }
 
+QString CMultiLineEdit::ToStoredText(const QString& text, const QString& like)
+{
+    if (like.contains(QStringLiteral("\r\n")) || !like.contains(QLatin1Char('\n')))
+        return ToStoredText(text);
+    return text;
+}
+
 QString CMultiLineEdit::FromStoredText(const QString& text)
 {
     QString out = text;

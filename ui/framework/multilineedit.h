@@ -17,6 +17,10 @@ public:
     // Converts between the edit's line breaks and the record's CR LF.
     static QString ToStoredText(const QString& text);
     static QString FromStoredText(const QString& text);
+    // The edit's text as the record stores it, with the line breaks the
+    // stored text `like` has: bare line feeds when it has those and no
+    // CR LF, CR LF otherwise.
+    static QString ToStoredText(const QString& text, const QString& like);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -6,26 +6,25 @@
 #include <vector>
 
 #include "formpageview.h"
+#include "poweronlist.h"
 #include "qvrecord.h"
 #include "qvsettingsrules.h"
 
 class QCheckBox;
-class QTableWidget;
 
-// The page edits a working copy of the FIXED and STATE masks. The copy is
-// taken from the record each time the page is loaded, so that Undo, Reload
-// and another window of the document are never overwritten by an older copy;
-// a panel change keeps it (devices no longer listed keep their settings),
-// and storing writes it back.
+// The list is the field of the FIXED and STATE masks (a field-table row the
+// page adds for its record): each load shows the record as it is, so Undo,
+// Reload and another window of the document are never overwritten, and a
+// store writes only the devices whose state the user changed. A panel
+// change rebuilds the lines and keeps the states shown (devices no longer
+// listed keep their settings).
 class CPowerOnPage : public CFormPageView {
     Q_OBJECT
 public:
-    // Columns of the list: the device's bit (hidden), its state, its label.
-    static constexpr int kColumnBit = 0;
-    static constexpr int kColumnState = 1;
-    static constexpr int kColumnDevice = 2;
+    static constexpr int kColumnBit = CPowerOnList::kColumnBit;
+    static constexpr int kColumnState = CPowerOnList::kColumnState;
+    static constexpr int kColumnDevice = CPowerOnList::kColumnDevice;
 
-    bool StorePage() override;
     void OnPanelChanged() override;
     void LoadPage() override;
 
@@ -39,31 +38,23 @@ protected:
         bool showTitles;      // the column titles above the list
         QString widestDevice; // a device line at least as wide as any the list shows
     };
-    struct Row {
-        int bit;
-        QString label;
-    };
+    using Row = CPowerOnList::Line;
 
+    // The derived page adds the field of its masks:
+    //     AddFields<Rec>({PowerOnField<&Rec::FIXED, &Rec::STATE>(listId)}, record);
     CPowerOnPage(qv::CRADuzuduDoc& doc, const QString& caption, const Setup& setup, QWidget* parent);
 
     // The devices present on the configured panels, in list order.
     virtual std::vector<Row> ListedRows() const = 0;
-    // The masks as the record holds them, and back.
-    virtual qv::QVPowerOn ReadRecord() const = 0;
-    virtual void WriteRecord(const qv::QVPowerOn& masks) = 0;
 
     void OnInitialUpdate() override;
 
 private:
-    // Rebuilds the rows from the working copy; the selection mark stays on
-    // its device, and no row is selected.
+    // Rebuilds the lines for the devices present.
     void Rebuild();
     void RefreshChecks();
     void OnStateClicked(qv::PowerOnState state);
-    int BitOfRow(int row) const;
 
-    Setup m_setup;
-    QTableWidget* m_list;
+    CPowerOnList* m_list;
     QCheckBox* m_boxes[3]; // by qv::PowerOnState
-    qv::QVPowerOn m_masks{};
 };

@@ -5,27 +5,21 @@
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
-#include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "citytable.h"
 #include "editfilter.h"
 #include "qvids.h"
+#include "qvlimits.h"
 #include "raduzududoc.h"
 
 namespace {
 
 const char kCoordinateChars[] = "+-.0123456789";
 
-// Tenths of a degree as stored: rounded, and held within the field's range
-// so that a value still refused by the checks cannot wrap around.
-int16_t ToTenths(float degrees)
-{
-    const double tenths = std::floor(static_cast<double>(degrees) * 10.0 + 0.5);
-    const double low = std::numeric_limits<int16_t>::min();
-    const double high = std::numeric_limits<int16_t>::max();
-    return static_cast<int16_t>(std::min(std::max(tenths, low), high));
-}
+constexpr int kFieldLow = std::numeric_limits<int16_t>::min();
+constexpr int kFieldHigh = std::numeric_limits<int16_t>::max();
 
 } // namespace
 
@@ -34,14 +28,31 @@ CPageAstroClock::CPageAstroClock(qv::CRADuzuduDoc& doc, QWidget* parent)
 {
     auto* grid = new QGridLayout;
     m_city = WithId(new QComboBox(this), IDC_CITY);
-    m_latitude = WithId(new CEditFilter(this), IDC_LATITUDE);
-    m_longitude = WithId(new CEditFilter(this), IDC_LONGITUDE);
-    grid->addWidget(new QLabel(tr("City"), this), 0, 0);
+    auto* cityLabel = new QLabel(tr("City"), this);
+    cityLabel->setBuddy(m_city);
+    grid->addWidget(cityLabel, 0, 0);
     grid->addWidget(m_city, 0, 1);
-    grid->addWidget(new QLabel(tr("Latitude"), this), 1, 0);
-    grid->addWidget(m_latitude, 1, 1, Qt::AlignLeft);
-    grid->addWidget(new QLabel(tr("Longitude"), this), 2, 0);
-    grid->addWidget(m_longitude, 2, 1, Qt::AlignLeft);
+    // A coordinate out of range is stored all the same (and the page cannot
+    // be left that way); each passing edit moves the city.
+    const qv::QVFieldLimits& lat = qv::kAstroLatitude;
+    const qv::QVFieldLimits& lon = qv::kAstroLongitude;
+    AddRows<qv::QVPrefs>(grid, {
+        TenthsRow<&qv::QVPrefs::ASTRO_LAT>(IDC_LATITUDE, tr("Latitude"), lat.low, lat.high, qvid::IDS_LATITUDE,
+                                           lat.maxChars)
+            .StoredOutOfRange(kFieldLow, kFieldHigh)
+            .Align(Qt::AlignLeft)
+            .Into(&m_latitude),
+        TenthsRow<&qv::QVPrefs::ASTRO_LONG>(IDC_LONGITUDE, tr("Longitude"), lon.low, lon.high, qvid::IDS_LONGITUDE,
+                                            lon.maxChars)
+            .StoredOutOfRange(kFieldLow, kFieldHigh)
+            .Align(Qt::AlignLeft)
+            .Into(&m_longitude),
+    }, [this] { return &GetDocument().Record().PREFS; });
+    for (CEditFilter* edit : {m_latitude, m_longitude}) {
+        // The coordinate edits keep their natural width, and take a "+".
+        edit->setMaximumWidth(QWIDGETSIZE_MAX);
+        edit->SetAllowedChars(QString::fromLatin1(kCoordinateChars));
+    }
     grid->setColumnStretch(2, 1);
     BodyLayout()->addLayout(grid);
     BodyLayout()->addStretch(1);
@@ -59,8 +70,6 @@ QString CPageAstroClock::GetInfoText() const
 void CPageAstroClock::OnInitialUpdate()
 {
     CFormPageView::OnInitialUpdate();
-    LimitText(IDC_LATITUDE, qv::kAstroLatitude.maxChars);
-    LimitText(IDC_LONGITUDE, qv::kAstroLongitude.maxChars);
     {
         const QSignalBlocker block(m_city);
         m_city->addItem(QString());
@@ -70,19 +79,16 @@ void CPageAstroClock::OnInitialUpdate()
         m_city->setMaxVisibleItems(kVisibleCities);
     }
     LoadPage();
-    m_latitude->SetAllowedChars(QString::fromLatin1(kCoordinateChars));
-    m_longitude->SetAllowedChars(QString::fromLatin1(kCoordinateChars));
 }
 
 void CPageAstroClock::LoadPage()
 {
     CFormPageView::LoadPage();
-    const qv::QVPrefs& prefs = GetDocument().Record().PREFS;
-    SetReal(IDC_LATITUDE, prefs.ASTRO_LAT / 10.0, "%.1f");
-    SetReal(IDC_LONGITUDE, prefs.ASTRO_LONG / 10.0, "%.1f");
     SelectNearestCity();
 }
 
+// The city list is the page's own: it follows the stored coordinates and
+// is no field of the record.
 void CPageAstroClock::SelectNearestCity()
 {
     const qv::QVPrefs& prefs = GetDocument().Record().PREFS;
@@ -90,6 +96,7 @@ void CPageAstroClock::SelectNearestCity()
     m_city->setCurrentIndex(NearestCityRow(prefs.ASTRO_LAT / 10.0, prefs.ASTRO_LONG / 10.0));
 }
 
+// A city pick is the page's own: it types the city's coordinates for the user.
 void CPageAstroClock::OnCityChosen(int row)
 {
     if (row < 0 || row >= CityRowCount())
@@ -97,35 +104,15 @@ void CPageAstroClock::OnCityChosen(int row)
     const QVCity& city = CityTable()[row];
     SetReal(IDC_LATITUDE, city.latitude / 10.0, "%.1f");
     SetReal(IDC_LONGITUDE, city.longitude / 10.0, "%.1f");
+    Touch(IDC_LATITUDE);
+    Touch(IDC_LONGITUDE);
     MarkModified();
     OnCoordinatesChanged();
 }
 
 void CPageAstroClock::OnCoordinatesChanged()
 {
-    MarkModified();
     // The check stores what reads; only coordinates that pass move the city.
     if (ValidatePage(true))
         SelectNearestCity();
-}
-
-bool CPageAstroClock::StoreCoordinate(int controlId, int messageId, const qv::QVFieldLimits& limits, int16_t& field)
-{
-    float degrees = 0;
-    if (!ReadReal(controlId, degrees, messageId))
-        return false; // the field keeps its value
-    // Stored also when out of range; the page cannot be left that way.
-    field = ToTenths(degrees);
-    return CheckRealRange(controlId, degrees, messageId, limits.low / 10.0f, limits.high / 10.0f);
-}
-
-// The coordinates are the page's own: stored even when out of range (the
-// page cannot be left that way), and those that pass move the city.
-bool CPageAstroClock::StorePage()
-{
-    bool ok = CFormPageView::StorePage();
-    qv::QVPrefs& prefs = GetDocument().Record().PREFS;
-    ok = StoreCoordinate(IDC_LATITUDE, qvid::IDS_LATITUDE, qv::kAstroLatitude, prefs.ASTRO_LAT) && ok;
-    ok = StoreCoordinate(IDC_LONGITUDE, qvid::IDS_LONGITUDE, qv::kAstroLongitude, prefs.ASTRO_LONG) && ok;
-    return ok;
 }

@@ -2,10 +2,7 @@
 // "Astro Clock": the site's latitude and longitude, typed or taken from the
 // built-in city list, for the sunrise and sunset times.
 
-#include <cstdint>
-
 #include "formpageview.h"
-#include "qvlimits.h"
 
 class QComboBox;
 class CEditFilter;
@@ -20,7 +17,6 @@ public:
 
     explicit CPageAstroClock(qv::CRADuzuduDoc& doc, QWidget* parent = nullptr);
 
-    bool StorePage() override;
     void LoadPage() override;
     QString GetInfoText() const override;
 
@@ -32,10 +28,8 @@ private:
     void OnCoordinatesChanged();
     // Selects the city nearest to the stored coordinates.
     void SelectNearestCity();
-    // Reads and checks one coordinate and stores it in tenths of a degree.
-    bool StoreCoordinate(int controlId, int messageId, const qv::QVFieldLimits& limits, int16_t& field);
 
     QComboBox* m_city;
-    CEditFilter* m_latitude;
-    CEditFilter* m_longitude;
+    CEditFilter* m_latitude = nullptr;
+    CEditFilter* m_longitude = nullptr;
 };

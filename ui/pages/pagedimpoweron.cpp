@@ -12,6 +12,8 @@ CPageDimPowerOn::CPageDimPowerOn(qv::CRADuzuduDoc& doc, QWidget* parent)
                     QStringLiteral("DM44 MMMMMMMMMMMMMMMMMMM")},
                    parent)
 {
+    AddFields<qv::QVDimPowerOn>({PowerOnField<&qv::QVDimPowerOn::FIXED, &qv::QVDimPowerOn::STATE>(IDC_LIST)},
+                                [this] { return &GetDocument().Record().DIMPOWERON; });
 }
 
 QString CPageDimPowerOn::GetInfoText() const
@@ -29,20 +31,4 @@ std::vector<CPowerOnPage::Row> CPageDimPowerOn::ListedRows() const
         if (dimmers.Exists(n))
             rows.push_back({n, FromRecordText(dimmers.GetListText(n, false))});
     return rows;
-}
-
-qv::QVPowerOn CPageDimPowerOn::ReadRecord() const
-{
-    const qv::QVDimPowerOn& record = GetDocument().Record().DIMPOWERON;
-    qv::QVPowerOn masks{};
-    masks.FIXED[0] = record.FIXED;
-    masks.STATE[0] = record.STATE;
-    return masks;
-}
-
-void CPageDimPowerOn::WriteRecord(const qv::QVPowerOn& masks)
-{
-    qv::QVDimPowerOn& record = GetDocument().Record().DIMPOWERON;
-    record.FIXED = masks.FIXED[0];
-    record.STATE = masks.STATE[0];
 }

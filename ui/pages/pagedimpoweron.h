@@ -4,8 +4,8 @@
 
 #include "poweronpage.h"
 
-// Dimmer n is bit n of the first word of the working masks: Zero is the
-// fixed low state, Max the fixed high one.
+// Dimmer n is bit n of DIMPOWERON's masks: Zero is the fixed low state,
+// Max the fixed high one.
 class CPageDimPowerOn : public CPowerOnPage {
     Q_OBJECT
 public:
@@ -20,6 +20,4 @@ public:
 
 protected:
     std::vector<Row> ListedRows() const override;
-    qv::QVPowerOn ReadRecord() const override;
-    void WriteRecord(const qv::QVPowerOn& masks) override;
 };

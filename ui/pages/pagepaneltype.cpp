@@ -4,32 +4,28 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
-#include "qvcontrols.h"
+#include "radiobox.h"
 #include "raduzududoc.h"
 
 CPagePanelType::CPagePanelType(qv::CRADuzuduDoc& doc, QWidget* parent)
     : CFormPageView(doc, tr("Panel Type"), parent)
 {
-    auto addRadios = [this](const QString& title, const QStringList& captions, int firstId) {
-        auto* box = new QGroupBox(title, this);
-        auto* row = new QHBoxLayout(box);
-        auto* group = new QButtonGroup(this);
-        for (int i = 0; i < captions.size(); ++i) {
-            auto* radio = WithId(new QRadioButton(captions[i], box), firstId + i);
-            group->addButton(radio, i);
-            row->addWidget(radio);
+    // Not field rows: the panel is no record field a page stores on leaving,
+    // but the document's hardware, which every pick changes at once.
+    const CRadioBox master =
+        MakeRadioBox(this, tr("Master Panel"), {tr("4"), tr("8"), tr("16"), tr("24")}, IDC_MASTER_4, Qt::Horizontal);
+    const CRadioBox secondary = MakeRadioBox(this, tr("Secondary Panel"), {tr("None"), tr("8"), tr("16"), tr("24")},
+                                             IDC_SECONDARY_NONE, Qt::Horizontal);
+    m_masterGroup = master.group;
+    m_secondaryGroup = secondary.group;
+    for (QButtonGroup* group : {m_masterGroup, m_secondaryGroup})
+        for (QAbstractButton* radio : group->buttons())
             connect(radio, &QAbstractButton::clicked, this, &CPagePanelType::OnChoiceClicked);
-        }
-        row->addStretch(1);
-        BodyLayout()->addWidget(box);
-        return group;
-    };
-    m_masterGroup = addRadios(tr("Master Panel"), {tr("4"), tr("8"), tr("16"), tr("24")}, IDC_MASTER_4);
-    m_secondaryGroup =
-        addRadios(tr("Secondary Panel"), {tr("None"), tr("8"), tr("16"), tr("24")}, IDC_SECONDARY_NONE);
+    BodyLayout()->addWidget(master.box);
+    BodyLayout()->addWidget(secondary.box);
 
     auto* boards = new QGroupBox(tr("Dimmer Boards"), this);
     auto* row = new QHBoxLayout(boards);
@@ -61,31 +57,21 @@ void CPagePanelType::LoadPage()
 {
     CFormPageView::LoadPage();
     const qv::QVPanelConfig& panel = GetDocument().GetPanel();
-    m_master = panel.masterType;
-    m_secondary = panel.secondaryType;
+    CheckRadio(m_masterGroup, panel.masterType);
+    CheckRadio(m_secondaryGroup, panel.secondaryType);
     for (int b = 0; b < kBoards; ++b)
-        m_boards[b] = (panel.dimmerBoards >> b) & 1;
-    if (QAbstractButton* r = m_masterGroup->button(m_master))
-        r->setChecked(true);
-    if (QAbstractButton* r = m_secondaryGroup->button(m_secondary))
-        r->setChecked(true);
-    for (int b = 0; b < kBoards; ++b)
-        m_boardChecks[b]->setChecked(m_boards[b]);
+        m_boardChecks[b]->setChecked((panel.dimmerBoards >> b) & 1);
 }
 
 // The panel's hardware is the page's own: every pick changes it at once
-// through the document, which every page follows.
+// through the document, and every page of every view follows.
 void CPagePanelType::OnChoiceClicked()
 {
-    m_master = std::max(0, m_masterGroup->checkedId());
-    m_secondary = std::max(0, m_secondaryGroup->checkedId());
-    int mask = 0;
-    for (int b = 0; b < kBoards; ++b) {
-        m_boards[b] = m_boardChecks[b]->isChecked();
-        if (m_boards[b])
-            mask |= 1 << b;
-    }
-    // Every page of every view follows through the document's panel change.
-    GetDocument().SetPanelConfig(m_master, m_secondary, mask);
+    int boards = 0;
+    for (int b = 0; b < kBoards; ++b)
+        if (m_boardChecks[b]->isChecked())
+            boards |= 1 << b;
+    GetDocument().SetPanelConfig(std::max(0, m_masterGroup->checkedId()), std::max(0, m_secondaryGroup->checkedId()),
+                                 boards);
     MarkModified();
 }

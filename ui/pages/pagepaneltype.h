@@ -24,14 +24,11 @@ protected:
     void OnInitialUpdate() override;
 
 private:
-    // Members from the document's panel configuration, then to the controls.
-    // A click: controls to members, then the panel configuration changes at once.
+    // The controls show the document's panel configuration; a click changes
+    // it at once to what they show.
     void OnChoiceClicked();
 
     QButtonGroup* m_masterGroup;
     QCheckBox* m_boardChecks[kBoards] = {};
     QButtonGroup* m_secondaryGroup;
-    int m_master = 1;
-    int m_secondary = 0;
-    bool m_boards[kBoards] = {};
 };

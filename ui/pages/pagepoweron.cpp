@@ -7,6 +7,8 @@ CPagePowerOn::CPagePowerOn(qv::CRADuzuduDoc& doc, QWidget* parent)
     : CPowerOnPage(doc, tr("Power-on Settings"),
                    {IDC_LIST, tr("Relay"), {tr("Last"), tr("Off"), tr("On")}, true, QStringLiteral("MDC3")}, parent)
 {
+    AddFields<qv::QVPowerOn>({PowerOnField<&qv::QVPowerOn::FIXED, &qv::QVPowerOn::STATE>(IDC_LIST)},
+                             [this] { return &GetDocument().Record().POWER_ON; });
 }
 
 QString CPagePowerOn::GetInfoText() const
@@ -28,7 +30,3 @@ std::vector<CPowerOnPage::Row> CPagePowerOn::ListedRows() const
             rows.push_back({qv::kPowerOnOutputBit + n, FromRecordText(doc.Outputs().GetLabel(n))});
     return rows;
 }
-
-qv::QVPowerOn CPagePowerOn::ReadRecord() const { return GetDocument().Record().POWER_ON; }
-
-void CPagePowerOn::WriteRecord(const qv::QVPowerOn& masks) { GetDocument().Record().POWER_ON = masks; }

@@ -18,6 +18,4 @@ public:
 
 protected:
     std::vector<Row> ListedRows() const override;
-    qv::QVPowerOn ReadRecord() const override;
-    void WriteRecord(const qv::QVPowerOn& masks) override;
 };
