@@ -22,6 +22,13 @@ TEST(FieldTables, EveryEditRowChecksItsLimitsAndStoresItsLowerLimit)
 {
     qv::CRADuzuduDoc doc;
     doc.OnNewDocument();
+    // Typing a holiday's year puts it in use, and a holiday in use needs
+    // dates: the unused holidays get one (January 1st), so that the year's
+    // lower limit is all that is checked.
+    for (int i = 0; i < doc.HolDates().GetCount(); ++i) {
+        uint8_t* range = doc.HolDates()[i].DATE_RANGE;
+        range[0] = range[1] = range[2] = range[3] = 1;
+    }
     CRADuzuduView view(doc, NavigationTable());
     view.resize(900, 700);
     view.show();

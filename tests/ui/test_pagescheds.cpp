@@ -371,8 +371,9 @@ TEST(TimeBlockPages, DatesAndClockFollowThePreferencesOnEveryLoad)
         doc.Record().PREFS.TIME_24HR = 1;
         page->LoadPage();
         EXPECT_EQ(start->text(), QStringLiteral("01/03"));
-        if (c.block)
+        if (c.block) {
             EXPECT_EQ(days->item(0, 1)->text(), QStringLiteral("13:45"));
+        }
         doc.Record().PREFS.DATE_FMT = 0;
         page->LoadPage();
         EXPECT_EQ(start->text(), QStringLiteral("03-01"));

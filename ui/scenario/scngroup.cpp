@@ -153,6 +153,11 @@ void CScnGroup::BuildRow(const CFieldDesc& desc, const CRowLook& look)
     case CFieldKind::Bits: // a check list is made and filled by its step
     case CFieldKind::Time: // a time entry is made and placed by its step
         break;
+    case CFieldKind::DateRange:
+    case CFieldKind::SchedTimes:
+    case CFieldKind::PowerOn:
+    case CFieldKind::MultiLineText:
+        break; // kinds of the pages only: no step has them
     }
     if (!look.unit.isEmpty() || look.unitId != 0)
         AddLabel(look.unitId, look.unit);
