@@ -39,18 +39,13 @@ CPageDimmers::CPageDimmers(qv::CRADuzuduDoc& doc, QWidget* parent)
                 });
     m_relay->SetWithoutPresets(true);
     m_photo->Bind(&doc.Inputs());
-    // The task level is the page's own: it is shown in the range of the
-    // photocell picked above and follows a new photocell.
-    const int taskLine = grid->rowCount();
-    auto* task = WithId(new CEditFilter(m_editArea), IDC_TASK_LEVEL);
-    task->setMaximumWidth(task->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 12);
-    auto* taskLabel = new QLabel(tr("Task Level"), m_editArea);
-    taskLabel->setBuddy(task);
-    grid->addWidget(taskLabel, taskLine, 0);
-    grid->addWidget(task, taskLine, 1, Qt::AlignLeft);
-    grid->addWidget(WithId(new QLabel(tr("%"), m_editArea), IDC_TASK_UNIT), taskLine, 2);
+    // The task level is shown in the range of the photocell picked above,
+    // which the page holds and changes with the photocell.
     AddItemRows(grid, doc.Dimmers(),
                 {
+                    PhotocellLevelRow<&D::TASKLVL>(IDC_TASK_LEVEL, tr("Task Level"), &m_range, IDC_TASK_UNIT)
+                        .Align(Qt::AlignLeft)
+                        .StoredWhen([](const D& item) { return item.VALID == 1; }),
                     CodeRow<&D::RLSWITCH>(IDC_RL_SWITCH, tr("Raise/Lower sw."), &m_rlSwitch)
                         .Span(3)
                         .Align(Qt::AlignLeft),
@@ -67,7 +62,6 @@ CPageDimmers::CPageDimmers(qv::CRADuzuduDoc& doc, QWidget* parent)
     ItemLayout()->addWidget(m_editArea);
     ItemLayout()->addStretch(1);
 
-    ObserveChanges(task);
     connect(m_photo, QOverload<int>::of(&QComboBox::activated), this, &CPageDimmers::OnPhotocellChanged);
 }
 
@@ -103,22 +97,20 @@ void CPageDimmers::OnPanelChanged()
 
 void CPageDimmers::LoadItem()
 {
-    CFormIndexView::LoadItem();
+    // The level is shown in the range of the channel's photocell: set before
+    // the rows show it. A stored level the range cannot read is shown (and
+    // marked), never lost.
     const qv::QVDimmerItem* item = CurrentItem(GetDocument().Dimmers());
+    m_range = qv::TaskLevelRange(GetDocument().Record(), item ? item->PHOTO : 0);
+    CFormIndexView::LoadItem();
     m_editArea->setEnabled(item != nullptr);
     if (QWidget* name = Control(qvid::IDC_ITEM_NAME))
         name->setEnabled(item != nullptr);
-    if (!item) {
-        SetText(IDC_TASK_LEVEL, QString()); // disabled and empty, like the other fields
-        return;
-    }
-    // The level is shown straight in the photocell's range: a stored level
-    // the range cannot read is shown (and marked), never lost.
     m_photoCode = m_photo->GetSelectedCode();
-    m_range = qv::TaskLevelRange(GetDocument().Record(), m_photoCode);
-    photocelllevel::Show(*this, IDC_TASK_LEVEL, IDC_TASK_UNIT, m_range, item->TASKLVL);
 }
 
+// The photocell range change is the page's own: the level, read in the old
+// photocell's range, is stored and shown again in the new one's.
 void CPageDimmers::OnPhotocellChanged()
 {
     qv::QVDimmerItem* item = CurrentItem(GetDocument().Dimmers());
@@ -135,25 +127,4 @@ void CPageDimmers::OnPhotocellChanged()
     item->PHOTO = static_cast<uint8_t>(m_photoCode);
     m_range = qv::TaskLevelRange(GetDocument().Record(), m_photoCode);
     photocelllevel::Show(*this, IDC_TASK_LEVEL, IDC_TASK_UNIT, m_range, percent);
-}
-
-bool CPageDimmers::StorePage()
-{
-    bool ok = CFormIndexView::StorePage();
-    const int current = GetCurrentItem();
-    if (current < 0)
-        return ok;
-    qv::QVDimmerItem& item = GetDocument().Dimmers()[current];
-    int percent = item.TASKLVL;
-    // A level the user has not edited is kept as stored, also where the
-    // range shows it rounded or at its top.
-    const bool keep = !IsTouched(IDC_TASK_LEVEL) && GetText(IDC_TASK_LEVEL) == photocelllevel::Text(m_range, item.TASKLVL);
-    // A channel not in use is not written, so its level does not hold the page.
-    if (photocelllevel::Read(*this, IDC_TASK_LEVEL, m_range, percent)) {
-        if (!keep)
-            item.TASKLVL = static_cast<uint8_t>(percent);
-    } else if (GetDocument().Dimmers().IsValid(current)) {
-        ok = false;
-    }
-    return ok;
 }

@@ -28,7 +28,6 @@ public:
 
     explicit CPageDimmers(qv::CRADuzuduDoc& doc, QWidget* parent = nullptr);
 
-    bool StorePage() override;
     void OnPanelChanged() override;
     void LoadPage() override;
     QString GetInfoText() const override;
