@@ -197,8 +197,13 @@ CFormPageView::CRowWidgets CFormPageView::BuildDateRangeRow(QGridLayout* grid, Q
 CFormPageView::CRowWidgets CFormPageView::BuildSchedTimesRow(QGridLayout* grid, const CRowLook& look)
 {
     const int line = grid->rowCount();
-    // The editor makes its controls in the page and marks its own edits.
-    auto* editor = new CSchedTimeEditor(*this);
+    // The editor makes its controls in the page; a typed time is checked at once.
+    auto* editor = new CSchedTimeEditor(*this, *this);
+    connect(editor, &CSchedTimeEditor::edited, this, [this] { MarkModified(); });
+    connect(editor, &CSchedTimeEditor::timeEdited, this, [this] {
+        MarkModified();
+        ValidatePage(true);
+    });
     editor->Bind(look.openCloseTypes, look.lines.value(0), look.lines.value(1), look.lines.value(2),
                  look.lines.value(3));
     grid->addLayout(editor->Layout(), line, 0, 1, -1);

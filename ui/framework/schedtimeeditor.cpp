@@ -15,7 +15,7 @@
 
 #include "comboindex.h"
 #include "qvtimerules.h"
-#include "formpageview.h"
+#include "formvalidate.h"
 #include "accessibility.h"
 #include "focusannounce.h"
 #include "qvcontrols.h"
@@ -64,7 +64,7 @@ void FillCombo(QComboBox* combo, const char* const* names, int count)
 
 } // namespace
 
-CSchedTimeEditor::CSchedTimeEditor(CFormPageView& owner) : QObject(&owner), m_owner(owner)
+CSchedTimeEditor::CSchedTimeEditor(QWidget& owner, CFormValidate& validator) : QObject(&owner), m_page(owner)
 {
     QWidget* page = &owner;
     m_layout = new QGridLayout;
@@ -73,9 +73,9 @@ CSchedTimeEditor::CSchedTimeEditor(CFormPageView& owner) : QObject(&owner), m_ow
     m_secondLabel = new QLabel(page);
     // Created in the order Tab visits them: each type, then its time fields.
     m_firstCombo = new QComboBox(page);
-    m_firstGroup = new CTimeEntryGroup(owner, page, CTimeEntryGroup::kBaseFirst);
+    m_firstGroup = new CTimeEntryGroup(validator, page, CTimeEntryGroup::kBaseFirst);
     m_secondCombo = new QComboBox(page);
-    m_secondGroup = new CTimeEntryGroup(owner, page, CTimeEntryGroup::kBaseSecond);
+    m_secondGroup = new CTimeEntryGroup(validator, page, CTimeEntryGroup::kBaseSecond);
     m_daysCombo = new QComboBox(page);
     m_holidayCheck = new QCheckBox(tr("Blocked by holidays"), page);
     m_dayList = new CFocusAnnounced<QTableWidget>(0, 3, page);
@@ -156,7 +156,7 @@ void CSchedTimeEditor::Bind(bool openCloseTypes, const QString& firstTitle, cons
             const char* what;
         } fields[] = {{0, QT_TR_NOOP("%1 time")}, {3, QT_TR_NOOP("%1 AM or PM")}, {6, QT_TR_NOOP("%1 offset in minutes")}};
         for (const auto& f : fields)
-            if (QWidget* w = FindControl(&m_owner, base + f.offset))
+            if (QWidget* w = FindControl(&m_page, base + f.offset))
                 w->setAccessibleName(tr(f.what).arg(title));
     }
     FillCombo(m_firstCombo, kTypeNames, types);
@@ -319,7 +319,7 @@ void CSchedTimeEditor::OnDaySelectionChanged()
                 days |= 1 << DayOfRow(row);
         if (days != m_block.DAYS) {
             m_block.DAYS = days;
-            m_owner.MarkModified();
+            emit edited();
         }
     }
     ApplyDaySelection();
@@ -327,8 +327,7 @@ void CSchedTimeEditor::OnDaySelectionChanged()
 
 void CSchedTimeEditor::OnTimeChanged(bool first)
 {
-    m_owner.MarkModified();
-    m_owner.ValidatePage(true);
+    emit timeEdited();
     int value = 0;
     if (Group(first)->Read(value)) {
         int16_t* times = Times(first);
@@ -347,7 +346,7 @@ void CSchedTimeEditor::OnTypeChanged(bool first)
     QComboBox* combo = first ? m_firstCombo : m_secondCombo;
     if (combo->currentIndex() >= 0)
         (first ? m_firstType : m_secondType) = combo->currentIndex();
-    m_owner.MarkModified();
+    emit edited();
     Group(first)->SetMode(ModeFor(Type(first), !SelectedRows().isEmpty()));
     RebuildDayList();
     // The entry shows what the list shows for the new type.
@@ -358,7 +357,7 @@ void CSchedTimeEditor::OnDaysTypeChanged()
 {
     if (m_daysCombo->currentIndex() >= 0)
         m_daysType = m_daysCombo->currentIndex();
-    m_owner.MarkModified();
+    emit edited();
     RebuildDayList();
     ApplyDaySelection();
 }
@@ -369,7 +368,7 @@ void CSchedTimeEditor::SetDaysType(int daysType)
         return;
     SelectComboIndex(m_daysCombo, daysType);
     m_daysType = daysType;
-    m_owner.MarkModified();
+    emit edited();
     RebuildDayList();
     ApplyDaySelection();
 }
@@ -381,7 +380,7 @@ void CSchedTimeEditor::OnHolidayClicked()
         m_block.DAYS |= qv::kDaysHolidayBlock;
     else
         m_block.DAYS &= static_cast<uint8_t>(~qv::kDaysHolidayBlock);
-    m_owner.MarkModified();
+    emit edited();
 }
 
 void CSchedTimeEditor::Load(const qv::QVTimeBlock& block)

@@ -11,7 +11,7 @@ class QComboBox;
 class QGridLayout;
 class QLabel;
 class QTableWidget;
-class CFormPageView;
+class CFormValidate;
 class CTimeEntryGroup;
 
 // Edits a working copy of one time block: edits go into it at once, Store
@@ -30,8 +30,9 @@ public:
     static constexpr int kBasicTypeCount = 4;    // (none), Clock, Sunrise, Sunset
     static constexpr int kDaysTypeCount = 4;
 
-    // Creates the controls as children of the page.
-    explicit CSchedTimeEditor(CFormPageView& owner);
+    // Creates the controls as children of `page`, whose checks `validator`
+    // runs; the page follows the editor's edits through its signals.
+    CSchedTimeEditor(QWidget& page, CFormValidate& validator);
 
     QGridLayout* Layout() const { return m_layout; }
     // The type drop-downs offer the open/close types or not; the titles name
@@ -59,6 +60,12 @@ public:
     static CSchedTimeEditor* Find(const QObject* owner, const QWidget* firstType);
     QComboBox* FirstTypeCombo() const { return m_firstCombo; }
 
+signals:
+    // The user changed the block.
+    void edited();
+    // The user typed a time: the page checks it at once.
+    void timeEdited();
+
 private:
     void OnFirstTypeChanged() { OnTypeChanged(true); }
     void OnSecondTypeChanged() { OnTypeChanged(false); }
@@ -82,7 +89,7 @@ private:
     // The labels name the day the clock times edit when one day row is selected.
     void UpdateLabels();
 
-    CFormPageView& m_owner;
+    QWidget& m_page;
     qv::QVTimeBlock m_block = {};
     qv::QVTimeBlock m_loaded = {}; // the block as loaded
     int m_firstType = 0;
