@@ -68,6 +68,32 @@ else
     rm -f "$scratch"/ld.*
 fi
 
+# The editor itself: once its window is up it listens for later launches
+# through its instance module, the package's own, and a second launch hands
+# its file over and ends.
+run "$root/usr/bin/raduzudu" >"$scratch/editor.log" 2>&1 &
+for _ in $(seq 100); do
+    compgen -G "$scratch/runtime/raduzudu-*" >/dev/null && break
+    sleep 0.1
+done
+if compgen -G "$scratch/runtime/raduzudu-*" >/dev/null; then
+    if run "$root/usr/bin/raduzudu" "$data/site.qv" >"$scratch/second.log" 2>&1; then
+        pass "a second launch handed site.qv to the running editor"
+    else
+        fail "a second launch exited $?: $(cat "$scratch/second.log")"
+    fi
+else
+    fail "the editor never listened: $(cat "$scratch/editor.log")"
+fi
+pkill -f "^$root/usr/bin/raduzudu\$" || true
+wait || true
+loaded="$(check_loaded "raduzudu")"
+module="$(grep -i 'raduzuduinstance' <<<"$loaded" | head -1 || true)"
+case "$module" in
+    "$root"/*) pass "instance module loaded from ${module#"$root"}" ;;
+    *) fail "instance module loaded from '$module'" ;;
+esac
+
 status=0
 run "$root/usr/bin/raduzudu-cli" check "$data/site.qv" >"$scratch/check.log" 2>&1 || status=$?
 check_loaded "raduzudu-cli check" >/dev/null
