@@ -168,11 +168,19 @@ auto IntRow(int id, const QString& label, int low, int high, int messageId, int 
 }
 
 // The same over the field's limits in the model (its range and the
-// characters its entry takes).
+// characters its entry takes), through any accessor or a member.
+template <class Access>
+auto IntRowOf(int id, const QString& label, const qv::QVFieldLimits& limits, int messageId)
+{
+    CRowLook look;
+    look.label = label;
+    return MakeRow<Access>({id, CFieldKind::Int, limits.low, limits.high, messageId, limits.maxChars, 0, nullptr},
+                           look);
+}
 template <auto Member>
 auto IntRow(int id, const QString& label, const qv::QVFieldLimits& limits, int messageId)
 {
-    return IntRow<Member>(id, label, limits.low, limits.high, messageId, limits.maxChars);
+    return IntRowOf<CFieldMember<Member>>(id, label, limits, messageId);
 }
 
 // An edit of a decimal with one place, stored in tenths.

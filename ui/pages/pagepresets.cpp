@@ -106,15 +106,10 @@ std::vector<CRow<P>> MakeStepRows(const QStringList& priorities, StepControls& m
                                                                       priorities)
                        .LabelId(Page::IDC_PRIORITY_LABEL + k)
                        .ShownWhen(action, IsKind<Kind::Device>));
-    CRowLook level;
-    level.label = Page::tr("Dim level");
-    level.labelId = Page::IDC_LEVEL_LABEL + k;
-    level.unit = Page::tr("%");
-    level.unitId = Page::IDC_LEVEL_UNIT + k;
-    rows.push_back(MakeRow<CStepField<&P::LEVEL, K, Kind::Dimmer>>(
-                       {Page::IDC_LEVEL + k, CFieldKind::Int, qv::kDimLevel.low, qv::kDimLevel.high,
-                        qvid::IDS_DIM_LEVEL, qv::kDimLevel.maxChars, 0, nullptr},
-                       level)
+    rows.push_back(IntRowOf<CStepField<&P::LEVEL, K, Kind::Dimmer>>(Page::IDC_LEVEL + k, Page::tr("Dim level"),
+                                                                    qv::kDimLevel, qvid::IDS_DIM_LEVEL)
+                       .LabelId(Page::IDC_LEVEL_LABEL + k)
+                       .Unit(Page::tr("%"), Page::IDC_LEVEL_UNIT + k)
                        .ShownWhen(action, IsKind<Kind::Dimmer>));
     return rows;
 }
