@@ -51,6 +51,8 @@ constexpr QVFieldLimits kIdleTimeout{0, 120, 3};
 // both in minutes.
 constexpr QVFieldLimits kBlinkWarnTime{0, 15, 2};
 constexpr QVFieldLimits kBlinkOverrideTime{0, 120, 3};
+// SWEEP.SWEEP_INT: minutes between sweeps, at least one apart.
+constexpr QVFieldLimits kSweepInterval{1, 120, 3};
 // HOLDATES.YEAR: the year of a holiday's first date, as its last two
 // digits after 2000.
 constexpr QVFieldLimits kHolidayYear{0, 99, 2};

@@ -1,5 +1,7 @@
 #include "qvsettingsrules.h"
 
+#include "qvlimits.h"
+
 namespace qv {
 
 const StdHoliday kStdHolidays[kStdHolidayCount] = {
@@ -80,7 +82,7 @@ void ApplyPowerOnEdits(QVPowerOn& stored, const QVPowerOn& loaded, const QVPower
     }
 }
 
-int ShownSweepInterval(int stored) { return stored == 0 ? kSweepIntervalMin : stored; }
+int ShownSweepInterval(int stored) { return stored == 0 ? kSweepInterval.low : stored; }
 
 int SweepTimeType(int sweepType)
 {

@@ -40,8 +40,6 @@ void ApplyPowerOnEdits(QVPowerOn& stored, const QVPowerOn& loaded, const QVPower
 // Sweeps come at least one minute apart: a stored interval of 0 is shown as
 // 1 (and written as 1 only once the user edits it).
 int ShownSweepInterval(int stored);
-constexpr int kSweepIntervalMin = 1;
-constexpr int kSweepIntervalMax = 120;
 // The time type behind a sweep start type: 0 none, 1 clock, 2..5 the close
 // time of open/close period 1..4 (an offset from it). -1 for an invalid type.
 int SweepTimeType(int sweepType);

@@ -25,7 +25,6 @@ const char* const kTypes[] = {
     QT_TRANSLATE_NOOP("CPageAHSweep", "(disabled)"), QT_TRANSLATE_NOOP("CPageAHSweep", "Clock"),
     QT_TRANSLATE_NOOP("CPageAHSweep", "Close #1"),   QT_TRANSLATE_NOOP("CPageAHSweep", "Close #2"),
     QT_TRANSLATE_NOOP("CPageAHSweep", "Close #3"),   QT_TRANSLATE_NOOP("CPageAHSweep", "Close #4")};
-constexpr int kIntervalChars = 3;
 
 } // namespace
 
@@ -37,8 +36,7 @@ CPageAHSweep::CPageAHSweep(qv::CRADuzuduDoc& doc, QWidget* parent)
     const QStringList counts = Lines(kCounts);
     const QStringList types = Lines(kTypes);
     // A stored interval the panel does not take shows as the panel runs it.
-    auto interval = IntRow<&S::SWEEP_INT>(IDC_SWEEP_INT, tr("Interval"), qv::kSweepIntervalMin, qv::kSweepIntervalMax,
-                                          qvid::IDS_SWEEP_INTERVAL, kIntervalChars)
+    auto interval = IntRow<&S::SWEEP_INT>(IDC_SWEEP_INT, tr("Interval"), qv::kSweepInterval, qvid::IDS_SWEEP_INTERVAL)
                         .Unit(tr("minutes"))
                         .CheckWhileTyping();
     interval.field.desc.shown = &qv::ShownSweepInterval;
