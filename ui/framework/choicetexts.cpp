@@ -5,17 +5,13 @@
 
 namespace qvchoices {
 
-namespace {
-
-QStringList Translated(const char* const* texts, int count)
+QStringList TranslatedLines(const char* context, const char* const* texts, int count)
 {
     QStringList lines;
     for (int i = 0; i < count; ++i)
-        lines << QCoreApplication::translate("Choices", texts[i]);
+        lines << QCoreApplication::translate(context, texts[i]);
     return lines;
 }
-
-} // namespace
 
 QStringList Priorities()
 {
@@ -25,7 +21,7 @@ QStringList Priorities()
         QT_TRANSLATE_NOOP("Choices", "High"),
         QT_TRANSLATE_NOOP("Choices", "Master"),
     };
-    return Translated(kTexts, static_cast<int>(std::size(kTexts)));
+    return TranslatedLines("Choices", kTexts, static_cast<int>(std::size(kTexts)));
 }
 
 QStringList SwitchTypes()
@@ -35,7 +31,7 @@ QStringList SwitchTypes()
         QT_TRANSLATE_NOOP("Choices", "Toggle NO"),             QT_TRANSLATE_NOOP("Choices", "Toggle NC"),
         QT_TRANSLATE_NOOP("Choices", "Momentary NO/Temp Pri"), QT_TRANSLATE_NOOP("Choices", "Momentary NC/Temp Pri"),
     };
-    return Translated(kTexts, static_cast<int>(std::size(kTexts)));
+    return TranslatedLines("Choices", kTexts, static_cast<int>(std::size(kTexts)));
 }
 
 } // namespace qvchoices

@@ -6,6 +6,9 @@
 
 namespace qvchoices {
 
+// `count` texts marked QT_TRANSLATE_NOOP(context, ...), translated in `context`.
+QStringList TranslatedLines(const char* context, const char* const* texts, int count);
+
 // A priority (PRI_ON, PRI_OFF of schedules, holiday schedules, inputs and
 // dimmer inputs): the line index is the stored value.
 QStringList Priorities();

@@ -18,6 +18,7 @@
 #include "photocelllevel.h"
 #include "poweronlist.h"
 #include "qvsettingsrules.h"
+#include "radiobox.h"
 #include "schedtimeeditor.h"
 #include "timeentrygroup.h"
 
@@ -33,19 +34,13 @@ bool IsEditRow(const CFieldDesc& desc)
     return IsNumberRow(desc) || desc.kind == CFieldKind::Text || desc.kind == CFieldKind::PhotocellLevel;
 }
 
-// Checks the button of group id `value`; a value no button stands for
-// checks none.
+// Checks the button of group id `value` in the group of `first`; a value
+// no button stands for checks none.
 void CheckRadio(QWidget* first, int value)
 {
     auto* button = qobject_cast<QAbstractButton*>(first);
-    QButtonGroup* group = button ? button->group() : nullptr;
-    if (!group)
-        return;
-    const QSignalBlocker block(group);
-    group->setExclusive(false);
-    for (QAbstractButton* b : group->buttons())
-        b->setChecked(group->id(b) == value);
-    group->setExclusive(true);
+    if (QButtonGroup* group = button ? button->group() : nullptr)
+        ::CheckRadio(group, value);
 }
 
 // The group id of the checked button, -1 when none is.
@@ -191,11 +186,11 @@ void ShowSchedTimes(CFormValidate& form, const CFieldDesc& desc, const qv::QVTim
 // that shows them.
 qv::QVPowerOn PowerOnMasks(std::uint64_t fixed, std::uint64_t states)
 {
-    return {{static_cast<std::uint32_t>(fixed), static_cast<std::uint32_t>(fixed >> 32)},
-            {static_cast<std::uint32_t>(states), static_cast<std::uint32_t>(states >> 32)}};
+    qv::QVPowerOn masks{};
+    checklist::SplitWords(fixed, masks.FIXED);
+    checklist::SplitWords(states, masks.STATE);
+    return masks;
 }
-
-std::uint64_t MaskBits(const std::uint32_t (&words)[2]) { return words[0] | std::uint64_t{words[1]} << 32; }
 
 void ShowPowerOn(QWidget* control, const qv::QVPowerOn& masks)
 {
@@ -648,15 +643,15 @@ void CFieldTable::StorePowerOn(CFormValidate& form, int row, bool shown)
     // window set since is not put back.
     qv::QVPowerOn masks = stored;
     qv::ApplyPowerOnEdits(masks, loaded, list->States());
-    if (MaskBits(masks.FIXED) != GetRowBits(row))
-        SetRowBits(row, MaskBits(masks.FIXED));
-    if (MaskBits(masks.STATE) != GetRowStates(row))
-        SetRowStates(row, MaskBits(masks.STATE));
+    if (checklist::JoinWords(masks.FIXED) != GetRowBits(row))
+        SetRowBits(row, checklist::JoinWords(masks.FIXED));
+    if (checklist::JoinWords(masks.STATE) != GetRowStates(row))
+        SetRowStates(row, checklist::JoinWords(masks.STATE));
     // What is stored is now what the list shows: a later change of the
     // user's is measured from it (setting a device back writes it back).
     if (shown) {
-        m_shownBits[r] = MaskBits(list->States().FIXED);
-        m_shownStates[r] = MaskBits(list->States().STATE);
+        m_shownBits[r] = checklist::JoinWords(list->States().FIXED);
+        m_shownStates[r] = checklist::JoinWords(list->States().STATE);
     }
 }
 

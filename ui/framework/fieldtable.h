@@ -280,36 +280,6 @@ auto PowerOnField(int id)
     field.setStates = &StateBits::SetBits;
     return field;
 }
-template <auto Member>
-auto RadioField(int firstId)
-{
-    return MakeField<CFieldMember<Member>>({firstId, CFieldKind::Radio, 0, 0, 0, 0, 0, nullptr});
-}
-template <auto Member>
-auto IntField(int id, int low, int high, int messageId, int maxChars = 0, int (*shown)(int) = nullptr)
-{
-    return MakeField<CFieldMember<Member>>({id, CFieldKind::Int, low, high, messageId, maxChars, 0, shown});
-}
-template <auto Member>
-auto TenthsField(int id, int lowTenths, int highTenths, int messageId, int maxChars = 0)
-{
-    return MakeField<CFieldMember<Member>>({id, CFieldKind::Tenths, lowTenths, highTenths, messageId, maxChars, 0, nullptr});
-}
-template <auto Member>
-auto ComboField(int id)
-{
-    return MakeField<CFieldMember<Member>>({id, CFieldKind::ComboIndex, 0, 0, 0, 0, 0, nullptr});
-}
-template <auto Member>
-auto CheckField(int id, unsigned bit = 0)
-{
-    return MakeField<CFieldMember<Member>>({id, CFieldKind::Check, 0, 1, 0, 0, bit, nullptr});
-}
-template <auto Member>
-auto CodeField(int id)
-{
-    return MakeField<CFieldMember<Member>>({id, CFieldKind::Code, 0, 0, 0, 0, 0, nullptr});
-}
 
 // One table bound to the record it edits, without its record type: what the
 // walkers, the pages and the tests see.

@@ -1,6 +1,5 @@
 #include "formpageview.h"
 
-#include <QCoreApplication>
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -15,6 +14,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "choicetexts.h"
 #include "accessibility.h"
 #include "codecombobox.h"
 #include "daterangegroup.h"
@@ -56,26 +56,6 @@ CFormPageView::CFormPageView(qv::CRADuzuduDoc& doc, const QString& caption, QWid
 }
 
 void CFormPageView::SetId(QWidget* control, int id) { SetControlId(control, id); }
-
-CEditFilter* CFormPageView::AddEditRow(QGridLayout* grid, const QString& label, int id, const QString& unit,
-                                       int unitId)
-{
-    const int row = grid->rowCount();
-    auto* caption = new QLabel(label, this);
-    auto* edit = WithId(new CEditFilter(this), id);
-    caption->setBuddy(edit);
-    // Wide enough for a few digits; numbers need no more.
-    edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 12);
-    grid->addWidget(caption, row, 0);
-    grid->addWidget(edit, row, 1);
-    if (!unit.isEmpty() || unitId != 0) {
-        auto* unitLabel = new QLabel(unit, this);
-        if (unitId != 0)
-            SetId(unitLabel, unitId);
-        grid->addWidget(unitLabel, row, 2);
-    }
-    return edit;
-}
 
 CFormPageView::CRowWidgets CFormPageView::BuildRow(QGridLayout* grid, const CFieldDesc& desc, const CRowLook& look)
 {
@@ -436,8 +416,5 @@ void CFormPageView::OnUserEdit(QWidget* control)
 
 QStringList CFormPageView::Lines(const char* const* texts, int count) const
 {
-    QStringList lines;
-    for (int i = 0; i < count; ++i)
-        lines << QCoreApplication::translate(metaObject()->className(), texts[i]);
-    return lines;
+    return qvchoices::TranslatedLines(metaObject()->className(), texts, count);
 }

@@ -111,13 +111,6 @@ protected:
         return control;
     }
     void SetId(QWidget* control, int id);
-    // A row of a form grid: the label (buddy of the edit), an edit with its
-    // id, and the unit after it (with its own id when unitId is not 0, for
-    // units that change). Returns the edit. For a field of the record,
-    // AddRows makes the same line and its field-table row at once.
-    CEditFilter* AddEditRow(QGridLayout* grid, const QString& label, int id, const QString& unit = QString(),
-                            int unitId = 0);
-
     // The lines of a drop-down, translated in the page's own context, from
     // texts marked QT_TRANSLATE_NOOP("CPageName", ...).
     template <std::size_t N>
