@@ -120,7 +120,9 @@ struct CRow {
         look.checkWhileTyping = true;
         return std::move(*this);
     }
-    // Radio: the button shown for a stored value (e.g. any nonzero flag as 1).
+    // The value shown for a stored value the field does not take as it is (a
+    // record rule of the model): the number of an edit or a photocell level,
+    // the button of a radio row (e.g. any nonzero flag as 1).
     CRow&& ShownAs(int (*shown)(int stored)) &&
     {
         field.desc.shown = shown;

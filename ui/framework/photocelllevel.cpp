@@ -1,9 +1,12 @@
 #include "photocelllevel.h"
 
 #include <cmath>
+#include <optional>
 
 #include "editfilter.h"
 #include "formvalidate.h"
+#include "qvids.h"
+#include "qvinputrules.h"
 #include "qvphotocell.h"
 
 namespace photocelllevel {
@@ -64,6 +67,19 @@ bool Read(CFormValidate& form, int editId, int range, int& percent)
     }
     percent = qv::PhotocellPercent(range, value);
     return true;
+}
+
+bool CheckThresholdOrder(CFormValidate& form, int onId, int offId, int range)
+{
+    int on = 0;
+    int off = 0;
+    const bool onRead = !form.IsMarked(onId) && Read(form, onId, range, on);
+    const bool offRead = !form.IsMarked(offId) && Read(form, offId, range, off);
+    if (qv::PhotocellThresholdsInOrder(onRead ? std::optional<int>(on) : std::nullopt,
+                                       offRead ? std::optional<int>(off) : std::nullopt))
+        return true;
+    form.AddError(onId, qvid::IDS_OFF_ABOVE_ON);
+    return false;
 }
 
 } // namespace photocelllevel

@@ -21,5 +21,9 @@ QString Text(int range, int percent);
 // for the decimal range), with the range's message. On success `percent`
 // is the stored percentage; on failure it is left alone.
 bool Read(CFormValidate& form, int editId, int range, int& percent);
+// "OFF must be higher than ON" over the two threshold edits as they read in
+// the range; an edit already marked as failing is not compared. Adds the
+// failure on the ON edit; true when they are in order.
+bool CheckThresholdOrder(CFormValidate& form, int onId, int offId, int range);
 
 } // namespace photocelllevel

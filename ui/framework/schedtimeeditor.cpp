@@ -206,9 +206,10 @@ QString CSchedTimeEditor::CellText(int type, int value, bool is24)
 
 int CSchedTimeEditor::ModeFor(int type, bool daySelected) const
 {
-    if (qv::IsClockType(type))
-        return daySelected ? CTimeEntryGroup::ModeClock : CTimeEntryGroup::ModeNone;
-    return qv::IsOffsetType(type) ? CTimeEntryGroup::ModeOffset : CTimeEntryGroup::ModeNone;
+    // A clock time is entered for the selected day.
+    if (qv::IsClockType(type) && !daySelected)
+        return CTimeEntryGroup::ModeNone;
+    return CTimeEntryGroup::ModeForType(type);
 }
 
 int CSchedTimeEditor::DayOfRow(int row) const { return qv::DayOfRow(m_daysType, row); }

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <algorithm>
 
+#include "qvtimerules.h"
 #include "editfilter.h"
 #include "formvalidate.h"
 #include "qvcontrols.h"
@@ -53,6 +54,13 @@ CTimeEntryGroup::CTimeEntryGroup(CFormValidate& validator, QWidget* parent, int 
     connect(m_ampm, &QLineEdit::textEdited, this, &CTimeEntryGroup::edited);
     connect(m_offsetEdit, &QLineEdit::textEdited, this, &CTimeEntryGroup::edited);
     Display();
+}
+
+CTimeEntryGroup::Mode CTimeEntryGroup::ModeForType(int type)
+{
+    if (qv::IsClockType(type))
+        return ModeClock;
+    return qv::IsOffsetType(type) ? ModeOffset : ModeNone;
 }
 
 CTimeEntryGroup* CTimeEntryGroup::Find(const QWidget* owner, int idBase)

@@ -31,6 +31,9 @@ public:
 
     // The group of `owner` whose ids start at idBase, or nullptr.
     static CTimeEntryGroup* Find(const QWidget* owner, int idBase);
+    // The entry of a time of type `type` (a time block's ON_TYPE or
+    // OFF_TYPE): a clock time, an offset in minutes, or none.
+    static Mode ModeForType(int type);
 
     // The controls in one row, for the owner's layout.
     QHBoxLayout* Layout() const { return m_layout; }

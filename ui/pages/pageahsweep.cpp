@@ -9,12 +9,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <iterator>
-#include <utility>
 
 #include "editfilter.h"
 #include "qvids.h"
 #include "qvsettingsrules.h"
-#include "qvtimerules.h"
 #include "raduzududoc.h"
 #include "timeentrygroup.h"
 
@@ -36,14 +34,13 @@ CPageAHSweep::CPageAHSweep(qv::CRADuzuduDoc& doc, QWidget* parent)
     const QStringList counts = Lines(kCounts);
     const QStringList types = Lines(kTypes);
     // A stored interval the panel does not take shows as the panel runs it.
-    auto interval = IntRow<&S::SWEEP_INT>(IDC_SWEEP_INT, tr("Interval"), qv::kSweepInterval, qvid::IDS_SWEEP_INTERVAL)
-                        .Unit(tr("minutes"))
-                        .CheckWhileTyping();
-    interval.field.desc.shown = &qv::ShownSweepInterval;
     AddRows<S>(grid,
                {
                    ComboRow<&S::SWEEP_NUM>(IDC_SWEEP_NUM, tr("Number of sweeps"), counts),
-                   std::move(interval),
+                   IntRow<&S::SWEEP_INT>(IDC_SWEEP_INT, tr("Interval"), qv::kSweepInterval, qvid::IDS_SWEEP_INTERVAL)
+                       .Unit(tr("minutes"))
+                       .CheckWhileTyping()
+                       .ShownAs(&qv::ShownSweepInterval),
                    ComboRow<&S::SWEEP_TYPE>(IDC_SWEEP_TYPE, tr("Start time"), types).Into(&m_type),
                },
                [this] { return &GetDocument().Record().SWEEP; });
@@ -95,13 +92,7 @@ int CPageAHSweep::TimeMode(int sweepType)
 {
     const int timeType = qv::SweepTimeType(sweepType);
     // A start type no line offers (a damaged file) has no entry and keeps its time.
-    if (timeType < 0)
-        return -1;
-    if (qv::IsClockType(timeType))
-        return CTimeEntryGroup::ModeClock;
-    if (qv::IsOffsetType(timeType))
-        return CTimeEntryGroup::ModeOffset;
-    return CTimeEntryGroup::ModeNone;
+    return timeType < 0 ? -1 : CTimeEntryGroup::ModeForType(timeType);
 }
 
 void CPageAHSweep::OnInitialUpdate()

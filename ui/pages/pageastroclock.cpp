@@ -34,16 +34,12 @@ CPageAstroClock::CPageAstroClock(qv::CRADuzuduDoc& doc, QWidget* parent)
     grid->addWidget(m_city, 0, 1);
     // A coordinate out of range is stored all the same (and the page cannot
     // be left that way); each passing edit moves the city.
-    const qv::QVFieldLimits& lat = qv::kAstroLatitude;
-    const qv::QVFieldLimits& lon = qv::kAstroLongitude;
     AddRows<qv::QVPrefs>(grid, {
-        TenthsRow<&qv::QVPrefs::ASTRO_LAT>(IDC_LATITUDE, tr("Latitude"), lat.low, lat.high, qvid::IDS_LATITUDE,
-                                           lat.maxChars)
+        TenthsRow<&qv::QVPrefs::ASTRO_LAT>(IDC_LATITUDE, tr("Latitude"), qv::kAstroLatitude, qvid::IDS_LATITUDE)
             .StoredOutOfRange(kFieldLow, kFieldHigh)
             .Align(Qt::AlignLeft)
             .Into(&m_latitude),
-        TenthsRow<&qv::QVPrefs::ASTRO_LONG>(IDC_LONGITUDE, tr("Longitude"), lon.low, lon.high, qvid::IDS_LONGITUDE,
-                                            lon.maxChars)
+        TenthsRow<&qv::QVPrefs::ASTRO_LONG>(IDC_LONGITUDE, tr("Longitude"), qv::kAstroLongitude, qvid::IDS_LONGITUDE)
             .StoredOutOfRange(kFieldLow, kFieldHigh)
             .Align(Qt::AlignLeft)
             .Into(&m_longitude),

@@ -125,7 +125,6 @@ CPageDiminps::CPageDiminps(qv::CRADuzuduDoc& doc, QWidget* parent)
         b.device->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         b.device->setMinimumContentsLength(kDeviceChars);
         auto* onTime = WithId(new CEditFilter(box), IDC_ON_TIME + k);
-        onTime->SetAllowedChars(QStringLiteral("0123456789"));
         onTime->setMaximumWidth(onTime->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 12);
         onTimeLabel->setBuddy(onTime);
         auto* onTimeRow = new QHBoxLayout;

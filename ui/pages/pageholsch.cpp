@@ -72,16 +72,8 @@ QString CPageHolSch::GetInfoText() const
 
 int CPageHolSch::TimeMode(int type)
 {
-    switch (type) {
-    case qv::TT_CLOCK:
-        return CTimeEntryGroup::ModeClock;
-    case qv::TT_SUNRISE:
-    case qv::TT_SUNSET:
-        return CTimeEntryGroup::ModeOffset;
-    default:
-        // A type no line offers (a damaged file) has no entry and keeps its time.
-        return type >= 0 && type < kTypeCount ? CTimeEntryGroup::ModeNone : -1;
-    }
+    // A type no line offers (a damaged file) has no entry and keeps its time.
+    return type >= 0 && type < kTypeCount ? CTimeEntryGroup::ModeForType(type) : -1;
 }
 
 void CPageHolSch::Apply24Hour()

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 #include <iterator>
-#include <optional>
 
 #include "comboindex.h"
 #include "choicetexts.h"
@@ -144,15 +143,15 @@ CPageInputs::CPageInputs(qv::CRADuzuduDoc& doc, QWidget* parent)
                            .CheckWhileTyping()
                            .Into(&m_offDelay);
     offDelayRow.field.get = &OffDelayOf;
-    auto offRow = PhotocellLevelRow<&qv::QVInputItem::INFO2>(IDC_OFF_THRESH, tr("OFF thresh."), &m_shownRange,
-                                                             IDC_OFF_THRESH_UNIT);
-    offRow.field.desc.shown = &qv::ShownOffThreshold;
     AddItemRows(photoGrid, inputs,
                 {
                     levelRow(PhotocellLevelRow<&qv::QVInputItem::INFO1>(IDC_ON_THRESH, tr("ON thresh."),
                                                                         &m_shownRange, IDC_ON_THRESH_UNIT),
                              LevelOn, &OnThresholdOf),
-                    levelRow(std::move(offRow), LevelOff, &OffThresholdOf),
+                    levelRow(PhotocellLevelRow<&qv::QVInputItem::INFO2>(IDC_OFF_THRESH, tr("OFF thresh."),
+                                                                        &m_shownRange, IDC_OFF_THRESH_UNIT)
+                                 .ShownAs(&qv::ShownOffThreshold),
+                             LevelOff, &OffThresholdOf),
                     std::move(offDelayRow),
                     levelRow(PhotocellLevelRow<&qv::QVInputItem::SENSORLVL>(IDC_SENSOR_LEVEL, tr("Sensor level"),
                                                                             &m_shownRange, IDC_SENSOR_LEVEL_UNIT),
@@ -327,15 +326,7 @@ bool CPageInputs::StoreRangeAndCheckThresholds()
     if (!input || input->TYPE != qv::IT_PHOTOCELL)
         return true;
     input->RANGE = static_cast<uint8_t>(m_shownRange);
-    int on = 0;
-    int off = 0;
-    const bool onRead = !IsMarked(IDC_ON_THRESH) && ReadLevel(IDC_ON_THRESH, on);
-    const bool offRead = !IsMarked(IDC_OFF_THRESH) && ReadLevel(IDC_OFF_THRESH, off);
-    if (qv::PhotocellThresholdsInOrder(onRead ? std::optional<int>(on) : std::nullopt,
-                                       offRead ? std::optional<int>(off) : std::nullopt))
-        return true;
-    AddError(IDC_ON_THRESH, qvid::IDS_OFF_ABOVE_ON);
-    return false;
+    return photocelllevel::CheckThresholdOrder(*this, IDC_ON_THRESH, IDC_OFF_THRESH, ShownRange());
 }
 
 bool CPageInputs::StorePage()

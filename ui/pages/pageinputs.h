@@ -68,7 +68,6 @@ private:
     // Reads a level in the shown range as a stored percentage.
     bool ReadLevel(int controlId, int& percent);
     // The four levels of a photocell as they are shown (OFF 0 shows as 1).
-    static void ShownLevels(const qv::QVInputItem& item, int percent[LevelCount]);
 
     QComboBox* m_type;
     CRlyGrpComboBox* m_control;

@@ -31,18 +31,10 @@ constexpr int kConfirmButtonHeight = 25;
 } // namespace
 
 void CScnItemComboBox::FillInputs(const qv::CRADuzuduDoc& doc)
-{
-    qv::CItemRefs refs;
-    refs.Add(doc.Inputs(), qv::kItemNumberFirst, false);
-    SetRefs(std::move(refs));
-}
+{ SetRefs(qv::CItemRefs::Present(doc.Inputs())); }
 
 void CScnItemComboBox::FillSchedules(const qv::CRADuzuduDoc& doc)
-{
-    qv::CItemRefs refs;
-    refs.Add(doc.Schedules(), qv::kItemNumberFirst, false);
-    SetRefs(std::move(refs));
-}
+{ SetRefs(qv::CItemRefs::Present(doc.Schedules())); }
 
 void CScnItemComboBox::FillDevices(const qv::CRADuzuduDoc& doc)
 {

@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QSignalBlocker>
-#include <optional>
 
 #include "comboindex.h"
 #include "choicetexts.h"
@@ -324,18 +323,7 @@ bool CScnPhoto::StoreFields(qv::QVInputItem& rec)
 {
     rec.TYPE = qv::IT_PHOTOCELL;
     bool ok = StoreFieldRows();
-    // "OFF must be higher than ON" compares the two thresholds as they read
-    // in the range they are shown in; one that failed is marked already and
-    // is not compared.
-    int on = 0;
-    int off = 0;
-    const bool onRead = !Dialog().IsMarked(IDC_ON) && photocelllevel::Read(Dialog(), IDC_ON, m_range, on);
-    const bool offRead = !Dialog().IsMarked(IDC_OFF) && photocelllevel::Read(Dialog(), IDC_OFF, m_range, off);
-    if (!qv::PhotocellThresholdsInOrder(onRead ? std::optional<int>(on) : std::nullopt,
-                                        offRead ? std::optional<int>(off) : std::nullopt)) {
-        Dialog().AddError(IDC_ON, qvid::IDS_OFF_ABOVE_ON);
-        ok = false;
-    }
+    ok = photocelllevel::CheckThresholdOrder(Dialog(), IDC_ON, IDC_OFF, m_range) && ok;
     return ok;
 }
 

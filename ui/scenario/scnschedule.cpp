@@ -78,18 +78,7 @@ struct CScnTime {
     static int Place(const Record& t) { return Type(t) == qv::TT_CLOCK ? kMonday : 0; }
     static int Get(const Record& t) { return (Row == 0 ? t.ON : t.OFF)[Place(t)]; }
     static void Set(Record& t, int value) { (Row == 0 ? t.ON : t.OFF)[Place(t)] = static_cast<int16_t>(value); }
-    static int Mode(const Record& t)
-    {
-        switch (Type(t)) {
-        case qv::TT_CLOCK:
-            return CTimeEntryGroup::ModeClock;
-        case qv::TT_SUNSET:
-        case qv::TT_SUNRISE:
-            return CTimeEntryGroup::ModeOffset;
-        default:
-            return -1;
-        }
-    }
+    static int Mode(const Record& t) { return CTimeEntryGroup::ModeForType(Type(t)); }
 };
 
 // A time row over the entry group the step makes with ids from RowBase(row).
@@ -188,7 +177,6 @@ void CScnSch::CreateTimeRow(int row)
         return;
     AddLabel(IDC_ROW_CAPTION + 10 * row, tr(m_caption[row]));
     auto* group = new CTimeEntryGroup(Dialog(), Dialog().Canvas(), RowBase(row));
-    m_time[row] = group;
     m_timeLayout[row].reset(group->Layout());
     group->SetName(row == 0 ? tr("ON time") : tr("OFF time"));
     group->Set24Hour(Dialog().Is24Hour());

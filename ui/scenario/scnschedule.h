@@ -44,7 +44,6 @@ private:
     CFieldTable* m_timeRows[2] = {nullptr, nullptr};
     RowKind m_kind[2];
     const char* m_caption[2];
-    CTimeEntryGroup* m_time[2] = {nullptr, nullptr}; // children of the dialog
     std::unique_ptr<QLayout> m_timeLayout[2]; // the groups' row layouts; the dialog places the edits itself
     QListWidget* m_dayList = nullptr;
 };
