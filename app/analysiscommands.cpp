@@ -287,7 +287,7 @@ bool CAnalysisCommands::CompareWith(CChildFrame* child)
         return false;
     qv::CRADuzuduDoc other;
     std::string error;
-    if (!other.OnOpenDocument(QFile::encodeName(QFileInfo(name).absoluteFilePath()).toStdString(), &error)) {
+    if (!other.OnOpenDocument(ToDocPath(QFileInfo(name).absoluteFilePath()), &error)) {
         QMessageBox::warning(m_window, m_window->windowTitle(), tr("Failed to open document."),
                              QMessageBox::Ok);
         return false;

@@ -175,7 +175,7 @@ CChildFrame* CDocumentCommands::OpenDocumentFile(const QString& fileName)
     auto doc = std::make_shared<qv::CRADuzuduDoc>();
     if (!doc->OnOpenDocument(ToDocPath(info.absoluteFilePath()))) {
         emit fileUnreadable(info.absoluteFilePath());
-        ShowMessage(WithReason(tr("Failed to open document."), OpenFailureReason(info.absoluteFilePath())),
+        ShowWarning(m_window, WithReason(tr("Failed to open document."), OpenFailureReason(info.absoluteFilePath())),
                     QDir::toNativeSeparators(info.absoluteFilePath()));
         return nullptr;
     }
@@ -222,7 +222,7 @@ bool CDocumentCommands::SaveTo(CChildFrame* child, const QString& fileName)
     if (!doc.OnSaveDocument(ToDocPath(info.absoluteFilePath()), &error)) {
         // Without a reason the current page refused the save and has said why.
         if (!error.empty())
-            ShowMessage(WithReason(tr("Failed to save document."), QString::fromLocal8Bit(error.c_str())),
+            ShowWarning(m_window, WithReason(tr("Failed to save document."), QString::fromLocal8Bit(error.c_str())),
                         QDir::toNativeSeparators(info.absoluteFilePath()));
         return false;
     }
@@ -340,9 +340,9 @@ CChildFrame* CDocumentCommands::NewWindow(CChildFrame* child) { return AddFrame(
 
 void CDocumentCommands::HoldWatch(bool hold) { m_fileWatch->Hold(hold); }
 
-void CDocumentCommands::ShowMessage(const QString& text, const QString& detail)
+void ShowWarning(QWidget* parent, const QString& text, const QString& detail)
 {
-    QMessageBox box(QMessageBox::Warning, AppTitle(), text, QMessageBox::Ok, m_window);
+    QMessageBox box(QMessageBox::Warning, AppTitle(), text, QMessageBox::Ok, parent);
     box.setInformativeText(detail);
     KeepTitleWhole(box);
     box.exec();
@@ -370,12 +370,12 @@ void CDocumentCommands::OnFileChanged(const qv::CRADuzuduDoc* doc)
     case CFileWatch::DiskState::Removed:
         // Until it is saved, the configuration exists only in the editor.
         MarkOnlyCopy(frames.front());
-        ShowMessage(tr("%1 was removed from the disk by another program.\nSave writes it anew.").arg(DocTitle(*doc)),
+        ShowWarning(m_window, tr("%1 was removed from the disk by another program.\nSave writes it anew.").arg(DocTitle(*doc)),
                     QDir::toNativeSeparators(FromDocPath(doc->GetPathName())));
         return;
     case CFileWatch::DiskState::NotConfiguration:
         MarkOnlyCopy(frames.front());
-        ShowMessage(tr("%1 on disk is no longer a configuration: %2.\nYour version stays open; Save asks before "
+        ShowWarning(m_window, tr("%1 on disk is no longer a configuration: %2.\nYour version stays open; Save asks before "
                        "replacing what is there now.")
                         .arg(DocTitle(*doc), reason),
                     QDir::toNativeSeparators(FromDocPath(doc->GetPathName())));
@@ -426,7 +426,7 @@ bool CDocumentCommands::ReloadDocument(CChildFrame* child)
         return false;
     // A failed read leaves the document as it was.
     if (!doc.OnOpenDocument(doc.GetPathName())) {
-        ShowMessage(WithReason(tr("Failed to open document."), OpenFailureReason(path)), QDir::toNativeSeparators(path));
+        ShowWarning(m_window, WithReason(tr("Failed to open document."), OpenFailureReason(path)), QDir::toNativeSeparators(path));
         return false;
     }
     doc.SetModifiedFlag(false);

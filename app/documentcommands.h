@@ -34,6 +34,9 @@ QString ProposedOutputName(const qv::CRADuzuduDoc& doc);
 // A file name as the document keeps it, and back.
 std::string ToDocPath(const QString& fileName);
 QString FromDocPath(const std::string& path);
+// A warning box over `parent` with the program's title: `text`, and
+// `detail` (a reason, a file name) below it.
+void ShowWarning(QWidget* parent, const QString& text, const QString& detail = QString());
 // A save dialog with the given filters and default suffix; empty when cancelled.
 QString AskSaveName(QWidget* parent, const QString& caption, const QString& proposed, const QStringList& filters,
                     const QString& suffix);
@@ -109,7 +112,6 @@ private:
     void UpdateDocumentFrames(const qv::CRADuzuduDoc& doc);
     // Keeps the windows of one document in step when the user moves between them.
     void OnChildActivated(QMdiSubWindow* window);
-    void ShowMessage(const QString& text, const QString& detail = QString());
     // The file of `doc` changed on disk: says so once and offers to reload.
     void OnFileChanged(const qv::CRADuzuduDoc* doc);
     // The document's file is gone or no configuration any more: the document

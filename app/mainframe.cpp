@@ -130,7 +130,6 @@ CMainFrame::~CMainFrame()
     // Document windows go first, closed ones still waiting for deletion
     // included: they report their end to this window.
     m_documents->DeleteAll();
-    HoldStartUpWork(false);
     if (m_printer)
         PrintModule()->DeletePrinter(m_printer);
 }
@@ -407,7 +406,7 @@ QPrinter* CMainFrame::Printer()
         if (CPrintModule* module = PrintModule(&why))
             m_printer = module->NewPrinter();
         else
-            ShowMessage(tr("Printing is not available."), why);
+            ShowWarning(this, tr("Printing is not available."), why);
     }
     return m_printer;
 }
@@ -440,7 +439,7 @@ bool CMainFrame::SaveReport(CChildFrame* child)
         return false;
     std::string error;
     if (!qv::WriteReportFile(child->GetDocument(), ToDocPath(name), qv::IsCsvReportPath(ToDocPath(name)), &error)) {
-        ShowMessage(tr("Cannot create the report file %1.").arg(QDir::toNativeSeparators(name)),
+        ShowWarning(this, tr("Cannot create the report file %1.").arg(QDir::toNativeSeparators(name)),
                     QString::fromLocal8Bit(error.c_str()));
         return false;
     }
@@ -459,7 +458,7 @@ void CMainFrame::PrintReport(bool preview)
     const CPrintModule::Outcome outcome =
         PrintModule()->PrintReport(this, printer, child->GetDocument(), DocTitle(child->GetDocument()), preview);
     if (outcome == CPrintModule::Outcome::Failed)
-        ShowMessage(tr("The report could not be printed."));
+        ShowWarning(this, tr("The report could not be printed."));
     // A preview may or may not have printed: only a print job is confirmed.
     else if (outcome == CPrintModule::Outcome::Printed && !preview)
         statusBar()->showMessage(tr("The report of %1 was sent to the printer.").arg(DocTitle(child->GetDocument())));
@@ -545,14 +544,6 @@ void CMainFrame::OnPrintSetup()
 {
     if (QPrinter* printer = Printer())
         PrintModule()->PageSetup(this, printer);
-}
-
-void CMainFrame::ShowMessage(const QString& text, const QString& detail)
-{
-    QMessageBox box(QMessageBox::Warning, AppTitle(), text, QMessageBox::Ok, this);
-    box.setInformativeText(detail);
-    KeepTitleWhole(box);
-    box.exec();
 }
 
 void CMainFrame::UpdateCaption()

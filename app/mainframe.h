@@ -103,7 +103,6 @@ private:
     void UpdateCommands();
     // "RIZOdevov - [name]" of the active document, or the title alone.
     void UpdateCaption();
-    void ShowMessage(const QString& text, const QString& detail = QString());
     void OnAbout();
     // Print (with the print dialog) or Print Preview of the active document's report.
     void PrintReport(bool preview);

@@ -23,12 +23,6 @@
 #include "raduzududoc.h"
 #include "raduzuduview.h"
 
-namespace {
-
-std::string LocalPath(const QString& name) { return QFile::encodeName(QFileInfo(name).absoluteFilePath()).toStdString(); }
-
-} // namespace
-
 CNamesImportDialog::CNamesImportDialog(const qv::CRADuzuduDoc& doc, std::string csv, const QString& fileName,
                                        QWidget* parent)
     : QDialog(parent), m_doc(doc), m_csv(std::move(csv))
@@ -139,7 +133,7 @@ bool CNamesCommands::ExportNames(CChildFrame* child)
     const QString name = m_exportDialog(m_window, ProposedOutputName(doc) + QStringLiteral(" names.csv"));
     if (name.isEmpty())
         return false;
-    const std::string path = LocalPath(name);
+    const std::string path = ToDocPath(QFileInfo(name).absoluteFilePath());
     std::string error;
     if (!doc.GetPathName().empty() && qv::SameFile(doc.GetPathName(), path)) {
         error = "It is the configuration file itself.";
@@ -165,7 +159,7 @@ bool CNamesCommands::ImportNames(CChildFrame* child)
     if (name.isEmpty())
         return false;
     std::string csv;
-    if (!qv::ReadNamesFile(LocalPath(name), &csv)) {
+    if (!qv::ReadNamesFile(ToDocPath(QFileInfo(name).absoluteFilePath()), &csv)) {
         QMessageBox::warning(m_window, m_window->windowTitle(),
                              tr("%1 cannot be read as a names file.").arg(QFileInfo(name).fileName()));
         return false;

@@ -3,6 +3,7 @@
 // type, what it controls, its ON time or temporary priority, and priorities.
 
 #include "formindexview.h"
+#include "qvdimrules.h"
 #include "qvlimits.h"
 #include "qvrecord.h"
 
@@ -28,9 +29,9 @@ public:
     static constexpr int IDC_ON_TIME_UNIT = 3701;
 
     // Switch types (DIMINPS.TYPE).
-    static constexpr int kTypeSwitch = 0;
-    static constexpr int kTypeTimedOnOff = 1;
-    static constexpr int kTypeTimedOnOnly = 2;
+    static constexpr int kTypeSwitch = qv::DIT_SWITCH;
+    static constexpr int kTypeTimedOnOff = qv::DIT_TIMED_ON_OFF;
+    static constexpr int kTypeTimedOnOnly = qv::DIT_TIMED_ON_ONLY;
     static constexpr int kOnTimeMax = qv::kDimInpOnTime.high; // minutes
 
     explicit CPageDiminps(qv::CRADuzuduDoc& doc, QWidget* parent = nullptr);
@@ -51,7 +52,7 @@ private:
         QComboBox* priOn;
         QComboBox* priOff;
     };
-    static bool IsTimed(int type) { return type == kTypeTimedOnOff || type == kTypeTimedOnOnly; }
+    static bool IsTimed(int type) { return qv::IsTimedDimInpType(type); }
     void FillLists();
     // Shows the ON time or the "Temp. priority" box for the block's type.
     void ShowBlock(int k);
