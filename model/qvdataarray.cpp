@@ -180,7 +180,7 @@ bool CQVRelayFunc::Exists(int i) const
 
 std::string CQVRelayFunc::GetLabel(int i) const
 {
-    return i <= 23 ? Format("MR%.2d", i + 1) : Format("SR%.2d", i - 23);
+    return RelayLabel(i);
 }
 
 bool CQVInputs::Exists(int i) const

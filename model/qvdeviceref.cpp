@@ -41,8 +41,7 @@ std::string DeviceRefText(int code)
     case DeviceKind::None:
         return "UNDEFINED";
     case DeviceKind::Relay:
-        return ref.index < kMasterRelays ? Format("Relay MR%.2d", ref.index + 1)
-                                         : Format("Relay SR%.2d", ref.index - kMasterRelays + 1);
+        return "Relay " + RelayLabel(ref.index);
     case DeviceKind::Group:
         return Format("Group G%.2d", ref.index + 1);
     case DeviceKind::Preset:
@@ -51,6 +50,11 @@ std::string DeviceRefText(int code)
     default:
         return Format("INVALID (%d)", code);
     }
+}
+
+std::string RelayLabel(int index)
+{
+    return index < kMasterRelays ? Format("MR%.2d", index + 1) : Format("SR%.2d", index - kMasterRelays + 1);
 }
 
 } // namespace qv

@@ -41,5 +41,8 @@ constexpr int PresetRef(int index) { return kPresetRefFirst + index; }
 bool IsValidDeviceRef(int code);
 // "Relay MR01", "Group G03", "Preset PR02", "UNDEFINED" or "INVALID (n)".
 std::string DeviceRefText(int code);
+// The label of relay `index` (0-based): "MR01".."MR24" on the master panel,
+// then "SR01".."SR24" on the secondary one.
+std::string RelayLabel(int index);
 
 } // namespace qv

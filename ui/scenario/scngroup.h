@@ -147,12 +147,19 @@ struct CScnTarget {
     static int Get(const Record& w) { return w.*Target + 1; }
     static void Set(Record& w, int code) { w.*Target = code - 1; }
 };
-template <int qv::QVScenarioSet::*Target>
-CRow<qv::QVScenarioSet> ScnTargetRow(int id, const QString& caption)
+// A step's item drop-down (the step fills it) over the working set's
+// choice that `Access` reads and writes as the list's code.
+template <class Access>
+CRow<qv::QVScenarioSet> ScnCodeRow(int id, const QString& caption)
 {
     CRowLook look;
     look.label = caption;
-    return MakeRow<CScnTarget<Target>>({id, CFieldKind::Code, 0, 0, 0, 0, 0, nullptr}, look);
+    return MakeRow<Access>({id, CFieldKind::Code, 0, 0, 0, 0, 0, nullptr}, look);
+}
+template <int qv::QVScenarioSet::*Target>
+CRow<qv::QVScenarioSet> ScnTargetRow(int id, const QString& caption)
+{
+    return ScnCodeRow<CScnTarget<Target>>(id, caption);
 }
 
 // The name row of a step's item: "Name" and an edit of the record's name,

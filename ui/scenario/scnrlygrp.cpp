@@ -3,8 +3,6 @@
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
-#include <cstring>
-#include <string>
 
 #include "qvcontrols.h"
 #include "qvdeviceref.h"
@@ -27,42 +25,40 @@ constexpr int kButtonHeight = 25;
 constexpr int kRelayListWidth = 190;
 constexpr int kRelayListHeight = 108;
 
-// The list offers relays and groups; a preset code is none of them.
-bool IsRelayCode(int code) { return qv::DecodeDeviceRef(code).kind == qv::DeviceKind::Relay; }
-bool IsGroupCode(int code) { return qv::DecodeDeviceRef(code).kind == qv::DeviceKind::Group; }
-
 // The relay or the group the scenario controls, as the list's device
-// reference; a code of neither chooses nothing.
+// reference; a code of neither (a preset) chooses nothing.
 struct CScnDevice {
     using Record = qv::QVScenarioSet;
     static int Get(const Record& w) { return w.DeviceRef(); }
     static void Set(Record& w, int code)
     {
-        w.relay = IsRelayCode(code) ? qv::DecodeDeviceRef(code).index : -1;
-        w.group = IsGroupCode(code) ? qv::DecodeDeviceRef(code).index : -1;
+        const qv::DeviceRef ref = qv::DecodeDeviceRef(code);
+        w.relay = ref.kind == qv::DeviceKind::Relay ? ref.index : -1;
+        w.group = ref.kind == qv::DeviceKind::Group ? ref.index : -1;
     }
 };
 
 // The name of the chosen relay or group. Its table has a record only while
 // one is chosen.
+using CRelayName = CFieldText<&qv::QVRelayItem::NAME>;
+using CGroupName = CFieldText<&qv::QVGroupItem::NAME>;
+static_assert(CRelayName::kMaxChars == CGroupName::kMaxChars, "one name limit");
 struct CScnDeviceName {
     using Record = qv::QVScenarioSet;
     static int Get(const Record&) { return 0; }
     static void Set(Record&, int) {}
     static QString GetText(const Record& w)
     {
-        const char* name = w.group >= 0 ? w.groupRec.NAME : w.relayRec.NAME;
-        return FromRecordText(std::string(name, strnlen(name, sizeof w.relayRec.NAME)));
+        return w.group >= 0 ? CGroupName::GetText(w.groupRec) : CRelayName::GetText(w.relayRec);
     }
     static void SetText(Record& w, const QString& text)
     {
         if (w.group >= 0)
-            qv::SetText(w.groupRec.NAME, ToRecordText(text));
+            CGroupName::SetText(w.groupRec, text);
         else
-            qv::SetText(w.relayRec.NAME, ToRecordText(text));
+            CRelayName::SetText(w.relayRec, text);
     }
 };
-static_assert(sizeof(qv::QVRelayItem::NAME) == sizeof(qv::QVGroupItem::NAME), "one name limit");
 
 } // namespace
 
@@ -71,12 +67,8 @@ CScnRlyGrp::CScnRlyGrp(CScnDialog& dialog) : CScnGroup(dialog) {}
 void CScnRlyGrp::CreateControls()
 {
     CScnItemComboBox* list = nullptr;
-    CRowLook look;
-    look.label = tr("Relay/Group");
-    look.labelId = IDC_CAPTION;
-    look.deliver = [&list](QWidget* made) { list = qobject_cast<CScnItemComboBox*>(made); };
     m_deviceRows = AddRows<qv::QVScenarioSet>(
-        {MakeRow<CScnDevice>({IDC_LIST, CFieldKind::Code, 0, 0, 0, 0, 0, nullptr}, look)},
+        {ScnCodeRow<CScnDevice>(IDC_LIST, tr("Relay/Group")).LabelId(IDC_CAPTION).Into(&list)},
         [this] { return &Working(); });
     list->FillDevices(Doc());
     Name(IDC_CAPTION, IDC_LIST, tr("Relay or group"));
@@ -84,9 +76,8 @@ void CScnRlyGrp::CreateControls()
     CRowLook nameLook;
     nameLook.label = tr("Name");
     nameLook.labelId = IDC_NAME_LABEL;
-    CRow<qv::QVScenarioSet> name = MakeRow<CScnDeviceName>(
-        {IDC_NAME, CFieldKind::Text, 0, 0, 0, static_cast<int>(sizeof qv::QVRelayItem::NAME) - 1, 0, nullptr},
-        nameLook);
+    CRow<qv::QVScenarioSet> name =
+        MakeRow<CScnDeviceName>({IDC_NAME, CFieldKind::Text, 0, 0, 0, CRelayName::kMaxChars, 0, nullptr}, nameLook);
     name.field.getText = &CScnDeviceName::GetText;
     name.field.setText = &CScnDeviceName::SetText;
     m_nameRows = AddRows<qv::QVScenarioSet>({name}, [this]() -> qv::QVScenarioSet* {
@@ -115,8 +106,8 @@ void CScnRlyGrp::CreateControls()
 
 int CScnRlyGrp::ChosenGroup() const
 {
-    const int code = SelectedCode(IDC_LIST);
-    return IsGroupCode(code) ? qv::DecodeDeviceRef(code).index : -1;
+    const qv::DeviceRef ref = qv::DecodeDeviceRef(SelectedCode(IDC_LIST));
+    return ref.kind == qv::DeviceKind::Group ? ref.index : -1;
 }
 
 void CScnRlyGrp::LayoutStep(int& y)
