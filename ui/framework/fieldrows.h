@@ -371,7 +371,5 @@ inline CRow<qv::QVTimeBlock> SchedTimesRow(const qv::QVPrefs& prefs, bool openCl
     look.deliverGroup = DeliverGroup(editor);
     CFieldDesc desc{CSchedTimeEditor::IDC_FIRST_TYPE, CFieldKind::SchedTimes, 0, 0, 0, 0, 0, nullptr};
     desc.prefs = &prefs;
-    CRow<qv::QVTimeBlock> row = MakeRow<CFieldTimeBlock>(desc, look);
-    row.field.times = &CFieldTimeBlock::Times;
-    return row;
+    return MakeRow<CFieldTimeBlock>(desc, look);
 }

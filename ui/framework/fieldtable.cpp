@@ -31,7 +31,8 @@ int ShownValue(const CFieldDesc& desc, int stored) { return desc.shown ? desc.sh
 bool IsNumberRow(const CFieldDesc& desc) { return desc.kind == CFieldKind::Int || desc.kind == CFieldKind::Tenths; }
 bool IsEditRow(const CFieldDesc& desc)
 {
-    return IsNumberRow(desc) || desc.kind == CFieldKind::Text || desc.kind == CFieldKind::PhotocellLevel;
+    return IsNumberRow(desc) || desc.kind == CFieldKind::Text || desc.kind == CFieldKind::MultiLineText ||
+           desc.kind == CFieldKind::PhotocellLevel;
 }
 
 // Checks the button of group id `value` in the group of `first`; a value
@@ -198,6 +199,28 @@ void ShowPowerOn(QWidget* control, const qv::QVPowerOn& masks)
         list->SetStates(masks);
 }
 
+// Reads the edit of a number row: false, the edit marked, when its text is
+// no number. `value` is the number in the row's units (tenths for a Tenths
+// row, rounded) and `inRange` whether it passed the row's range (the edit
+// marked when not).
+bool ReadNumber(CFormValidate& form, const CFieldDesc& desc, double& value, bool& inRange)
+{
+    if (desc.kind == CFieldKind::Tenths) {
+        float v = 0;
+        if (!form.ReadReal(desc.controlId, v, desc.messageId))
+            return false;
+        value = std::floor(static_cast<double>(v) * 10.0 + 0.5);
+        inRange = form.CheckRealRange(desc.controlId, v, desc.messageId, desc.low / 10.0f, desc.high / 10.0f);
+        return true;
+    }
+    int v = 0;
+    if (!form.ReadInt(desc.controlId, v, desc.messageId))
+        return false;
+    value = v;
+    inRange = form.CheckIntRange(desc.controlId, v, desc.messageId, desc.low, desc.high);
+    return true;
+}
+
 } // namespace
 
 void CFieldTable::Setup(CFormValidate& form) const
@@ -206,10 +229,6 @@ void CFieldTable::Setup(CFormValidate& form) const
         const CFieldDesc& desc = Desc(row);
         if (desc.kind == CFieldKind::PhotocellLevel) {
             photocelllevel::SetupEdit(form, desc.controlId, LevelRange(desc));
-            continue;
-        }
-        if (desc.kind == CFieldKind::MultiLineText) {
-            form.LimitText(desc.controlId, desc.maxChars);
             continue;
         }
         if (!IsEditRow(desc))
@@ -386,8 +405,6 @@ void CFieldTable::ShowEmpty(CFormValidate& form) const
             ShowSchedTimes(form, desc, qv::QVTimeBlock{});
         } else if (desc.kind == CFieldKind::PowerOn) {
             ShowPowerOn(control, qv::QVPowerOn{});
-        } else if (desc.kind == CFieldKind::MultiLineText) {
-            form.SetText(desc.controlId, QString());
         } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
             const QSignalBlocker block(combo);
             combo->setCurrentIndex(-1);
@@ -402,20 +419,13 @@ bool CFieldTable::ReadRow(CFormValidate& form, const CFieldDesc& desc, int store
 {
     QWidget* control = form.Control(desc.controlId);
     switch (desc.kind) {
-    case CFieldKind::Int: {
-        int v = 0;
-        if (!form.ReadInt(desc.controlId, v, desc.messageId) ||
-            !form.CheckIntRange(desc.controlId, v, desc.messageId, desc.low, desc.high))
-            return false;
-        value = v;
-        return true;
-    }
+    case CFieldKind::Int:
     case CFieldKind::Tenths: {
-        float v = 0;
-        if (!form.ReadReal(desc.controlId, v, desc.messageId) ||
-            !form.CheckRealRange(desc.controlId, v, desc.messageId, desc.low / 10.0f, desc.high / 10.0f))
+        double v = 0;
+        bool inRange = false;
+        if (!ReadNumber(form, desc, v, inRange) || !inRange)
             return false;
-        value = static_cast<int>(std::floor(static_cast<double>(v) * 10.0 + 0.5));
+        value = static_cast<int>(v);
         return true;
     }
     case CFieldKind::ComboIndex: {
@@ -664,19 +674,8 @@ bool CFieldTable::StoreOutOfRange(CFormValidate& form, int row, bool shown)
     // A text that does not read keeps the stored value.
     double value = 0;
     bool inRange = false;
-    if (desc.kind == CFieldKind::Tenths) {
-        float v = 0;
-        if (!form.ReadReal(desc.controlId, v, desc.messageId))
-            return false;
-        value = std::floor(static_cast<double>(v) * 10.0 + 0.5);
-        inRange = form.CheckRealRange(desc.controlId, v, desc.messageId, desc.low / 10.0f, desc.high / 10.0f);
-    } else {
-        int v = 0;
-        if (!form.ReadInt(desc.controlId, v, desc.messageId))
-            return false;
-        value = v;
-        inRange = form.CheckIntRange(desc.controlId, v, desc.messageId, desc.low, desc.high);
-    }
+    if (!ReadNumber(form, desc, value, inRange))
+        return false;
     // Held within what the field holds, so a value far out of range never wraps.
     const int held = static_cast<int>(std::clamp(value, static_cast<double>(desc.storeLow),
                                                  static_cast<double>(desc.storeHigh)));

@@ -102,8 +102,6 @@ struct CField {
     // Time rows: the entry mode (CTimeEntryGroup::Mode) of the record's
     // time type, -1 for a type no line offers.
     int (*getMode)(const Rec&) = nullptr;
-    // SchedTimes rows: the time block the editor loads and stores.
-    qv::QVTimeBlock* (*times)(Rec&) = nullptr;
     // Checked and stored only while this holds for the record (nullptr: always).
     bool (*storedFor)(const Rec&) = nullptr;
     // PowerOn rows: the STATE set (getBits and setBits are the FIXED set).
@@ -213,7 +211,6 @@ struct CFieldTimeBlock {
     using Record = qv::QVTimeBlock;
     static int Get(const Record&) { return 0; }
     static void Set(Record&, int) {}
-    static qv::QVTimeBlock* Times(Record& r) { return &r; }
 };
 
 // Row makers; `Access` is CFieldMember<&S::F> or CFieldElement<&S::F, k>.
@@ -406,11 +403,13 @@ public:
         const CField<Rec>& field = m_rows[static_cast<std::size_t>(row)];
         return r && field.getMode ? field.getMode(*r) : 0;
     }
-    qv::QVTimeBlock* RowTimes(int row) const override
+    // A SchedTimes row's record is the time block the editor loads and stores.
+    qv::QVTimeBlock* RowTimes(int /*row*/) const override
     {
-        Rec* r = m_record();
-        const CField<Rec>& field = m_rows[static_cast<std::size_t>(row)];
-        return r && field.times ? field.times(*r) : nullptr;
+        if constexpr (std::is_same_v<Rec, qv::QVTimeBlock>)
+            return m_record();
+        else
+            return nullptr;
     }
     bool IsRowStored(int row) const override
     {

@@ -200,8 +200,6 @@ CFormPageView::CRowWidgets CFormPageView::BuildMultiLineTextRow(QGridLayout* gri
     const int line = grid->rowCount();
     CRowWidgets row;
     auto* edit = WithId(new CMultiLineEdit(parent), desc.controlId);
-    // Texts put in by loading are not edits; typing is.
-    ObserveChanges(edit);
     row.control = edit;
     if (look.deliver)
         look.deliver(edit);
@@ -313,6 +311,8 @@ CFieldTable* CFormPageView::AddFieldTable(std::unique_ptr<CFieldTable> table)
         QWidget* control = Control(table->Desc(row).controlId);
         if (auto* edit = qobject_cast<QLineEdit*>(control))
             ObserveChanges(edit);
+        else if (auto* text = qobject_cast<QPlainTextEdit*>(control))
+            ObserveChanges(text);
         else if (auto* combo = qobject_cast<QComboBox*>(control))
             ObserveChanges(combo);
         else if (auto* button = qobject_cast<QAbstractButton*>(control); button && button->group())
